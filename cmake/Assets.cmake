@@ -1,0 +1,18 @@
+# The build's asset folder: our assets, the system fonts and the generated sounds.
+set(QX_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+
+find_file(QX_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(QX_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(QX_FONT_EMOJI NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED)
+find_program(QX_SOX sox)
+
+add_custom_target(qx_assets ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${QX_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QX_ASSET_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QX_FONT_REGULAR} ${QX_ASSET_DIR}/fonts/regular.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QX_FONT_BOLD} ${QX_ASSET_DIR}/fonts/bold.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QX_FONT_EMOJI} ${QX_ASSET_DIR}/fonts/emoji.ttf
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/gen-sounds.sh ${QX_ASSET_DIR}/sounds
+  COMMENT "Copying assets and fonts"
+  VERBATIM)
+add_compile_definitions(QX_DEFAULT_ASSET_DIR="${QX_ASSET_DIR}")

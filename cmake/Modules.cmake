@@ -1,0 +1,24 @@
+# Engine modules, the game, and the executable. Components register themselves at file scope,
+# so every library is linked whole.
+qx_module(qx_core      engine/core      nlohmann_json::nlohmann_json Threads::Threads SDL2::SDL2)
+qx_module(qx_scene     engine/scene     qx_core)
+qx_module(qx_tween     engine/tween     qx_scene)
+qx_module(qx_ui        engine/ui        qx_scene)
+qx_module(qx_physics   engine/physics   qx_scene box2d::box2d)
+qx_module(qx_render    engine/render    qx_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image)
+qx_module(qx_audio     engine/audio     qx_scene SDL2_mixer::SDL2_mixer)
+qx_module(qx_platform  engine/platform  qx_scene SDL2::SDL2 SQLite::SQLite3)
+qx_module(qx_qa        engine/qa        qx_platform qx_render qx_ui qx_physics qx_audio qx_tween)
+
+add_library(qx_engine INTERFACE)
+target_link_libraries(qx_engine INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,qx_qa>")
+
+qx_module(qx_game game qx_qa)
+add_library(qx_all INTERFACE)
+target_link_libraries(qx_all INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,qx_game>")
+
+file(GLOB app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+add_executable(quandrix ${app_srcs})
+target_compile_options(quandrix PRIVATE ${QX_WARNINGS})
+target_link_libraries(quandrix PRIVATE qx_all)
+add_dependencies(quandrix qx_assets)

@@ -1,0 +1,62 @@
+#include "engine/core/json.h"
+
+#include "engine/core/assets.h"
+
+namespace qx {
+
+static void LineColumn(const std::string& text, size_t byte, size_t& line, size_t& col) {
+  line = 1;
+  col = 1;
+  for (size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+}
+
+std::optional<Json> ParseJson(const std::string& text, const std::string& fileName, std::string& error) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    size_t line, col;
+    LineColumn(text, e.byte > 0 ? e.byte - 1 : 0, line, col);
+    std::string what = e.what();
+    auto pos = what.find("syntax error");
+    error = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
+            (pos != std::string::npos ? what.substr(pos) : what);
+    return std::nullopt;
+  }
+}
+
+std::optional<Json> ReadJsonFile(const std::string& path, std::string& error) {
+  auto text = ReadTextFile(path);
+  if (!text) {
+    error = path + ": cannot read file";
+    return std::nullopt;
+  }
+  return ParseJson(*text, path, error);
+}
+
+std::optional<std::map<std::string, std::string>> ParseStringTable(const std::string& text, const std::string& fileName,
+                                                                 std::string& error) {
+  auto json = ParseJson(text, fileName, error);
+  if (!json) return std::nullopt;
+  if (!json->is_object()) {
+    error = fileName + ": expected an object of strings at the top level";
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> out;
+  for (auto& [key, value] : json->items()) {
+    if (!value.is_string()) {
+      error = fileName + ": key \"" + key + "\": expected a string, got " + value.type_name();
+      return std::nullopt;
+    }
+    out[key] = value.get<std::string>();
+  }
+  return out;
+}
+
+}  // namespace qx

@@ -1,0 +1,20 @@
+#pragma once
+// JSON files and string tables, with errors that name the file and the position.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace qx {
+
+using Json = nlohmann::json;
+
+/// Parses `text`; on failure returns nullopt and writes "FILE: line L, column C: what" to `error`.
+std::optional<Json> ParseJson(const std::string& text, const std::string& fileName, std::string& error);
+/// Reads and parses a file (a missing file is an error naming it).
+std::optional<Json> ReadJsonFile(const std::string& path, std::string& error);
+/// An object whose values are all strings. A value of another type is an error naming its key.
+std::optional<std::map<std::string, std::string>> ParseStringTable(const std::string& text, const std::string& fileName,
+                                                                 std::string& error);
+
+}  // namespace qx

@@ -1,0 +1,33 @@
+#include "engine/core/math.h"
+
+#include <cstdio>
+
+namespace qx {
+
+static int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+bool ParseColor(const std::string& text, Color& out) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  float v[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
+    if (hi < 0 || lo < 0) return false;
+    v[i / 2] = float(hi * 16 + lo) / 255.0f;
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+std::string FormatColor(Color c) {
+  auto q = [](float f) { return int(std::lround(std::fmin(std::fmax(f, 0.f), 1.f) * 255)); };
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", q(c.r), q(c.g), q(c.b), q(c.a));
+  return buf;
+}
+
+}  // namespace qx

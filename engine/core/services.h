@@ -1,0 +1,44 @@
+#pragma once
+// System services behind one interface: the desktop and the headless runner implement it.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace qx {
+
+using Clock = std::chrono::system_clock;
+
+class SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+  /// Opens a deep link, web page, mail link or store page.
+  virtual void OpenURL(const std::string& url) = 0;
+  /// Share sheet with text and title (desktop: clipboard and a toast).
+  virtual void Share(const std::string& text, const std::string& title) = 0;
+  virtual std::string DeviceModel() const = 0;
+  virtual std::string OperatingSystem() const = 0;
+  virtual std::string AppVersion() const { return "0.1.0"; }
+  virtual std::string PackageId() const { return "com.quandrix.game"; }
+  /// The local clock as an instant; the time zone is the system's.
+  virtual Clock::time_point Now() const = 0;
+  /// Sends the app to the background (desktop: minimise the window).
+  virtual void SendToBackground() = 0;
+  virtual void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
+  /// Folder for the player's data (store, analytics).
+  virtual std::string DataFolder() const = 0;
+  /// A toast message over the game (desktop feedback for share and similar).
+  virtual void Toast(const std::string& text) { toasts.push_back(text); }
+
+  /// Raised with true when the app goes to the background, false when it comes back.
+  Event<bool> OnPause;
+  int targetFrameRate = 60;
+  std::vector<std::string> openedUrls;  ///< every URL opened, in order
+  std::vector<std::string> toasts;
+
+  static SystemServices& Get();
+  static void Set(SystemServices* services);
+};
+
+}  // namespace qx

@@ -1,0 +1,40 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+
+namespace qx {
+
+const std::string& Component::TypeName() const {
+  static const std::string none;
+  return type_ ? type_->name : none;
+}
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!object_ || !created_ || !object_->activeInHierarchy() || destroyed_) return;
+  if (on) {
+    OnEnable();
+  } else {
+    StopAllSequences();
+    OnDisable();
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
+SequenceHandle Component::StartSequence(Sequence seq) {
+  auto* e = Engine::Current();
+  if (!e || !isActiveAndEnabled()) return {};
+  return SequenceHandle(e->sequences().Start(std::move(seq), this));
+}
+
+void Component::StopAllSequences() {
+  if (auto* e = Engine::Current()) e->sequences().StopOwner(this);
+}
+
+}  // namespace qx

@@ -1,0 +1,79 @@
+#pragma once
+// Components: behaviour attached to an object. Lifecycle: OnCreate (on load or clone, once the
+// object is first active) → OnStart (before the first OnUpdate) → OnUpdate every frame →
+// OnLateUpdate after all updates → OnFixedUpdate each physics step → OnDestroy.
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/scene/sequence.h"
+
+namespace qx {
+
+class Object;
+class Engine;
+class Collider2D;
+struct Collision2D;
+struct ComponentType;
+
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object& object() const { return *object_; }
+  Object* gameObject() const { return object_; }
+  /// Registered type name ("Image", "Level0", ...), or "" for unregistered types.
+  const std::string& TypeName() const;
+  const ComponentType* Type() const { return type_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  /// Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // --- lifecycle ---
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // --- physics callbacks (raised after the step, to every component of both objects) ---
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  /// Pointer pressed on, dragged over and released from this object's collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+
+  // --- timed sequences owned by this component ---
+  /// Starts a sequence; it runs on scaled game time and stops when this component is destroyed,
+  /// disabled, or its object is deactivated.
+  SequenceHandle StartSequence(Sequence seq);
+  void StopAllSequences();
+
+  bool started() const { return started_; }
+
+ private:
+  friend class Object;
+  friend class Engine;
+  friend struct ComponentRegistry;
+  Object* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace qx

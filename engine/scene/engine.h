@@ -1,0 +1,148 @@
+#pragma once
+// The engine: owns the scene tree, time, input, timed sequences and the registered systems
+// (UI events, tweens, physics, audio), and runs one frame in a fixed order:
+// input → OnStart/OnUpdate → OnLateUpdate → tweens and sequences → fixed physics steps with
+// contact dispatch → delayed and deferred destroys → scene switch.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "engine/scene/object.h"
+#include "engine/scene/sequence.h"
+
+namespace qx {
+
+class Engine;
+struct TemplateRef;
+
+/// A per-engine service driven from the frame (UI events, tweens, physics, audio, ...).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  /// After input was fed, before components update (pointer routing).
+  virtual void OnInput(Engine&) {}
+  /// After every-frame callbacks (tweens).
+  virtual void OnAnimate(Engine&, float /*scaledDt*/, float /*unscaledDt*/) {}
+  /// One fixed physics step, after the components' OnFixedUpdate.
+  virtual void OnFixedStep(Engine&, float /*dt*/) {}
+  /// An object is about to be freed (remove bodies, sources, ...).
+  virtual void OnObjectDestroyed(Object&) {}
+  /// The scene is about to be replaced.
+  virtual void OnSceneUnloading(Engine&) {}
+  virtual void OnSceneLoaded(Engine&) {}
+};
+
+using SystemFactory = std::function<std::unique_ptr<EngineSystem>()>;
+/// Registers a system type; every Engine creates one of each (call at file scope).
+bool RegisterSystem(std::type_index type, SystemFactory factory);
+#define QX_SYSTEM(T) \
+  [[maybe_unused]] static const bool qx_system_##T = ::qx::RegisterSystem(typeid(T), [] { return std::make_unique<T>(); })
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine in use (the most recently constructed live one).
+  static Engine* Current();
+
+  Time time;
+  Input input;
+  SequenceRunner& sequences() { return sequences_; }
+
+  /// Runs one frame of `dt` real seconds (the headless runner uses exactly 1/60).
+  void Frame(float dt);
+
+  // --- scenes ---
+  /// Requests a scene; it replaces the current one at the end of this frame. Unknown names
+  /// are logged and ignored. Returns false for a name that does not exist.
+  bool LoadScene(const std::string& name);
+  /// Builds a scene at once (tests, start-up). Returns false and logs on error.
+  bool LoadSceneNow(const std::string& name);
+  static bool SceneExists(const std::string& name);
+  const std::string& ActiveSceneName() const { return sceneName_; }
+  bool SceneLoadPending() const { return !pendingScene_.empty(); }
+  const std::string& PendingSceneName() const { return pendingScene_; }
+  /// One-shot: called once after the next scene's objects were created.
+  void OnNextSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
+  /// The current scene's root (a 1080 × 1920 canvas, origin bottom-left).
+  Object& SceneRoot() { return *sceneRoot_; }
+  Object& PersistentRoot() { return *persistentRoot_; }
+  /// Keeps a root-level object (its root) across scene loads.
+  void DontDestroyOnLoad(Object& obj);
+  /// Finds an object by name or slash path in the scene, then among persistent objects.
+  Object* Find(const std::string& nameOrPath, bool includeInactive = true);
+  /// Replaces the scene root with an empty canvas (tests).
+  void ResetScene(const std::string& name = "Test");
+
+  // --- objects ---
+  Object* CreateObject(const std::string& name, Object* parent = nullptr);
+  /// Clones a template under `parent` keeping the template's own local placement.
+  Object* Instantiate(const TemplateRef& tpl, Object* parent);
+  /// Clones a template under `parent` at a world position and rotation.
+  Object* Instantiate(const TemplateRef& tpl, Vec2 worldPosition, float rotation, Object* parent);
+  /// Clones an existing object (as it was built, with its current placement and activity).
+  Object* Instantiate(const Object& original, Object* parent);
+  Object* Instantiate(const Object& original, Vec2 worldPosition, float rotation, Object* parent);
+  /// Destroys at the end of the frame, or after `delay` seconds of game time.
+  void Destroy(Object* obj, float delay = 0);
+  void Destroy(Component* comp);
+  /// Destroys at once.
+  void DestroyImmediate(Object* obj);
+
+  // --- systems ---
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  /// Walks live components of the scene and persistent roots in tree order.
+  void ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive = false);
+
+  // --- lifecycle plumbing used by Object and the loader ---
+  void Awaken(Object& root);
+  void AwakenComponent(Component& c);
+  void OnActiveChanged(Object& obj, bool nowActive);
+  bool FrameRunning() const { return inFrame_; }
+
+ private:
+  void RunPhase(const std::vector<Weak<Component>>& list, void (Component::*fn)());
+  void CollectComponents(Object& o, std::vector<Weak<Component>>& out);
+  void ProcessDestroys();
+  void SwitchScene();
+  void FreeObject(Object* obj);
+  void NotifyDestroyed(Object& obj);
+  bool InstallScene(const std::string& name);
+
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  SequenceRunner sequences_;
+  std::unique_ptr<Object> sceneRoot_, persistentRoot_;
+  std::string sceneName_, pendingScene_;
+  std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+  std::vector<Weak<Object>> destroyQueue_;
+  std::vector<Weak<Component>> componentDestroyQueue_;
+  struct Delayed {
+    double at;
+    Weak<Object> obj;
+  };
+  std::vector<Delayed> delayed_;
+  float accumulator_ = 0;
+  bool inFrame_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Shorthands for game code.
+inline void Destroy(Object* obj, float delay = 0) {
+  if (auto* e = Engine::Current()) e->Destroy(obj, delay);
+}
+inline const Input& GetInput() { return Engine::Current()->input; }
+inline const Time& GetTime() { return Engine::Current()->time; }
+
+}  // namespace qx

@@ -1,0 +1,453 @@
+#include "engine/scene/loader.h"
+
+#include <map>
+
+#include "engine/core/assets.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
+
+namespace qx {
+
+// --- asset catalog ---
+
+AssetCatalog& AssetCatalog::Get() {
+  static AssetCatalog c;
+  return c;
+}
+
+void AssetCatalog::Reload() {
+  loaded_ = false;
+  sprites_.clear();
+  sounds_.clear();
+}
+
+static void ReadKeys(const std::string& relPath, std::set<std::string>& out) {
+  std::string path = Assets::Path(relPath), error;
+  if (!FileExists(path)) return;
+  auto j = ReadJsonFile(path, error);
+  if (!j) {
+    Log::Error(error);
+    return;
+  }
+  if (!j->is_object()) return;
+  for (auto& [k, v] : j->items()) out.insert(k);
+}
+
+void AssetCatalog::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  ReadKeys("sprites.json", sprites_);
+  ReadKeys("sounds/sounds.json", sounds_);
+}
+bool AssetCatalog::HasSprite(const std::string& n) {
+  EnsureLoaded();
+  return sprites_.count(n) > 0;
+}
+bool AssetCatalog::HasSound(const std::string& n) {
+  EnsureLoaded();
+  return sounds_.count(n) > 0;
+}
+bool AssetCatalog::HasTemplate(const std::string& n) { return FileExists(SceneBuilder::TemplatePath(n)); }
+std::set<std::string> AssetCatalog::SpriteNames() {
+  EnsureLoaded();
+  return sprites_;
+}
+std::set<std::string> AssetCatalog::SoundNames() {
+  EnsureLoaded();
+  return sounds_;
+}
+
+// --- building ---
+
+namespace {
+
+// Shorthand keys for the engine's own components.
+const std::map<std::string, std::string>& Shorthands() {
+  static const std::map<std::string, std::string> m = {
+      {"image", "Image"},          {"rawImage", "RawImage"}, {"text", "Text"},          {"button", "Button"},
+      {"collider", "Collider2D"},  {"body", "Rigidbody2D"},  {"audio", "AudioSource"},  {"animator", "Animator"},
+      {"trigger", "PointerTrigger"}, {"particles", "Particles"}};
+  return m;
+}
+const std::set<std::string>& ObjectKeys() {
+  static const std::set<std::string> k = {"name",  "tag",  "active", "anchor", "anchorMin", "anchorMax", "pivot",
+                                          "pos",   "size", "rot",    "scale",  "plain",     "template",  "override",
+                                          "components", "children", "comment"};
+  return k;
+}
+
+std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
+  static std::map<std::string, std::shared_ptr<const Json>> c;
+  return c;
+}
+
+class LoadContext : public BindContext {
+ public:
+  bool HasSprite(const std::string& n) const override { return AssetCatalog::Get().HasSprite(n); }
+  bool HasSound(const std::string& n) const override { return AssetCatalog::Get().HasSound(n); }
+  bool HasTemplate(const std::string& n) const override { return AssetCatalog::Get().HasTemplate(n); }
+  void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
+  Object* ResolveObject(const std::string& ref) const override {
+    // Nearest first: this object's subtree, then each ancestor's, then persistent objects.
+    bool isPath = ref.find('/') != std::string::npos;
+    for (Object* o = self; o; o = o->Parent()) {
+      Object* hit = isPath ? o->Find(ref) : o->FindDeep(ref);
+      if (hit) return hit;
+    }
+    if (auto* e = Engine::Current()) {
+      Object& pr = e->PersistentRoot();
+      if (Object* hit = isPath ? pr.Find(ref) : pr.FindDeep(ref)) return hit;
+    }
+    return nullptr;
+  }
+  void RunDeferred() {
+    for (size_t i = 0; i < deferred.size(); ++i) deferred[i]();
+    deferred.clear();
+  }
+  std::vector<std::function<void()>> deferred;
+  int depth = 0;
+};
+
+std::shared_ptr<const Json> LoadTemplateJson(const std::string& name, std::string& error) {
+  auto& cache = TemplateCache();
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  auto j = ReadJsonFile(SceneBuilder::TemplatePath(name), error);
+  if (!j) return nullptr;
+  if (!j->is_object()) {
+    error = SceneBuilder::TemplatePath(name) + ": a template is one object";
+    return nullptr;
+  }
+  auto ptr = std::make_shared<const Json>(std::move(*j));
+  cache[name] = ptr;
+  return ptr;
+}
+
+// Applies {"Type": {field: value}} to the component entries of a template's root description.
+void ApplyOverrides(Json& obj, const Json& overrides, LoadContext& ctx) {
+  if (!overrides.is_object()) ctx.Fail("\"override\" must be an object of component types");
+  for (auto& [type, fields] : overrides.items()) {
+    bool done = false;
+    for (auto& [key, typeName] : Shorthands())
+      if (typeName == type && obj.contains(key)) {
+        for (auto& [f, v] : fields.items()) obj[key][f] = v;
+        done = true;
+      }
+    if (!done && obj.contains("components"))
+      for (auto& c : obj["components"])
+        if (c.value("type", "") == type && !done) {
+          for (auto& [f, v] : fields.items()) c[f] = v;
+          done = true;
+        }
+    if (!done) ctx.Fail("override names component \"" + type + "\" that the template does not have");
+  }
+}
+
+// Expands "template" references into the full description, recursively.
+Json Expand(const Json& in, LoadContext& ctx) {
+  if (!in.is_object()) ctx.Fail("an object must be a JSON object, got " + in.dump().substr(0, 60));
+  if (!in.contains("template")) return in;
+  if (!in["template"].is_string()) ctx.Fail("\"template\" must be a template name");
+  std::string name = in["template"].get<std::string>();
+  if (++ctx.depth > 16) ctx.Fail("templates nest too deep (a template including itself?)");
+  std::string error;
+  auto tpl = LoadTemplateJson(name, error);
+  if (!tpl) ctx.Fail("unknown template \"" + name + "\"" + (error.empty() ? "" : " (" + error + ")"));
+  Json out = Expand(*tpl, ctx);
+  --ctx.depth;
+  for (auto& [k, v] : in.items()) {
+    if (k == "template" || k == "override") continue;
+    if (k == "children" && out.contains("children")) {
+      for (auto& ch : v) out["children"].push_back(ch);
+    } else {
+      out[k] = v;
+    }
+  }
+  if (!out.contains("name")) out["name"] = name;
+  if (in.contains("override")) ApplyOverrides(out, in["override"], ctx);
+  return out;
+}
+
+void BindComponent(Object& obj, const std::string& typeName, const Json& fields, LoadContext& ctx, bool skipTypeKey) {
+  const ComponentType* type = ComponentRegistry::Get().Find(typeName);
+  ctx.field = "";
+  if (!type) ctx.Fail("unknown component \"" + typeName + "\"");
+  if (!fields.is_object()) ctx.Fail("component \"" + typeName + "\" must be an object of fields");
+  auto comp = type->create();
+  ComponentRegistry::SetType(*comp, type);
+  Component* raw = obj.AdoptComponent(std::move(comp));
+  ctx.component = raw;
+  for (auto& [key, value] : fields.items()) {
+    if (skipTypeKey && key == "type") continue;
+    if (key == "comment") continue;
+    ctx.field = typeName + "." + key;
+    const FieldInfo* f = type->FindField(key);
+    if (!f) ctx.Fail("unknown field");
+    f->read(*raw, value, ctx);
+  }
+  ctx.field = "";
+}
+
+Vec2 ReadVec(const Json& j, LoadContext& ctx, const char* key) {
+  ctx.field = key;
+  Vec2 v;
+  if (j.is_number()) return {j.get<float>(), j.get<float>()};
+  FieldCodec<Vec2>::Read(j, v, ctx);
+  return v;
+}
+
+void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
+  std::string savedPath = ctx.objectPath;
+  Object* savedSelf = ctx.self;
+  ctx.self = &obj;
+  ctx.objectPath = obj.Path().empty() ? obj.name : obj.Path();
+  obj.source = std::make_shared<const Json>(desc);
+  obj.sourceFile = ctx.file;
+  for (auto& [key, value] : desc.items()) {
+    ctx.field = key;
+    if (!ObjectKeys().count(key) && !Shorthands().count(key)) ctx.Fail("unknown key \"" + key + "\"");
+  }
+  if (desc.contains("tag")) {
+    ctx.field = "tag";
+    FieldCodec<std::string>::Read(desc["tag"], obj.tag, ctx);
+  }
+  if (desc.contains("plain")) {
+    ctx.field = "plain";
+    FieldCodec<bool>::Read(desc["plain"], obj.rect.plain, ctx);
+  }
+  if (desc.contains("anchor")) obj.rect.anchorMin = obj.rect.anchorMax = ReadVec(desc["anchor"], ctx, "anchor");
+  if (desc.contains("anchorMin")) obj.rect.anchorMin = ReadVec(desc["anchorMin"], ctx, "anchorMin");
+  if (desc.contains("anchorMax")) obj.rect.anchorMax = ReadVec(desc["anchorMax"], ctx, "anchorMax");
+  if (desc.contains("pivot")) obj.rect.pivot = ReadVec(desc["pivot"], ctx, "pivot");
+  if (desc.contains("pos")) obj.rect.anchoredPosition = ReadVec(desc["pos"], ctx, "pos");
+  if (desc.contains("size")) obj.rect.sizeDelta = ReadVec(desc["size"], ctx, "size");
+  if (desc.contains("scale")) obj.localScale = ReadVec(desc["scale"], ctx, "scale");
+  if (desc.contains("rot")) {
+    ctx.field = "rot";
+    FieldCodec<float>::Read(desc["rot"], obj.localRotation, ctx);
+  }
+  if (desc.contains("active")) {
+    ctx.field = "active";
+    bool active = true;
+    FieldCodec<bool>::Read(desc["active"], active, ctx);
+    obj.activeSelf_ForLoader(active);
+  }
+  for (auto& [key, typeName] : Shorthands())
+    if (desc.contains(key)) BindComponent(obj, typeName, desc[key], ctx, false);
+  if (desc.contains("components")) {
+    ctx.field = "components";
+    if (!desc["components"].is_array()) ctx.Fail("expected an array of components");
+    for (auto& c : desc["components"]) {
+      ctx.field = "components";
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        ctx.Fail("each component needs a \"type\" name");
+      BindComponent(obj, c["type"].get<std::string>(), c, ctx, true);
+    }
+  }
+  if (desc.contains("children")) {
+    ctx.field = "children";
+    if (!desc["children"].is_array()) ctx.Fail("expected an array of objects");
+    for (auto& ch : desc["children"]) {
+      Json full = Expand(ch, ctx);
+      std::string childName = full.value("name", "Object");
+      auto child = std::make_unique<Object>(childName);
+      Object* raw = obj.AdoptChild(std::move(child));
+      BuildInto(*raw, full, ctx);
+      ctx.self = &obj;
+      ctx.objectPath = obj.Path().empty() ? obj.name : obj.Path();
+    }
+  }
+  ctx.objectPath = savedPath;
+  ctx.self = savedSelf;
+}
+
+}  // namespace
+
+void BindContext::Fail(const std::string& what) const {
+  std::string msg = file + ": object \"" + objectPath + "\"";
+  if (!field.empty()) msg += ": field \"" + field + "\"";
+  throw BindError(msg + ": " + what);
+}
+
+void ReadPersistentCalls(const Json& j, BindContext& ctx,
+                         std::function<void(const Lifetime*, std::function<void()>)> add) {
+  if (!j.is_array()) ctx.Fail("expected an array of calls [{\"target\", \"method\", \"arg\"}]");
+  std::string field = ctx.field, path = ctx.objectPath, file = ctx.file;
+  Object* self = ctx.self;
+  for (auto& call : j) {
+    if (!call.is_object() || !call.contains("method") || !call["method"].is_string())
+      ctx.Fail("each call needs a \"method\"");
+    std::string target = call.value("target", "");
+    std::string method = call["method"].get<std::string>();
+    std::shared_ptr<Json> arg = call.contains("arg") ? std::make_shared<Json>(call["arg"]) : nullptr;
+    BindContext* c = &ctx;
+    ctx.Defer([=] {
+      c->file = file;
+      c->objectPath = path;
+      c->field = field;
+      c->self = self;
+      Object* obj = target.empty() ? self : c->ResolveObject(target);
+      if (!obj) c->Fail("unknown object \"" + target + "\"");
+      std::string typeName, methodName = method;
+      if (auto dot = method.find('.'); dot != std::string::npos) {
+        typeName = method.substr(0, dot);
+        methodName = method.substr(dot + 1);
+      }
+      if (typeName == "Object" || (typeName.empty() && methodName == "SetActive")) {
+        if (methodName != "SetActive" || !arg || !arg->is_boolean()) c->Fail("Object.SetActive needs a bool \"arg\"");
+        bool on = arg->get<bool>();
+        Weak<Object> w(obj);
+        add(obj, [w, on] {
+          if (auto* o = w.Get()) o->SetActive(on);
+        });
+        return;
+      }
+      for (auto& comp : obj->Components()) {
+        const ComponentType* t = comp->Type();
+        if (!t || (!typeName.empty() && t->name != typeName)) continue;
+        if (const MethodInfo* m = t->FindMethod(methodName)) {
+          add(comp.get(), m->make(*comp, arg.get(), *c));
+          return;
+        }
+      }
+      c->Fail("object \"" + obj->name + "\" has no method \"" + method + "\"");
+    });
+  }
+}
+
+bool SceneBuilder::SceneFileExists(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
+         FileExists(ScenePath(name));
+}
+std::string SceneBuilder::ScenePath(const std::string& name) { return Assets::Path("scenes/" + name + ".json"); }
+std::string SceneBuilder::TemplatePath(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return "";
+  return Assets::Path("templates/" + name + ".json");
+}
+void SceneBuilder::ClearCache() { TemplateCache().clear(); }
+
+static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error) {
+  auto json = ReadJsonFile(path, error);
+  if (!json) return nullptr;
+  auto root = std::make_unique<Object>(name);
+  root->rect.plain = true;
+  root->rect.pivot = {0, 0};
+  root->rect.sizeDelta = {1080, 1920};
+  LoadContext ctx;
+  ctx.file = path;
+  ctx.objectPath = name;
+  ctx.self = root.get();
+  try {
+    if (!json->is_object()) ctx.Fail("a scene file is an object with \"objects\"");
+    root->source = std::make_shared<const Json>(*json);
+    for (auto& [k, v] : json->items())
+      if (k != "objects" && k != "gravity" && k != "comment" && k != "background") {
+        ctx.field = k;
+        ctx.Fail("unknown scene key \"" + k + "\"");
+      }
+    if (json->contains("objects")) {
+      const Json& objs = (*json)["objects"];
+      if (!objs.is_array()) ctx.Fail("\"objects\" must be an array");
+      for (auto& o : objs) {
+        ctx.self = root.get();
+        ctx.objectPath = name;
+        Json full = Expand(o, ctx);
+        Object* raw = root->AdoptChild(std::make_unique<Object>(full.value("name", "Object")));
+        BuildInto(*raw, full, ctx);
+      }
+    }
+    ctx.RunDeferred();
+  } catch (const BindError& e) {
+    error = e.what();
+    return nullptr;
+  }
+  return root;
+}
+
+std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::string& error) {
+  if (!SceneFileExists(name)) {
+    error = "no scene file " + ScenePath(name);
+    return nullptr;
+  }
+  return BuildSceneFromFile(ScenePath(name), name, error);
+}
+
+static Object* BuildUnder(const Json& desc, Object* parent, const std::string& file, std::string& error) {
+  LoadContext ctx;
+  ctx.file = file;
+  ctx.self = parent;
+  ctx.objectPath = parent->Path();
+  Object* raw = nullptr;
+  try {
+    Json full = Expand(desc, ctx);
+    raw = parent->AdoptChild(std::make_unique<Object>(full.value("name", "Object")));
+    BuildInto(*raw, full, ctx);
+    ctx.RunDeferred();
+  } catch (const BindError& e) {
+    error = e.what();
+    if (raw) {
+      auto owned = parent->ReleaseChild(raw);
+      owned.reset();
+    }
+    return nullptr;
+  }
+  return raw;
+}
+
+static void BringToLife(Object* o) {
+  if (!o) return;
+  Object* p = o->Parent();
+  if (p && p->Created() && o->activeInHierarchy())
+    if (auto* e = Engine::Current()) e->Awaken(*o);
+}
+
+Object* SceneBuilder::InstantiateTemplate(const std::string& name, Object* parent, std::string& error) {
+  if (!parent) {
+    error = "no parent";
+    return nullptr;
+  }
+  auto tpl = LoadTemplateJson(name, error);
+  if (!tpl) {
+    if (error.empty()) error = "unknown template";
+    return nullptr;
+  }
+  Object* o = BuildUnder(*tpl, parent, TemplatePath(name), error);
+  BringToLife(o);
+  return o;
+}
+
+Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::string& error) {
+  if (!parent) {
+    error = "no parent";
+    return nullptr;
+  }
+  Object* o = nullptr;
+  if (original.source) {
+    o = BuildUnder(*original.source, parent, original.sourceFile, error);
+  } else {
+    o = parent->CreateChildDetached(original.name);
+  }
+  if (!o) return nullptr;
+  o->name = original.name;
+  o->tag = original.tag;
+  o->rect = original.rect;
+  o->localRotation = original.localRotation;
+  o->localScale = original.localScale;
+  o->activeSelf_ForLoader(original.activeSelf());
+  BringToLife(o);
+  return o;
+}
+
+bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::string& error) {
+  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error) != nullptr;
+  auto json = ReadJsonFile(path, error);
+  if (!json) return false;
+  auto holder = std::make_unique<Object>("Lint");
+  holder->rect.plain = true;
+  holder->rect.pivot = {0, 0};
+  holder->rect.sizeDelta = {1080, 1920};
+  return BuildUnder(*json, holder.get(), path, error) != nullptr;
+}
+
+}  // namespace qx

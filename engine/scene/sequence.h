@@ -1,0 +1,73 @@
+#pragma once
+// Timed sequences: a list of steps (wait scaled seconds, wait real seconds, wait frames, wait
+// until, call) owned by a component and advanced by the engine once per frame.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/handle.h"
+
+namespace qx {
+
+class Sequence {
+ public:
+  Sequence& Wait(float seconds);
+  Sequence& WaitUnscaled(float seconds);
+  Sequence& WaitFrames(int frames);
+  Sequence& WaitUntil(std::function<bool()> predicate);
+  Sequence& Do(std::function<void()> action);
+  bool Empty() const { return steps_.empty(); }
+
+ private:
+  friend class SequenceRunner;
+  enum class Kind { Wait, WaitUnscaled, Frames, Until, Do };
+  struct Step {
+    Kind kind;
+    float seconds = 0;
+    int frames = 0;
+    std::function<bool()> until;
+    std::function<void()> action;
+  };
+  std::vector<Step> steps_;
+};
+
+struct SequenceState;
+
+/// Weak handle of a running sequence.
+class SequenceHandle {
+ public:
+  SequenceHandle() = default;
+  explicit SequenceHandle(std::weak_ptr<SequenceState> s) : state_(std::move(s)) {}
+  bool Running() const;
+  void Stop();
+
+ private:
+  std::weak_ptr<SequenceState> state_;
+};
+
+struct SequenceState {
+  Sequence seq;
+  size_t step = 0;
+  float elapsed = 0;
+  int frames = 0;
+  LifeRef owner;
+  const void* ownerPtr = nullptr;
+  bool stopped = false;
+  bool fresh = true;  ///< started this frame: time counts from the next one
+};
+
+/// Advances every running sequence; the engine owns one.
+class SequenceRunner {
+ public:
+  std::shared_ptr<SequenceState> Start(Sequence seq, const Lifetime* owner);
+  /// Runs due steps. `ownerRunning(ptr)` says whether the owner may run (active and enabled).
+  void Advance(float scaledDt, float unscaledDt, const std::function<bool(const void*)>& ownerRunning);
+  void StopOwner(const void* owner);
+  size_t Count() const { return running_.size(); }
+  void Clear() { running_.clear(); }
+
+ private:
+  std::vector<std::shared_ptr<SequenceState>> running_;
+};
+
+}  // namespace qx
