@@ -69,6 +69,16 @@ struct FieldCodec<Color> {
     ctx.Fail("expected a colour \"#rrggbb[aa]\" or [r, g, b, a], got " + j.dump());
   }
 };
+/// [x, y, w, h]
+template <>
+struct FieldCodec<Rect> {
+  static void Read(const Json& j, Rect& out, BindContext& ctx) {
+    if (!j.is_array() || j.size() != 4) ctx.Fail("expected [x, y, w, h], got " + j.dump());
+    for (auto& v : j)
+      if (!v.is_number()) ctx.Fail("expected [x, y, w, h], got " + j.dump());
+    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+  }
+};
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& j, E& out, BindContext& ctx) {

@@ -30,7 +30,7 @@ bool Component::isActiveAndEnabled() const {
 SequenceHandle Component::StartSequence(Sequence seq) {
   auto* e = Engine::Current();
   if (!e || !isActiveAndEnabled()) return {};
-  return SequenceHandle(e->sequences().Start(std::move(seq), this));
+  return SequenceHandle(e->sequences().Start(std::move(seq), this, static_cast<const void*>(this)));
 }
 
 void Component::StopAllSequences() {

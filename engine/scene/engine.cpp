@@ -98,7 +98,7 @@ void Engine::OnActiveChanged(Object& obj, bool nowActive) {
   std::function<void(Object&)> disable = [&](Object& o) {
     if (!o.activeSelf_ && &o != &obj) return;
     for (auto& c : o.components_) {
-      sequences_.StopOwner(c.get());
+      sequences_.StopOwner(static_cast<const void*>(c.get()));
       if (c->created_ && c->enabled_ && !c->destroyed_) c->OnDisable();
     }
     for (auto& ch : o.children_) disable(*ch);
@@ -222,7 +222,7 @@ void Engine::NotifyDestroyed(Object& obj) {
   bool active = obj.activeInHierarchy();
   for (auto& c : obj.components_) {
     if (c->destroyed_) continue;
-    sequences_.StopOwner(c.get());
+    sequences_.StopOwner(static_cast<const void*>(c.get()));
     if (active && c->created_ && c->enabled_) c->OnDisable();
     if (c->created_) c->OnDestroy();
     c->destroyed_ = true;
@@ -247,7 +247,7 @@ void Engine::ProcessDestroys() {
       Component* c = w.Get();
       if (!c) continue;
       Object* o = c->object_;
-      sequences_.StopOwner(c);
+      sequences_.StopOwner(static_cast<const void*>(c));
       if (c->created_ && c->enabled_ && o->activeInHierarchy()) c->OnDisable();
       if (c->created_) c->OnDestroy();
       c->destroyed_ = true;

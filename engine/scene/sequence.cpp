@@ -33,11 +33,11 @@ void SequenceHandle::Stop() {
   if (auto s = state_.lock()) s->stopped = true;
 }
 
-std::shared_ptr<SequenceState> SequenceRunner::Start(Sequence seq, const Lifetime* owner) {
+std::shared_ptr<SequenceState> SequenceRunner::Start(Sequence seq, const Lifetime* owner, const void* key) {
   auto st = std::make_shared<SequenceState>();
   st->seq = std::move(seq);
   st->owner = owner ? owner->Token() : nullptr;
-  st->ownerPtr = owner;
+  st->ownerPtr = key;
   running_.push_back(st);
   return st;
 }

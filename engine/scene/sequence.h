@@ -59,7 +59,8 @@ struct SequenceState {
 /// Advances every running sequence; the engine owns one.
 class SequenceRunner {
  public:
-  std::shared_ptr<SequenceState> Start(Sequence seq, const Lifetime* owner);
+  /// `owner` gives the liveness token, `key` identifies the owner for StopOwner and ownerRunning.
+  std::shared_ptr<SequenceState> Start(Sequence seq, const Lifetime* owner, const void* key);
   /// Runs due steps. `ownerRunning(ptr)` says whether the owner may run (active and enabled).
   void Advance(float scaledDt, float unscaledDt, const std::function<bool(const void*)>& ownerRunning);
   void StopOwner(const void* owner);
