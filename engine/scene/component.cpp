@@ -27,7 +27,7 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
-SequenceHandle Component::StartSequence(Sequence seq) {
+SequenceHandle Component::StartSequence(TimedSequence seq) {
   auto* e = Engine::Current();
   if (!e || !isActiveAndEnabled()) return {};
   return SequenceHandle(e->sequences().Start(std::move(seq), this, static_cast<const void*>(this)));

@@ -59,7 +59,7 @@ class Component : public Lifetime {
   // --- timed sequences owned by this component ---
   /// Starts a sequence; it runs on scaled game time and stops when this component is destroyed,
   /// disabled, or its object is deactivated.
-  SequenceHandle StartSequence(Sequence seq);
+  SequenceHandle StartSequence(TimedSequence seq);
   void StopAllSequences();
 
   bool started() const { return started_; }

@@ -4,23 +4,23 @@
 
 namespace qx {
 
-Sequence& Sequence::Wait(float seconds) {
+TimedSequence& TimedSequence::Wait(float seconds) {
   steps_.push_back({Kind::Wait, seconds});
   return *this;
 }
-Sequence& Sequence::WaitUnscaled(float seconds) {
+TimedSequence& TimedSequence::WaitUnscaled(float seconds) {
   steps_.push_back({Kind::WaitUnscaled, seconds});
   return *this;
 }
-Sequence& Sequence::WaitFrames(int frames) {
+TimedSequence& TimedSequence::WaitFrames(int frames) {
   steps_.push_back({Kind::Frames, 0, frames});
   return *this;
 }
-Sequence& Sequence::WaitUntil(std::function<bool()> predicate) {
+TimedSequence& TimedSequence::WaitUntil(std::function<bool()> predicate) {
   steps_.push_back({Kind::Until, 0, 0, std::move(predicate)});
   return *this;
 }
-Sequence& Sequence::Do(std::function<void()> action) {
+TimedSequence& TimedSequence::Do(std::function<void()> action) {
   steps_.push_back({Kind::Do, 0, 0, nullptr, std::move(action)});
   return *this;
 }
@@ -33,7 +33,7 @@ void SequenceHandle::Stop() {
   if (auto s = state_.lock()) s->stopped = true;
 }
 
-std::shared_ptr<SequenceState> SequenceRunner::Start(Sequence seq, const Lifetime* owner, const void* key) {
+std::shared_ptr<SequenceState> SequenceRunner::Start(TimedSequence seq, const Lifetime* owner, const void* key) {
   auto st = std::make_shared<SequenceState>();
   st->seq = std::move(seq);
   st->owner = owner ? owner->Token() : nullptr;
@@ -67,7 +67,7 @@ void SequenceRunner::Advance(float scaledDt, float unscaledDt, const std::functi
       auto& step = s->seq.steps_[s->step];
       bool done = false;
       switch (step.kind) {
-        case Sequence::Kind::Wait:
+        case TimedSequence::Kind::Wait:
           s->elapsed += scaled;
           scaled = 0;
           if (s->elapsed + 1e-4f >= step.seconds) {
@@ -75,7 +75,7 @@ void SequenceRunner::Advance(float scaledDt, float unscaledDt, const std::functi
             done = true;
           }
           break;
-        case Sequence::Kind::WaitUnscaled:
+        case TimedSequence::Kind::WaitUnscaled:
           s->elapsed += unscaled;
           unscaled = 0;
           if (s->elapsed + 1e-4f >= step.seconds) {
@@ -83,14 +83,14 @@ void SequenceRunner::Advance(float scaledDt, float unscaledDt, const std::functi
             done = true;
           }
           break;
-        case Sequence::Kind::Frames:
+        case TimedSequence::Kind::Frames:
           if (newFrame) ++s->frames;
           done = s->frames >= step.frames;
           break;
-        case Sequence::Kind::Until:
+        case TimedSequence::Kind::Until:
           done = step.until && step.until();
           break;
-        case Sequence::Kind::Do:
+        case TimedSequence::Kind::Do:
           if (step.action) step.action();
           done = true;
           break;

@@ -9,13 +9,13 @@
 
 namespace qx {
 
-class Sequence {
+class TimedSequence {
  public:
-  Sequence& Wait(float seconds);
-  Sequence& WaitUnscaled(float seconds);
-  Sequence& WaitFrames(int frames);
-  Sequence& WaitUntil(std::function<bool()> predicate);
-  Sequence& Do(std::function<void()> action);
+  TimedSequence& Wait(float seconds);
+  TimedSequence& WaitUnscaled(float seconds);
+  TimedSequence& WaitFrames(int frames);
+  TimedSequence& WaitUntil(std::function<bool()> predicate);
+  TimedSequence& Do(std::function<void()> action);
   bool Empty() const { return steps_.empty(); }
 
  private:
@@ -46,7 +46,7 @@ class SequenceHandle {
 };
 
 struct SequenceState {
-  Sequence seq;
+  TimedSequence seq;
   size_t step = 0;
   float elapsed = 0;
   int frames = 0;
@@ -60,7 +60,7 @@ struct SequenceState {
 class SequenceRunner {
  public:
   /// `owner` gives the liveness token, `key` identifies the owner for StopOwner and ownerRunning.
-  std::shared_ptr<SequenceState> Start(Sequence seq, const Lifetime* owner, const void* key);
+  std::shared_ptr<SequenceState> Start(TimedSequence seq, const Lifetime* owner, const void* key);
   /// Runs due steps. `ownerRunning(ptr)` says whether the owner may run (active and enabled).
   void Advance(float scaledDt, float unscaledDt, const std::function<bool(const void*)>& ownerRunning);
   void StopOwner(const void* owner);

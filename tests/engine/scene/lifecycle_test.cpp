@@ -135,7 +135,7 @@ TEST_F(LifecycleTest, SequenceRunsOnScaledTimeAndStopsWithItsOwner) {
   Object* o = engine.CreateObject("a");
   auto* p = o->AddComponent<Probe>();
   int fired = 0;
-  p->StartSequence(Sequence().Wait(1.0f).Do([&] { ++fired; }));
+  p->StartSequence(TimedSequence().Wait(1.0f).Do([&] { ++fired; }));
   engine.time.timeScale = 0.5f;
   for (int i = 0; i < 61; ++i) Frame();
   EXPECT_EQ(fired, 0) << "one real second is half a game second";
@@ -143,14 +143,14 @@ TEST_F(LifecycleTest, SequenceRunsOnScaledTimeAndStopsWithItsOwner) {
   EXPECT_EQ(fired, 1);
 
   engine.time.timeScale = 1;
-  p->StartSequence(Sequence().Wait(0.5f).Do([&] { ++fired; }));
+  p->StartSequence(TimedSequence().Wait(0.5f).Do([&] { ++fired; }));
   Frame();
   o->SetActive(false);
   o->SetActive(true);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(fired, 1) << "deactivating the owner stops its sequences";
 
-  p->StartSequence(Sequence().Wait(0.5f).Do([&] { ++fired; }));
+  p->StartSequence(TimedSequence().Wait(0.5f).Do([&] { ++fired; }));
   engine.Destroy(o);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(fired, 1);
@@ -162,7 +162,7 @@ TEST_F(LifecycleTest, WaitOfThreeSecondsFiresOnTheFrameTheTimeIsUp) {
   Frame();
   long firedAt = -1;
   long startFrame = engine.time.frameCount;
-  p->StartSequence(Sequence().Wait(3.0f).Do([&] { firedAt = engine.time.frameCount; }));
+  p->StartSequence(TimedSequence().Wait(3.0f).Do([&] { firedAt = engine.time.frameCount; }));
   for (int i = 0; i < 200; ++i) Frame();
   EXPECT_EQ(firedAt - startFrame, 180);
 }
