@@ -42,13 +42,13 @@ class BindContext {
   virtual Object* ResolveObject(const std::string& ref) const = 0;
 };
 
-/// Names of an enumeration whose values run 0..N-1. Specialise with QX_ENUM_NAMES inside namespace qx.
+/// Names of an enumeration whose values run 0..N-1. Specialise with QX_ENUM_NAMES at global scope.
 template <class E>
 struct EnumTraits;
 
 #define QX_ENUM_NAMES(E, ...)                                   \
   template <>                                                   \
-  struct EnumTraits<E> {                                        \
+  struct qx::EnumTraits<E> {                                    \
     static constexpr const char* names[] = {__VA_ARGS__};        \
     static constexpr int count = sizeof(names) / sizeof(names[0]); \
   }

@@ -10,10 +10,11 @@
 #include "engine/scene/registry.h"
 
 namespace qx {
-
 enum class Mood { Calm, Happy, Angry };
-QX_ENUM_NAMES(Mood, "Calm", "Happy", "Angry");
+}
+QX_ENUM_NAMES(qx::Mood, "Calm", "Happy", "Angry");
 
+namespace qx {
 namespace {
 
 class Holder : public Component {
