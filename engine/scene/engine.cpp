@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/scene/component.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
@@ -142,6 +143,7 @@ void Engine::Frame(float dt) {
   time.time += time.deltaTime;
   time.unscaledTime += dt;
 
+  MainThread::Drain();
   for (auto& s : systems_) s->OnInput(*this);
 
   std::vector<Weak<Component>> list;

@@ -1,0 +1,51 @@
+#include "game/core/auto_destroy_self.h"
+
+#include "engine/scene/engine.h"
+#include "game/core/constants.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+
+namespace qx {
+
+float AutoDestroySelf::afterFinalValue() const {
+  return fetchTimeFromConstants ? Constants::wrongIconStayDur : afterSeconds;
+}
+
+AutoDestroySelf* AutoDestroySelf::WinOnDestroyed() {
+  // Reached through the live manager at the marker's end, so a manager gone meanwhile is no crash.
+  OnDestroyedEvent.AddListener([] {
+    if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+  });
+  return this;
+}
+
+AutoDestroySelf* AutoDestroySelf::OnDestroyed(std::function<void()> action) {
+  OnDestroyedEvent.AddListener(std::move(action));
+  return this;
+}
+
+AutoDestroySelf* AutoDestroySelf::SetTime(float time) {
+  fetchTimeFromConstants = false;
+  afterSeconds = time;
+  return this;
+}
+
+void AutoDestroySelf::OnStart() {
+  float lifetime = afterFinalValue();
+  ExtensionMethods::WaitAndDo(this, lifetime, [this] {
+    if (ended_) return;
+    ended_ = true;
+    Engine::Current()->Destroy(gameObject());
+    OnDestroyedEvent.Invoke();
+  });
+}
+
+void AutoDestroySelf::Bind(Binder& b) {
+  b.Field("fetchTimeFromConstants", &AutoDestroySelf::fetchTimeFromConstants)
+      .Field("afterSeconds", &AutoDestroySelf::afterSeconds)
+      .Field("OnDestroyedEvent", &AutoDestroySelf::OnDestroyedEvent);
+}
+
+QX_COMPONENT(AutoDestroySelf);
+
+}  // namespace qx

@@ -1,0 +1,219 @@
+#include "game/core/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/services.h"
+#include "engine/platform/prefs.h"
+#include "engine/scene/engine.h"
+#include "game/core/ads.h"
+#include "game/core/analytics.h"
+#include "game/core/audio_manager.h"
+#include "game/core/pref_keys.h"
+#include "game/core/strings.h"
+
+namespace qx {
+
+void GameManager::setCoins(int value) {
+  _coins = value;
+  PrefStore::Get().SetInt(keys::coins.name, value);
+  DataChangedEvent.Invoke("coins");
+}
+
+void GameManager::setLastUnlockedLevel(int value) {
+  _lastUnlockedLevel = value;
+  PrefStore::Get().SetInt(keys::lastUnlockedLevel.name, value);
+  DataChangedEvent.Invoke("lastUnlockedLevel");
+}
+
+void GameManager::OnCreate() {
+  if (auto* live = instance.Get(); live && live != this) {
+    Engine::Current()->Destroy(gameObject());
+    return;
+  }
+  instance = Weak<GameManager>(this);
+  isInstance_ = true;
+  Engine::Current()->DontDestroyOnLoad(object());
+  auto& store = PrefStore::Get();
+  setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
+  currentLevel = store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue);
+  setLastUnlockedLevel(store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue));
+  InitLevelList();
+}
+
+void GameManager::InitLevelList() {
+  currentLanguageLevelList.clear();
+  int lang = Strings::curLang();
+  auto skip = [&](const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
+  for (int n = 0; n < maxLevel; ++n) {
+    if (lang == Strings::English || lang == Strings::Turkish)
+      currentLanguageLevelList.push_back(n);
+    else if (lang == Strings::Spanish && !skip(latinSkippedLevels, n))
+      currentLanguageLevelList.push_back(n);
+    else if (lang == Strings::Japanese && !skip(nonLatinSkippedLevels, n))
+      currentLanguageLevelList.push_back(n);
+  }
+  int count = int(currentLanguageLevelList.size());
+  currentLevel = std::min(currentLevel, count - 1);
+  setLastUnlockedLevel(std::min(_lastUnlockedLevel, count - 1));
+}
+
+int GameManager::SceneNumber(int levelIndex) const {
+  int count = int(currentLanguageLevelList.size());
+  if (count == 0) return -1;
+  return currentLanguageLevelList[std::clamp(levelIndex, 0, count - 1)];
+}
+
+void GameManager::Load(const std::string& scene) {
+  auto* e = Engine::Current();
+  // A second request in the frame of the first would load twice; the first one wins.
+  if (e->SceneLoadPending()) {
+    Log::Warn("scene change to \"" + scene + "\" ignored: \"" + e->PendingSceneName() + "\" is loading");
+    return;
+  }
+  e->LoadScene(scene);
+}
+
+void GameManager::OpenLevel(int levelIndex) {
+  if (Engine::Current()->SceneLoadPending()) {
+    Log::Warn("OpenLevel(" + std::to_string(levelIndex) + ") ignored: a scene is already loading");
+    return;
+  }
+  int index = std::max(-1, levelIndex);
+  currentLevel = index;
+  if (_lastUnlockedLevel < index) setLastUnlockedLevel(index);
+  std::string scene = "StartScreen";
+  if (index != -1) {
+    if (currentLanguageLevelList.empty()) {
+      Log::Error("OpenLevel: the level list is empty");
+      return;
+    }
+    int n = SceneNumber(index);
+    Analytics::CustomEvent("LevelStarted", {{"Level", n}});
+    std::string base = "Level" + std::to_string(n);
+    scene = Engine::SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
+  }
+  Load(scene);
+  Engine::Current()->OnNextSceneLoaded([](const std::string&) {
+    if (onLevelSceneLoaded) onLevelSceneLoaded();
+  });
+}
+
+void GameManager::OpenSettingsPanel() { Load("Settings"); }
+void GameManager::OpenShopPanel() { Load("Shop"); }
+void GameManager::OpenLevelsPanel() { Load("Levels"); }
+
+void GameManager::OpenRateLevel() {
+  currentLevel = 4;
+  if (_lastUnlockedLevel <= 3) setLastUnlockedLevel(4);
+  Load("LevelRate");
+}
+
+void GameManager::LevelPassed() {
+  Analytics::CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
+  SetLevelNotSkipped(currentLevel);
+  Load("NextLevel");
+}
+
+void GameManager::SkipLevel() {
+  SetLevelSkipped(currentLevel);
+  OpenLevel(currentLevel + 1);
+}
+
+bool GameManager::IsLevelSkipped(int levelIndex) const { return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1; }
+void GameManager::SetLevelSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 1); }
+void GameManager::SetLevelNotSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 0); }
+
+void GameManager::Quit() { SystemServices::Get().SendToBackground(); }
+
+void GameManager::OnUpdate() {
+  if (!isInstance_ || !GetInput().backPressed) return;
+  const std::string& scene = Engine::Current()->ActiveSceneName();
+  if (scene == "StartScreen") {
+    Quit();
+  } else if (scene != "Levels" && scene.size() > 5 && scene.compare(0, 5, "Level") == 0) {
+    OpenLevel(currentLevel - 1);
+  } else {
+    OpenLevel(currentLevel);
+  }
+}
+
+void GameManager::OnStart() {
+  if (!isInstance_) return;
+  SystemServices::Get().SetTargetFrameRate(60);
+  AdSettings settings = LoadAdSettings();
+  MobileAds::Get().Initialize(settings.mobileAppId);
+  CreateAndLoadRewardedAd();
+  auto& mediation = MediationAds::Get();
+  mediation.Init(settings.mediationAppKey);
+  mediation.SetNetworkTracking(true);
+  mediation.ValidateIntegration();
+  // The services report on their own threads: the reward is paid on the main thread.
+  Weak<GameManager> self(this);
+  mediation.onRewarded = [self] {
+    MainThread::Post([self] {
+      if (auto* gm = self.Get()) gm->CoinAdWatched();
+    });
+  };
+  mediation.onOpened = mediation.onClosed = mediation.onStarted = mediation.onEnded = [] {};
+  mediation.onAvailabilityChanged = [](bool) {};
+  mediation.onShowFailed = [](const std::string&) {};
+  InitSocialNetwork();
+  SystemServices::Get().OnPause.AddListener(this, [](bool paused) { MediationAds::Get().OnApplicationPause(paused); });
+}
+
+void GameManager::CreateAndLoadRewardedAd() {
+  AdSettings settings = LoadAdSettings();
+  rewardedAd_ = std::shared_ptr<MobileRewardedAd>(MobileAds::Get().CreateRewardedAd(settings.mobileRewardedUnitId));
+  if (!rewardedAd_) return;
+  Weak<GameManager> self(this);
+  rewardedAd_->onLoaded = [] {};
+  rewardedAd_->onUserEarnedReward = [self] {
+    MainThread::Post([self] {
+      if (auto* gm = self.Get()) gm->CoinAdWatched();
+    });
+  };
+  rewardedAd_->onClosed = [self] {
+    MainThread::Post([self] {
+      if (auto* gm = self.Get()) gm->CreateAndLoadRewardedAd();
+    });
+  };
+  rewardedAd_->LoadAd();
+}
+
+void GameManager::ShowRewarded() {
+  if (MediationAds::Get().IsRewardedVideoAvailable()) {
+    MediationAds::Get().ShowRewardedVideo();
+    return;
+  }
+  if (rewardedAd_ && rewardedAd_->IsLoaded()) rewardedAd_->Show();
+}
+
+void GameManager::CoinAdWatched() {
+  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::getCouns);
+  setCoins(coins() + 25);
+}
+
+void GameManager::OnDestroy() {
+  if (isInstance_ && instance.Get() == this) instance = {};
+}
+
+void GameManager::Bind(Binder& b) {
+  b.Field("correctPrefab", &GameManager::correctPrefab)
+      .Field("wrongPrefab", &GameManager::wrongPrefab)
+      .Field("maxLevel", &GameManager::maxLevel)
+      .Field("latinSkippedLevels", &GameManager::latinSkippedLevels)
+      .Field("nonLatinSkippedLevels", &GameManager::nonLatinSkippedLevels)
+      .Method("OpenSettingsPanel", &GameManager::OpenSettingsPanel)
+      .Method("OpenShopPanel", &GameManager::OpenShopPanel)
+      .Method("OpenLevelsPanel", &GameManager::OpenLevelsPanel)
+      .Method("LevelPassed", &GameManager::LevelPassed)
+      .Method("SkipLevel", &GameManager::SkipLevel)
+      .Method("ShowRewarded", &GameManager::ShowRewarded)
+      .Method("OpenLevel", &GameManager::OpenLevel);
+}
+
+QX_COMPONENT(GameManager);
+
+}  // namespace qx

@@ -1,0 +1,135 @@
+#include "game/core/strings.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/core/pref_keys.h"
+
+namespace qx {
+namespace {
+std::optional<int> gLang;
+std::optional<std::map<std::string, std::string>> gTable;
+const std::map<std::string, std::string>& Empty() {
+  static const std::map<std::string, std::string> e;
+  return e;
+}
+}  // namespace
+
+int Strings::curLang() {
+  if (!gLang) gLang = English;
+  return *gLang;
+}
+
+std::string Strings::FileName() { return curLang() == Turkish ? fileName_tr : fileName_en; }
+
+void Strings::Init() {
+  std::string file = FileName();
+  std::string path = "strings/" + file;
+  auto text = Assets::ReadStreaming(path);
+  if (!text) {
+    Log::Error("string table " + Assets::Path(path) + ": cannot read file");
+    return;
+  }
+  std::string error;
+  auto table = ParseStringTable(*text, Assets::Path(path), error);
+  if (!table) {
+    Log::Error("string table " + error);
+    return;
+  }
+  gTable = std::move(*table);
+}
+
+const std::map<std::string, std::string>& Strings::cur() {
+  if (!gTable) Init();
+  return gTable ? *gTable : Empty();
+}
+
+void Strings::SetLanguage(int newLanguage) {
+  PrefStore::Get().SetInt(keys::lang.name, newLanguage);
+  gLang = newLanguage;
+  gTable.reset();
+  Init();
+}
+
+std::optional<std::string> Strings::Get(const std::string& key) {
+  auto& table = cur();
+  auto it = table.find(key);
+  if (it == table.end()) {
+    Log::Error("string table " + FileName() + ": no key \"" + key + "\"");
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+std::string Strings::Format(const std::string& format, int number) {
+  std::string out;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format.compare(i, 3, "{0}") == 0) {
+      out += std::to_string(number);
+      i += 2;
+    } else if (format.compare(i, 2, "{{") == 0 || format.compare(i, 2, "}}") == 0) {
+      out += format[i];
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+void Strings::Reset() {
+  gLang.reset();
+  gTable.reset();
+}
+
+static int LevelNumber() {
+  auto* gm = GameManager::instance.Get();
+  return (gm ? gm->currentLevel : -1) + 1;
+}
+
+void LocalizeMe::OnStart() {
+  auto* text = object().GetComponent<Text>();
+  if (!text) {
+    Log::Error("LocalizeMe on \"" + object().Path() + "\" has no text to fill");
+    return;
+  }
+  int n = LevelNumber();
+  std::optional<std::string> value;
+  switch (itemType) {
+    case ItemType::title:
+      if (auto f = Strings::Get("level_title")) value = Strings::Format(*f, n);
+      break;
+    case ItemType::question:
+      value = Strings::Get("question_" + std::to_string(n));
+      break;
+    case ItemType::hint:
+      value = Strings::Get("hint_" + std::to_string(n));
+      break;
+    case ItemType::endText:
+      value = Strings::Get("endText_" + std::to_string(n));
+      break;
+    case ItemType::customWithLevel:
+      value = Strings::Format(customKey, n);
+      break;
+    case ItemType::custom:
+      value = Strings::Get(customKey);
+      break;
+  }
+  if (value) text->SetText(*value);
+}
+
+void LocalizeMe::Bind(Binder& b) {
+  b.Field("itemType", &LocalizeMe::itemType).Field("customKey", &LocalizeMe::customKey);
+}
+
+void TitleAutoRename::OnStart() {
+  if (auto* text = object().GetComponent<Text>()) text->SetText("LEVEL " + std::to_string(LevelNumber()));
+}
+
+QX_COMPONENT(LocalizeMe);
+QX_COMPONENT(TitleAutoRename);
+
+}  // namespace qx

@@ -1,0 +1,52 @@
+#pragma once
+// The game's texts come from a per-language string table in the streaming assets.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/registry.h"
+
+namespace qx {
+
+class Strings {
+ public:
+  static constexpr const char* fileName_en = "strings_en.json";
+  static constexpr const char* fileName_tr = "strings_tr.json";
+  static constexpr int English = 10, Japanese = 22, Spanish = 34, Turkish = 37;
+
+  /// The current language (English until SetLanguage is called).
+  static int curLang();
+  /// The loaded table; loads it on first use (and retries after a failed load).
+  static const std::map<std::string, std::string>& cur();
+  static void Init();
+  /// Stores the language under "lang", makes it current and loads its table.
+  static void SetLanguage(int newLanguage);
+  /// Looks a key up; a missing table or key is logged with the file and key.
+  static std::optional<std::string> Get(const std::string& key);
+  /// Composite format: "{0}" becomes `number`; "{{" and "}}" are literal braces.
+  static std::string Format(const std::string& format, int number);
+  /// Forgets the language and table (tests).
+  static void Reset();
+  static std::string FileName();
+};
+
+enum class ItemType { title, question, hint, endText, customWithLevel, custom };
+
+/// Fills the text on its object from the string table on its first frame.
+class LocalizeMe : public Component {
+ public:
+  ItemType itemType = ItemType::custom;
+  std::string customKey;
+  void OnStart() override;
+  static void Bind(Binder& b);
+};
+
+/// Writes "LEVEL " + level number into the text on its object (not translated).
+class TitleAutoRename : public Component {
+ public:
+  void OnStart() override;
+};
+
+}  // namespace qx
+
+QX_ENUM_NAMES(qx::ItemType, "title", "question", "hint", "endText", "customWithLevel", "custom");
