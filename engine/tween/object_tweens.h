@@ -3,7 +3,7 @@
 // is destroyed, and can be killed with Tweens().KillTarget(object).
 #include <memory>
 
-#include "engine/scene/object.h"
+#include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
 
 namespace qx {
