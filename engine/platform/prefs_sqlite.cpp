@@ -1,0 +1,532 @@
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second instance of the game on the same file holds its lock for milliseconds; wait for it.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kSchemaVersion = 1;
+constexpr int kMaxSkippedRowsLogged = 10;
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
+constexpr const char* kTypeInt = "int";
+constexpr const char* kTypeString = "string";
+// Companion files SQLite keeps beside the store; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool IsCorruption(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string Quote(const std::string& key) {
+  constexpr size_t kMax = 64;
+  if (key.size() <= kMax) return "'" + key + "'";
+  return "'" + key.substr(0, kMax) + "...' (" + std::to_string(key.size()) + " bytes)";
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+  std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return msg + " (code " + std::to_string(rc) + ")";
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Rename that never replaces an existing file: a kept corrupt store must not overwrite another.
+// Returns 0 or the errno.
+int RenameNoReplace(const std::string& from, const std::string& to, std::string& why) {
+  int err = 0;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  err = errno;
+  if (err == EINVAL || err == ENOSYS) {  // a file system without RENAME_NOREPLACE
+    if (Exists(to)) {
+      err = EEXIST;
+    } else {
+      if (std::rename(from.c_str(), to.c_str()) == 0) return 0;
+      err = errno;
+    }
+  }
+  why = "cannot rename '" + from + "' to '" + to + "': " + std::strerror(err);
+  return err;
+}
+
+std::string TimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+// "file:" URI for a path, escaping everything but the plain characters.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/._-~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    }
+  }
+  return uri;
+}
+
+// Runs a statement without parameters and collects the first column of each row.
+int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return rc;
+  }
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (!rows) continue;
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    rows->push_back(text ? reinterpret_cast<const char*>(text) : "");
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
+  // A write past the file-size limit must fail with an error, not kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  Open();
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+  if (writable_ && (eraseAllPending_ || !pending_.empty())) {
+    size_t count = pending_.size() + (eraseAllPending_ ? 1 : 0);
+    std::string why;
+    if (!Flush(nullptr, why))
+      Log::Error("prefs: " + std::to_string(count) + " changes could not be saved to '" + path_ + "': " + why);
+  }
+  Close();
+}
+
+void SqlitePrefStore::Open() {
+  fs::path folder = fs::path(path_).parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+      Fail("prefs: cannot create folder '" + folder.string() + "' for '" + path_ + "': " + ec.message() +
+           "; the game's progress is kept in memory only this run");
+      return;
+    }
+  }
+
+  std::string why;
+  OpenResult result = TryOpen(why);
+  if (result == OpenResult::Corrupt) {
+    std::string problem = why;
+    if (!MoveAside(why)) {
+      Fail("prefs: '" + path_ + "' is corrupt (" + problem + ") and cannot be moved aside (" + why +
+           "); the file is left as it is and the game's progress is kept in memory only this run");
+      return;
+    }
+    Log::Error("prefs: '" + path_ + "' is corrupt (" + problem + "); kept it as '" + movedAsideTo_ +
+               "' and started a fresh store");
+    result = TryOpen(why);
+  }
+  if (result != OpenResult::Ok) {
+    LoadReadOnly();
+    Fail("prefs: cannot write '" + path_ + "' (" + why + "); read " + std::to_string(cache_.Keys().size()) +
+         " saved values from it, changes are kept in memory only this run");
+  }
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& why) {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    why = ErrorText(db_, rc);
+    Close();
+    return OpenResult::CannotWrite;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Until the file is known to be healthy, closing must not write into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  OpenResult result = Inspect(why);
+  if (result == OpenResult::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    result = OpenResult::CannotWrite;
+  }
+  if (result == OpenResult::Ok && !SetUp(why)) result = OpenResult::CannotWrite;
+  if (result == OpenResult::Ok) {
+    cache_.DeleteAll();
+    rc = LoadValues(db_);
+    if (rc != SQLITE_OK) {
+      why = "reading the values: " + ErrorText(db_, rc);
+      result = IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::CannotWrite;
+    }
+  }
+  if (result != OpenResult::Ok) {
+    cache_.DeleteAll();
+    Close();
+    return result;
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  writable_ = true;
+  return OpenResult::Ok;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::Inspect(std::string& why) {
+  auto failed = [&](const char* what, int rc) {
+    why = std::string(what) + ": " + ErrorText(db_, rc);
+    return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::CannotWrite;
+  };
+  std::vector<std::string> rows;
+  int rc = Query(db_, "PRAGMA quick_check", &rows);
+  if (rc != SQLITE_OK) return failed("quick_check", rc);
+  if (rows.size() != 1 || rows[0] != "ok") {
+    why = "quick_check: " + (rows.empty() ? std::string("no answer") : rows[0]);
+    return OpenResult::Corrupt;
+  }
+
+  rows.clear();
+  rc = Query(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", &rows);
+  if (rc != SQLITE_OK) return failed("reading the schema", rc);
+  if (rows.empty()) return OpenResult::Ok;  // a new or empty file
+  if (std::find(rows.begin(), rows.end(), "prefs") == rows.end()) {
+    why = "wrong schema: no prefs table";
+    return OpenResult::Corrupt;
+  }
+
+  rows.clear();
+  rc = Query(db_, "SELECT name || ':' || pk FROM pragma_table_info('prefs')", &rows);
+  if (rc != SQLITE_OK) return failed("reading the schema", rc);
+  auto has = [&](const char* column) { return std::find(rows.begin(), rows.end(), column) != rows.end(); };
+  int keys = 0;
+  for (auto& row : rows) keys += row.ends_with(":0") ? 0 : 1;
+  if (!has("key:1") || keys != 1 || !has("type:0") || !has("value:0")) {
+    why = "wrong schema: the prefs table lacks the key, type and value columns";
+    return OpenResult::Corrupt;
+  }
+  return OpenResult::Ok;
+}
+
+bool SqlitePrefStore::SetUp(std::string& why) {
+  std::vector<std::string> mode;
+  int rc = Query(db_, "PRAGMA journal_mode = WAL", &mode);
+  if (rc != SQLITE_OK) {
+    why = "switching to WAL: " + ErrorText(db_, rc);
+    return false;
+  }
+  if (mode.empty() || mode[0] != "wal") {
+    // Still durable with a rollback journal, only slower.
+    Log::Warn("prefs: '" + path_ + "' cannot use WAL here; journal mode is " + (mode.empty() ? "?" : mode[0]));
+  }
+  std::vector<std::string> version;
+  if ((rc = Query(db_, "PRAGMA synchronous = FULL", nullptr)) != SQLITE_OK ||
+      (rc = Query(db_, kCreateTable, nullptr)) != SQLITE_OK ||
+      (rc = Query(db_, "PRAGMA user_version", &version)) != SQLITE_OK) {
+    why = "setting up: " + ErrorText(db_, rc);
+    return false;
+  }
+  if (version.empty() || version[0] == "0") {
+    std::string sql = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if ((rc = Query(db_, sql.c_str(), nullptr)) != SQLITE_OK) {
+      why = "setting up: " + ErrorText(db_, rc);
+      return false;
+    }
+  }
+
+  struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } statements[] = {
+      {&upsert_,
+       "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&erase_, "DELETE FROM prefs WHERE key = ?1"},
+      {&eraseAll_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (auto& s : statements) {
+    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      why = "preparing statements: " + ErrorText(db_, rc);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SqlitePrefStore::LoadReadOnly() {
+  cache_.DeleteAll();
+  if (!Exists(path_)) return;
+  // Plain read-only first (it sees the WAL); immutable when the folder does not let SQLite add its
+  // index file, which is only sound while there is no WAL to read.
+  std::vector<std::pair<std::string, int>> attempts = {{path_, SQLITE_OPEN_READONLY}};
+  if (!Exists(path_ + "-wal"))
+    attempts.push_back({FileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI});
+  std::string why;
+  for (auto& [name, flags] : attempts) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      rc = LoadValues(db);
+    }
+    if (rc != SQLITE_OK) why = ErrorText(db, rc);
+    sqlite3_close(db);
+    if (rc == SQLITE_OK) return;
+    cache_.DeleteAll();
+  }
+  Log::Error("prefs: cannot read the saved values in '" + path_ + "': " + why);
+}
+
+int SqlitePrefStore::LoadValues(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return rc;
+  }
+  int row = 0;
+  int skipped = 0;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    ++row;
+    std::string key;
+    std::string problem;
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+      problem = "the key is not text";
+    } else {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      key.assign(text ? text : "", sqlite3_column_bytes(stmt, 0));
+      const unsigned char* typeText = sqlite3_column_text(stmt, 1);
+      std::string type =
+          typeText && sqlite3_column_type(stmt, 1) == SQLITE_TEXT ? reinterpret_cast<const char*>(typeText) : "";
+      int valueType = sqlite3_column_type(stmt, 2);
+      if (type == kTypeInt) {
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (valueType == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX) {
+          cache_.SetInt(key, static_cast<int>(v));
+        } else {
+          problem = "its int value is not a 32-bit integer";
+        }
+      } else if (type == kTypeString) {
+        if (valueType == SQLITE_TEXT) {
+          const char* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+          cache_.SetString(key, std::string(value ? value : "", sqlite3_column_bytes(stmt, 2)));
+        } else {
+          problem = "its string value is not text";
+        }
+      } else {
+        problem = "its type is neither int nor string";
+      }
+    }
+    if (problem.empty()) continue;
+    if (++skipped <= kMaxSkippedRowsLogged) {
+      std::string what =
+          key.empty() && problem.starts_with("the key") ? "row " + std::to_string(row) : "key " + Quote(key);
+      Log::Error("prefs: '" + path_ + "': skipped " + what + ": " + problem);
+    }
+  }
+  if (skipped > kMaxSkippedRowsLogged) {
+    Log::Error("prefs: '" + path_ + "': skipped " + std::to_string(skipped) + " unreadable rows in all");
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool SqlitePrefStore::MoveAside(std::string& why) {
+  std::string stamp = TimeStamp();
+  for (int n = 0; n < 1000; ++n) {
+    std::string base = path_ + ".corrupt-" + stamp + (n ? "-" + std::to_string(n) : "");
+    bool taken = Exists(base);
+    for (const char* suffix : kCompanions) taken = taken || Exists(base + suffix);
+    if (taken) continue;
+    if (int err = RenameNoReplace(path_, base, why)) {
+      if (err == EEXIST) continue;
+      return false;
+    }
+    for (const char* suffix : kCompanions) {
+      if (!Exists(path_ + suffix)) continue;
+      if (RenameNoReplace(path_ + suffix, base + suffix, why) != 0) {
+        // A fresh store must never pair with the old log: put the file back and stay in memory.
+        std::string ignored;
+        RenameNoReplace(base, path_, ignored);
+        return false;
+      }
+    }
+    movedAsideTo_ = base;
+    return true;
+  }
+  why = "no free name for the kept copy";
+  return false;
+}
+
+void SqlitePrefStore::Close() {
+  for (sqlite3_stmt** stmt : {&upsert_, &erase_, &eraseAll_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  writable_ = false;
+}
+
+void SqlitePrefStore::Fail(const std::string& msg) {
+  Log::Error(msg);
+  lastError_ = msg;
+}
+
+int SqlitePrefStore::GetInt(const std::string& key, int defaultValue) { return cache_.GetInt(key, defaultValue); }
+std::string SqlitePrefStore::GetString(const std::string& key, const std::string& defaultValue) {
+  return cache_.GetString(key, defaultValue);
+}
+bool SqlitePrefStore::HasKey(const std::string& key) { return cache_.HasKey(key); }
+std::vector<std::string> SqlitePrefStore::Keys() { return cache_.Keys(); }
+
+void SqlitePrefStore::SetInt(const std::string& key, int value) {
+  Write(key, Change{false, value});
+  cache_.SetInt(key, value);
+}
+
+void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
+  Write(key, Change{false, value});
+  cache_.SetString(key, value);
+}
+
+void SqlitePrefStore::DeleteKey(const std::string& key) {
+  Write(key, Change{true, 0});
+  cache_.DeleteKey(key);
+}
+
+void SqlitePrefStore::DeleteAll() {
+  memoryOnly_.clear();
+  if (writable_) {
+    pending_.clear();
+    eraseAllPending_ = true;
+    Persist("the deletion of all keys");
+  }
+  cache_.DeleteAll();
+}
+
+PrefStatus SqlitePrefStore::Status() const {
+  bool allOnDisk = writable_ && pending_.empty() && !eraseAllPending_ && memoryOnly_.empty();
+  return allOnDisk ? PrefStatus::Durable : PrefStatus::Degraded;
+}
+
+void SqlitePrefStore::Write(const std::string& key, const Change& change) {
+  if (!writable_) return;  // the failure was logged once at open
+  auto* text = std::get_if<std::string>(&change.value);
+  size_t size = key.size() + (text ? text->size() : 0);
+  if (size > static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1))) {
+    // Retrying could never succeed and would hold back every later change.
+    pending_.erase(key);
+    memoryOnly_.insert(key);
+    lastError_ = "prefs: the value of " + Quote(key) + " is too large to save (" + std::to_string(size) + " bytes)";
+    Log::Error(lastError_ + "; kept in memory only");
+    return;
+  }
+  memoryOnly_.erase(key);
+  pending_[key] = change;
+  std::string why;
+  if (Flush(nullptr, why)) {
+    if (memoryOnly_.empty()) lastError_.clear();
+    return;
+  }
+  // Earlier changes that still fail must not hold this one back: try it on its own.
+  std::string ignored;
+  bool others = pending_.size() > 1 || eraseAllPending_;
+  if (others && Flush(&key, ignored)) return;
+  lastError_ = "prefs: could not save " + Quote(key) + " to '" + path_ + "': " + why;
+  Log::Error(lastError_ + "; kept in memory and retried with the next change");
+}
+
+void SqlitePrefStore::Persist(const std::string& what) {
+  std::string why;
+  if (Flush(nullptr, why)) {
+    if (memoryOnly_.empty()) lastError_.clear();
+    return;
+  }
+  lastError_ = "prefs: could not save " + what + " to '" + path_ + "': " + why;
+  Log::Error(lastError_ + "; kept in memory and retried with the next change");
+}
+
+bool SqlitePrefStore::Flush(const std::string* only, std::string& why) {
+  if (!only && !eraseAllPending_ && pending_.empty()) return true;
+  bool ok = Run(begin_, why);
+  if (ok && !only && eraseAllPending_) ok = Run(eraseAll_, why);
+  for (auto it = only ? pending_.find(*only) : pending_.begin(); ok && it != pending_.end(); ++it) {
+    ok = Apply(it->first, it->second, why);
+    if (only) break;
+  }
+  if (ok) ok = Run(commit_, why);
+  if (!ok) {
+    std::string ignored;
+    if (!sqlite3_get_autocommit(db_)) Run(rollback_, ignored);
+    return false;
+  }
+  if (!only) {
+    pending_.clear();
+    eraseAllPending_ = false;
+  } else if (!eraseAllPending_) {
+    pending_.erase(*only);  // with a deletion of all keys still waiting, it is replayed after it
+  }
+  return true;
+}
+
+bool SqlitePrefStore::Apply(const std::string& key, const Change& change, std::string& why) {
+  sqlite3_stmt* stmt = change.erase ? erase_ : upsert_;
+  int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc == SQLITE_OK && !change.erase) {
+    if (const int* v = std::get_if<int>(&change.value)) {
+      rc = sqlite3_bind_text(stmt, 2, kTypeInt, -1, SQLITE_STATIC);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, *v);
+    } else {
+      const auto& s = std::get<std::string>(change.value);
+      rc = sqlite3_bind_text(stmt, 2, kTypeString, -1, SQLITE_STATIC);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
+  if (rc != SQLITE_OK) {
+    why = "binding: " + ErrorText(db_, rc);
+    sqlite3_clear_bindings(stmt);
+    return false;
+  }
+  return Run(stmt, why);
+}
+
+bool SqlitePrefStore::Run(sqlite3_stmt* stmt, std::string& why) {
+  int rc = sqlite3_step(stmt);
+  bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+  if (!ok) why = ErrorText(db_, rc);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return ok;
+}
+
+}  // namespace qx
