@@ -1,0 +1,290 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+
+namespace qx {
+
+Audio& Audio::Get() {
+  static Audio audio;
+  return audio;
+}
+
+bool Audio::Init(const Options& options) {
+  if (tried_) return open_;
+  tried_ = true;
+  if (options.silent) {
+    Log::Info("audio: silent by request");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
+    return false;
+  }
+  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warn(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+  return true;
+}
+
+void Audio::Shutdown() {
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& [name, clip] : clips_)
+    if (clip.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+  clips_.clear();
+  reported_.clear();
+  for (auto& v : voices_) v = Voice{};
+  if (open_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  open_ = tried_ = false;
+}
+
+// --- manifest ---
+
+void Audio::EnsureManifest() {
+  if (manifestLoaded_) return;
+  manifestLoaded_ = true;
+  soundsFolder_ = Assets::Path("sounds");
+  std::string error;
+  auto m = SoundManifest::Load(soundsFolder_ + "/sounds.json", error);
+  if (!m) {
+    Log::Error("audio: " + error);
+    manifest_ = {};
+    return;
+  }
+  manifest_ = std::move(*m);
+}
+
+const SoundManifest& Audio::Manifest() {
+  EnsureManifest();
+  return manifest_;
+}
+
+void Audio::SetManifest(SoundManifest manifest, std::string soundsFolder) {
+  StopAll();
+  for (auto& [name, clip] : clips_)
+    if (clip.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+  clips_.clear();
+  reported_.clear();
+  manifest_ = std::move(manifest);
+  soundsFolder_ = std::move(soundsFolder);
+  manifestLoaded_ = true;
+}
+
+void Audio::ReloadManifest() {
+  SetManifest({}, "");
+  manifestLoaded_ = false;
+}
+
+// --- clips ---
+
+Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
+  auto [it, fresh] = clips_.try_emplace(name);
+  Clip& clip = it->second;
+  if (!fresh) return clip.failed ? nullptr : &clip;
+  std::string path = soundsFolder_ + "/" + info.file;
+  std::string error;
+  if (!FileExists(path)) {
+    error = "no such file";
+  } else if (open_) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk) {
+      int freq = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&freq, &format, &channels);
+      double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+      clip.chunk = chunk;
+      clip.seconds = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
+    } else {
+      error = Mix_GetError();
+    }
+  } else {
+    // No device: read the file anyway, so a missing clip is reported and one-shots last as long as heard.
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+      double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+      clip.seconds = bytesPerSecond > 0 ? len / bytesPerSecond : 0;
+      SDL_FreeWAV(buf);
+    } else {
+      error = SDL_GetError();
+    }
+  }
+  if (!error.empty()) {
+    clip.failed = true;
+    Log::Error("audio: sound \"" + name + "\": cannot load " + path + " (" + error + ")");
+    return nullptr;
+  }
+  return &clip;
+}
+
+double Audio::ClipSeconds(const std::string& name) {
+  const SoundInfo* info = Manifest().Find(name);
+  if (!info) return 0;
+  if (!tried_) Init();
+  Clip* clip = LoadClip(name, *info);
+  return clip ? clip->seconds : 0;
+}
+
+// --- voices ---
+
+bool Audio::ChannelBusy(int ch) const {
+  const Voice& v = voices_[ch];
+  if (!v.active) return false;
+  if (open_) return Mix_Playing(ch) != 0;
+  return v.loop || SDL_GetTicks64() < v.endsAtMs;
+}
+
+int Audio::PickChannel() const {
+  int oldestShot = -1, oldest = 0;
+  for (int ch = 0; ch < kChannels; ++ch) {
+    if (!ChannelBusy(ch)) return ch;
+    if (!voices_[ch].loop && (oldestShot < 0 || voices_[ch].serial < voices_[oldestShot].serial)) oldestShot = ch;
+    if (voices_[ch].serial < voices_[oldest].serial) oldest = ch;
+  }
+  return oldestShot >= 0 ? oldestShot : oldest;
+}
+
+float Audio::Gain(const Voice& v) const {
+  if (v.mute) return 0;
+  return std::clamp(v.clipVolume * v.volume * mixer_.GroupGain(v.group), 0.0f, 1.0f);
+}
+
+void Audio::ApplyVolume(int ch) {
+  if (open_) Mix_Volume(ch, int(std::lround(Gain(voices_[ch]) * MIX_MAX_VOLUME)));
+}
+
+VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
+  if (!tried_) Init();
+  const SoundInfo* info = Manifest().Find(name);
+  if (!info) {
+    if (reported_.insert(name).second) Log::Error("audio: unknown sound \"" + name + "\" (not in sounds.json)");
+    return {};
+  }
+  std::string group = params.group.empty() ? info->group : params.group;
+  if (!mixer_.HasGroup(group)) {
+    if (unknownGroups_.insert(group).second)
+      Log::Error("audio: sound \"" + name + "\": unknown mixer group \"" + group + "\", playing in \"sound\"");
+    group = "sound";
+  }
+  PlayRecord rec;
+  rec.name = name;
+  rec.group = group;
+  if (auto* e = Engine::Current()) {
+    rec.frame = e->time.frameCount;
+    rec.time = e->time.unscaledTime;
+  }
+  played_.push_back(rec);
+
+  Clip* clip = LoadClip(name, *info);
+  if (!clip) return {};
+  int ch = PickChannel();
+  if (open_ && Mix_Playing(ch)) Mix_HaltChannel(ch);
+  Voice& v = voices_[ch];
+  v = Voice{};
+  v.serial = nextSerial_++;
+  v.name = name;
+  v.group = group;
+  v.clipVolume = info->volume;
+  v.volume = params.volume;
+  v.mute = params.mute;
+  v.loop = params.loop;
+  v.active = true;
+  v.endsAtMs = SDL_GetTicks64() + uint64_t(clip->seconds * 1000);
+  if (open_) {
+    ApplyVolume(ch);  // before the first sample is mixed
+    if (Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(clip->chunk), params.loop ? -1 : 0) < 0) {
+      Log::Error("audio: sound \"" + name + "\": cannot play (" + Mix_GetError() + ")");
+      v.active = false;
+      return {};
+    }
+  }
+  return {ch, v.serial};
+}
+
+static bool Owns(const VoiceId& id, uint64_t serial, bool active) {
+  return id.valid() && active && serial == id.serial;
+}
+
+void Audio::Stop(VoiceId id) {
+  if (!id.valid() || id.channel >= kChannels) return;
+  Voice& v = voices_[id.channel];
+  if (!Owns(id, v.serial, v.active)) return;
+  if (open_) Mix_HaltChannel(id.channel);
+  v.active = false;
+}
+
+void Audio::StopAll() {
+  if (open_) Mix_HaltChannel(-1);
+  for (auto& v : voices_) v.active = false;
+}
+
+bool Audio::IsPlaying(VoiceId id) const {
+  if (!id.valid() || id.channel >= kChannels) return false;
+  const Voice& v = voices_[id.channel];
+  return Owns(id, v.serial, v.active) && ChannelBusy(id.channel);
+}
+
+void Audio::SetVoiceLevel(VoiceId id, float volume, bool mute) {
+  if (!IsPlaying(id)) return;
+  Voice& v = voices_[id.channel];
+  v.volume = volume;
+  v.mute = mute;
+  ApplyVolume(id.channel);
+}
+
+float Audio::VoiceGain(VoiceId id) const { return IsPlaying(id) ? Gain(voices_[id.channel]) : 0; }
+
+int Audio::PlayingCount() const {
+  int n = 0;
+  for (int ch = 0; ch < kChannels; ++ch) n += ChannelBusy(ch);
+  return n;
+}
+
+bool Audio::SetFloat(const std::string& param, float dB) {
+  float old = 0;
+  if (!mixer_.GetFloat(param, old)) {
+    Log::Error("audio: unknown mixer parameter \"" + param + "\"");
+    return false;
+  }
+  if (!mixer_.SetFloat(param, dB)) {
+    Log::Error("audio: mixer parameter \"" + param + "\" needs a level in dB, got " + std::to_string(dB));
+    return false;
+  }
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (voices_[ch].active) ApplyVolume(ch);
+  return true;
+}
+
+// --- record ---
+
+std::vector<PlayRecord> Audio::PlayedSince(size_t from) const {
+  if (from >= played_.size()) return {};
+  return {played_.begin() + long(from), played_.end()};
+}
+
+std::vector<PlayRecord> Audio::TakePlayed() {
+  std::vector<PlayRecord> out;
+  out.swap(played_);
+  return out;
+}
+
+bool Audio::WasPlayed(const std::string& name) const {
+  return std::any_of(played_.begin(), played_.end(), [&](const PlayRecord& r) { return r.name == name; });
+}
+
+}  // namespace qx

@@ -1,0 +1,135 @@
+#pragma once
+// The game's audio: one SDL_mixer device for the whole run, clips loaded by name from the sound
+// manifest, a mixer with "music" and "sound" groups, and a record of every sound played.
+// Without a sound device the game runs silent: every call still works and is recorded.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_manifest.h"
+
+namespace qx {
+
+/// One playing (or finished) sound. Reads as not playing once its channel went to another sound.
+struct VoiceId {
+  int channel = -1;
+  uint64_t serial = 0;
+  bool valid() const { return channel >= 0; }
+};
+
+/// A sound that was asked to play: frame and unscaled time of the engine at that moment.
+struct PlayRecord {
+  long frame = -1;
+  double time = 0;
+  std::string name;
+  std::string group;
+};
+
+struct PlayParams {
+  std::string group;  ///< "" plays in the clip's manifest group
+  float volume = 1;   ///< 0..1, times the clip's own level
+  bool loop = false;
+  bool mute = false;
+};
+
+class Audio {
+ public:
+  static constexpr int kChannels = 32;
+
+  struct Options {
+    bool silent = false;  ///< never open a device (tests, tools)
+    int frequency = 44100;
+  };
+
+  /// The one audio service of the process.
+  static Audio& Get();
+
+  /// Opens the device once (later calls return the first result). False means silent mode,
+  /// which is logged once as a warning. Play calls Init on first use.
+  bool Init(const Options& options);
+  bool Init() { return Init(Options{}); }
+  /// Stops every sound, frees the clips and closes the device; the next Init opens it anew.
+  /// Mixer levels and the play record are kept.
+  void Shutdown();
+  bool DeviceOpen() const { return open_; }
+  bool Silent() const { return tried_ && !open_; }
+
+  // --- manifest ---
+  /// The manifest in use, read from the asset folder on first use (an unreadable one logs once).
+  const SoundManifest& Manifest();
+  /// Replaces the manifest (tests) and forgets the loaded clips.
+  void SetManifest(SoundManifest manifest, std::string soundsFolder);
+  /// Rereads the manifest from the asset folder on next use.
+  void ReloadManifest();
+  bool HasSound(const std::string& name) { return Manifest().Find(name) != nullptr; }
+
+  // --- mixer ---
+  AudioMixer& mixer() { return mixer_; }
+  /// Sets a mixer parameter in dB; playing sounds of its groups change at once.
+  bool SetFloat(const std::string& param, float dB);
+  bool GetFloat(const std::string& param, float& out) const { return mixer_.GetFloat(param, out); }
+
+  // --- playing ---
+  /// Plays a clip by name on a free channel (the oldest one-shot gives way when all are busy).
+  /// Unknown names and missing files log one error each and play nothing; a known sound is
+  /// recorded even when it cannot be heard.
+  VoiceId Play(const std::string& name, const PlayParams& params = {});
+  void Stop(VoiceId voice);
+  void StopAll();
+  bool IsPlaying(VoiceId voice) const;
+  /// Changes the level of a playing voice.
+  void SetVoiceLevel(VoiceId voice, float volume, bool mute);
+  /// Effective linear gain of a playing voice, 0..1 (clip level × volume × group); 0 when not playing.
+  float VoiceGain(VoiceId voice) const;
+  /// Voices playing now.
+  int PlayingCount() const;
+  /// Length of a clip in seconds, 0 when it cannot be loaded.
+  double ClipSeconds(const std::string& name);
+
+  // --- what was played ---
+  const std::vector<PlayRecord>& Played() const { return played_; }
+  /// Records from index `from` on (a caller keeps the size it saw last).
+  std::vector<PlayRecord> PlayedSince(size_t from) const;
+  /// Returns the records and clears them (the QA runner's "expect sound").
+  std::vector<PlayRecord> TakePlayed();
+  bool WasPlayed(const std::string& name) const;
+  void ClearPlayed() { played_.clear(); }
+
+ private:
+  Audio() = default;
+  struct Clip {
+    void* chunk = nullptr;  // Mix_Chunk*, kept opaque so callers need no SDL_mixer headers
+    double seconds = 0;
+    bool failed = false;
+  };
+  struct Voice {
+    uint64_t serial = 0;
+    std::string name, group;
+    float clipVolume = 1, volume = 1;
+    bool mute = false, loop = false, active = false;
+    uint64_t endsAtMs = 0;  // silent mode: when a one-shot is over
+  };
+  Clip* LoadClip(const std::string& name, const SoundInfo& info);
+  int PickChannel() const;
+  bool ChannelBusy(int ch) const;
+  float Gain(const Voice& v) const;
+  void ApplyVolume(int ch);
+  void EnsureManifest();
+
+  bool tried_ = false, open_ = false;
+  bool manifestLoaded_ = false;
+  SoundManifest manifest_;
+  std::string soundsFolder_;
+  std::map<std::string, Clip> clips_;
+  std::set<std::string> reported_;  // names already logged as unknown or missing
+  std::set<std::string> unknownGroups_;
+  AudioMixer mixer_;
+  Voice voices_[kChannels];
+  uint64_t nextSerial_ = 1;
+  std::vector<PlayRecord> played_;
+};
+
+}  // namespace qx

@@ -1,0 +1,150 @@
+#include "engine/audio/audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/engine/audio/audio_fixture.h"
+
+namespace qx {
+namespace {
+
+class AudioService : public AudioFixture {};
+
+TEST_F(AudioService, OpensTheDummyDevice) {
+  ASSERT_TRUE(Audio::Get().Init()) << "ctest runs with SDL_AUDIODRIVER=dummy";
+  EXPECT_FALSE(Audio::Get().Silent());
+}
+
+TEST_F(AudioService, GroupParameterChangesPlayingVoicesOfItsGroupAtOnce) {
+  auto& audio = Audio::Get();
+  VoiceId sound = audio.Play("tone", {.loop = true});
+  VoiceId music = audio.Play("song", {.loop = true});
+  ASSERT_TRUE(audio.IsPlaying(sound));
+  ASSERT_TRUE(audio.IsPlaying(music));
+  EXPECT_EQ(Mix_Volume(sound.channel, -1), MIX_MAX_VOLUME);
+
+  ASSERT_TRUE(audio.SetFloat("soundvol", -80));
+  EXPECT_EQ(audio.VoiceGain(sound), 0);
+  EXPECT_EQ(Mix_Volume(sound.channel, -1), 0) << "the device channel is silenced, not just the bookkeeping";
+  EXPECT_EQ(Mix_Volume(music.channel, -1), MIX_MAX_VOLUME) << "music is another group";
+  EXPECT_TRUE(audio.IsPlaying(sound)) << "muting a group does not stop its sounds";
+
+  audio.SetFloat("soundvol", -6.0206f);
+  EXPECT_NEAR(audio.VoiceGain(sound), 0.5f, 1e-3f);
+  EXPECT_EQ(Mix_Volume(sound.channel, -1), MIX_MAX_VOLUME / 2);
+}
+
+TEST_F(AudioService, NewSoundsStartAtTheGroupLevel) {
+  auto& audio = Audio::Get();
+  audio.SetFloat("musicvol", -80);
+  VoiceId music = audio.Play("song");
+  ASSERT_TRUE(audio.IsPlaying(music));
+  EXPECT_EQ(Mix_Volume(music.channel, -1), 0);
+  VoiceId quiet = audio.Play("quiet", {.volume = 0.5f});
+  EXPECT_NEAR(audio.VoiceGain(quiet), 0.25f, 1e-6f) << "clip level times play volume";
+}
+
+TEST_F(AudioService, UnknownParameterIsAnError) {
+  EXPECT_FALSE(Audio::Get().SetFloat("mastervol", 0));
+  EXPECT_EQ(CountLogged(LogLevel::Error, "\"mastervol\""), 1);
+}
+
+TEST_F(AudioService, UnknownGroupLogsOnceAndPlaysInSoundGroup) {
+  auto& audio = Audio::Get();
+  VoiceId a = audio.Play("tone", {.group = "voices"});
+  audio.Play("tone", {.group = "voices"});
+  EXPECT_EQ(CountLogged(LogLevel::Error, "unknown mixer group \"voices\""), 1);
+  audio.SetFloat("soundvol", -80);
+  EXPECT_EQ(audio.VoiceGain(a), 0);
+}
+
+TEST_F(AudioService, AllChannelsBusyGivesWayToTheOldestOneShot) {
+  auto& audio = Audio::Get();
+  VoiceId music = audio.Play("song", {.loop = true});
+  VoiceId first = audio.Play("tone");
+  for (int i = 0; i < Audio::kChannels - 2; ++i) audio.Play("tone");
+  ASSERT_EQ(audio.PlayingCount(), Audio::kChannels);
+  VoiceId extra = audio.Play("tone");
+  EXPECT_TRUE(audio.IsPlaying(extra));
+  EXPECT_FALSE(audio.IsPlaying(first)) << "the oldest one-shot made room";
+  EXPECT_TRUE(audio.IsPlaying(music)) << "a loop is never taken over while one-shots can give way";
+  EXPECT_EQ(extra.channel, first.channel);
+}
+
+TEST_F(AudioService, StoppedVoiceIdDoesNotReachTheChannelsNextSound) {
+  auto& audio = Audio::Get();
+  VoiceId old = audio.Play("tone");
+  audio.Stop(old);
+  VoiceId next = audio.Play("tone");
+  ASSERT_EQ(next.channel, old.channel);
+  audio.Stop(old);
+  EXPECT_TRUE(audio.IsPlaying(next));
+  EXPECT_FALSE(audio.IsPlaying(old));
+}
+
+TEST_F(AudioService, RecordCanBeReadSinceAnIndexAndTaken) {
+  auto& audio = Audio::Get();
+  audio.Play("tone");
+  size_t seen = audio.Played().size();
+  audio.Play("song");
+  audio.Play("quiet");
+  auto since = audio.PlayedSince(seen);
+  ASSERT_EQ(since.size(), 2u);
+  EXPECT_EQ(since[0].name, "song");
+  EXPECT_EQ(since[0].group, "music");
+  EXPECT_TRUE(audio.WasPlayed("quiet"));
+  EXPECT_EQ(audio.TakePlayed().size(), 3u);
+  EXPECT_TRUE(audio.Played().empty());
+  EXPECT_FALSE(audio.WasPlayed("tone"));
+}
+
+class SilentAudio : public AudioFixture {
+ protected:
+  void SetUp() override {
+    AudioFixture::SetUp();
+    const char* d = std::getenv("SDL_AUDIODRIVER");
+    saved_ = d ? d : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  }
+  void TearDown() override {
+    if (saved_.empty())
+      unsetenv("SDL_AUDIODRIVER");
+    else
+      setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    AudioFixture::TearDown();
+  }
+  std::string saved_;
+};
+
+TEST_F(SilentAudio, NoDeviceLogsOnceAndEveryPlayIsStillRecorded) {
+  auto& audio = Audio::Get();
+  EXPECT_FALSE(audio.Init());
+  EXPECT_FALSE(audio.Init());
+  EXPECT_TRUE(audio.Silent());
+  VoiceId a = audio.Play("tone");
+  VoiceId b = audio.Play("tone");
+  audio.Play("song", {.loop = true});
+  EXPECT_EQ(CountLogged(LogLevel::Warning, "runs silent"), 1);
+  EXPECT_EQ(CountLogged(LogLevel::Error, ""), 0);
+  EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"tone", "tone", "song"}));
+  EXPECT_TRUE(audio.IsPlaying(a) && audio.IsPlaying(b)) << "a one-shot lasts as long as its clip, heard or not";
+  EXPECT_TRUE(audio.SetFloat("soundvol", -80));
+  EXPECT_EQ(audio.VoiceGain(a), 0);
+}
+
+TEST_F(SilentAudio, MissingClipIsReportedEvenWithoutDevice) {
+  Audio::Get().Play("ghost");
+  EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1);
+}
+
+TEST_F(SilentAudio, SilentByRequestDoesNotWarn) {
+  EXPECT_FALSE(Audio::Get().Init({.silent = true}));
+  Audio::Get().Play("tone");
+  EXPECT_EQ(CountLogged(LogLevel::Warning, ""), 0);
+  EXPECT_TRUE(Audio::Get().WasPlayed("tone"));
+}
+
+}  // namespace
+}  // namespace qx

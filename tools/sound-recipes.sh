@@ -1,0 +1,88 @@
+# The game's own sounds, made with sox (sourced by gen-sounds.sh, which defines `gen` and $out).
+# Every clip is 22050 Hz mono 16-bit; soft attacks and fades keep them free of clicks.
+# A ":" starts the next part of a clip (sox plays the effect chains one after another).
+
+# --- interface sounds ---
+gen buttonClick --norm -9 synth 0.05 sine 1400:700 fade h 0.002 0.05 0.045
+gen tick --norm -12 synth 0.035 sine 2600 fade q 0.001 0.035 0.032
+gen swish --norm -10 synth 0.4 pinknoise highpass 500 lowpass 3500 tremolo 9 40 fade h 0.2 0.4 0.2
+gen getCoins --norm -6 \
+  synth 0.09 sine 988 fade q 0.004 0.09 0.02 : \
+  synth 0.38 sine 1319 fade l 0.004 0.38 0.34
+gen correctAnswer --norm -6 \
+  synth 0.11 pluck 1047 fade q 0.004 0.11 0.02 : \
+  synth 0.11 pluck 1319 fade q 0.004 0.11 0.02 : \
+  synth 0.55 pluck 1568 fade l 0.004 0.55 0.5
+gen wrongAnswer --norm -13 \
+  synth 0.22 square 175 lowpass 600 fade q 0.01 0.22 0.05 : \
+  synth 0.05 sine 1 vol 0 : \
+  synth 0.4 square 140 lowpass 500 fade q 0.01 0.4 0.2
+gen dailyGift --norm -7 \
+  synth 0.1 sine 1047 fade q 0.004 0.1 0.03 : \
+  synth 0.1 sine 1319 fade q 0.004 0.1 0.03 : \
+  synth 0.1 sine 1568 fade q 0.004 0.1 0.03 : \
+  synth 0.7 sine 2093 tremolo 7 25 fade l 0.004 0.7 0.65
+gen konfeti --norm -7 \
+  synth 0.07 pluck 523 fade q 0.003 0.07 0.02 : \
+  synth 0.07 pluck 659 fade q 0.003 0.07 0.02 : \
+  synth 0.07 pluck 784 fade q 0.003 0.07 0.02 : \
+  synth 0.07 pluck 1047 fade q 0.003 0.07 0.02 : \
+  synth 0.6 sine 2093 tremolo 16 60 fade l 0.004 0.6 0.55
+gen babyCry --norm -9 \
+  synth 0.55 triangle 560:470 lowpass 1800 tremolo 6 30 fade t 0.06 0.55 0.25 : \
+  synth 0.12 sine 1 vol 0 : \
+  synth 0.7 triangle 590:440 lowpass 1800 tremolo 6 30 fade t 0.06 0.7 0.35
+gen babyLaugh --norm -9 \
+  synth 0.1 triangle 700:780 lowpass 2400 fade t 0.01 0.1 0.05 : synth 0.06 sine 1 vol 0 : \
+  synth 0.1 triangle 730:810 lowpass 2400 fade t 0.01 0.1 0.05 : synth 0.06 sine 1 vol 0 : \
+  synth 0.1 triangle 760:840 lowpass 2400 fade t 0.01 0.1 0.05 : synth 0.06 sine 1 vol 0 : \
+  synth 0.16 triangle 800:700 lowpass 2400 fade t 0.01 0.16 0.1
+
+# --- level effects ---
+gen pop --norm -6 synth 0.08 sine 300:900 fade q 0.002 0.08 0.06
+gen splash --norm -10 synth 0.6 brownnoise highpass 300 lowpass 4000 tremolo 23 50 fade h 0.01 0.6 0.5
+gen bell --norm -7 synth 1.2 sine 880 fade l 0.003 1.2 1.18
+gen horn --norm -10 synth 0.6 sawtooth 233 lowpass 900 fade t 0.05 0.6 0.15
+gen drum --norm -4 synth 0.3 sine 110:45 fade l 0.001 0.3 0.29
+
+# --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---
+gen_music() {
+  local name=$1 target="$out/$1.wav" recipe
+  recipe=$(declare -f gen_music)
+  up_to_date "$name" "$recipe" && return 0
+  local tmp
+  tmp=$(mktemp -d)
+  local s="sox -R -n -r 22050 -c 1 -b 16"
+  # Melody: note names and eighth-note counts (0.375 s each, 32 per loop); every note fades to
+  # zero before the next, so the loop joins without a click.
+  local melody=(E5:2 G5:2 C6:2 G5:2  A5:2 E5:2 C5:3 E5:1  F5:2 A5:2 C6:2 A5:2  G5:2 D5:2 B4:2 D5:2)
+  local files=() i=0
+  for n in "${melody[@]}"; do
+    local note=${n%%:*} len
+    len=$(awk "BEGIN{print ${n##*:} * 0.375}")
+    $s "$tmp/m$i.wav" synth "$len" pluck "$note" fade q 0.005 "$len" 0.08 2>/dev/null
+    files+=("$tmp/m$i.wav")
+    i=$((i + 1))
+  done
+  sox -R "${files[@]}" "$tmp/melody.wav" lowpass 3000
+  # Pad: one 3 s chord per bar, faded in and out so bar joins and the loop join stay smooth.
+  local chords=("C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4") bars=()
+  i=0
+  for c in "${chords[@]}"; do
+    local tones=()
+    for note in $c; do
+      $s "$tmp/t$i$note.wav" synth 3 sine "$note" fade h 0.6 3 0.6 2>/dev/null
+      tones+=("$tmp/t$i$note.wav")
+    done
+    sox -R -m "${tones[@]}" "$tmp/bar$i.wav"
+    bars+=("$tmp/bar$i.wav")
+    i=$((i + 1))
+  done
+  sox -R "${bars[@]}" "$tmp/pad.wav" lowpass 1200
+  # Trimmed to exactly 12 s so a looping channel repeats on the beat.
+  sox -R -m -v 0.9 "$tmp/melody.wav" -v 0.5 "$tmp/pad.wav" -r 22050 -c 1 -b 16 "$tmp/mix.wav" trim 0 12 norm -8 2>/dev/null
+  mv "$tmp/mix.wav" "$target"
+  made "$name" "$recipe"
+  rm -rf "$tmp"
+}
+gen_music music
