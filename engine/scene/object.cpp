@@ -235,7 +235,11 @@ Rect Object::WorldRect() const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Object::ContainsWorldPoint(Vec2 world) const { return LocalRect().Contains(WorldToLocal().Apply(world)); }
+bool Object::ContainsWorldPoint(Vec2 world) const {
+  Affine m = LocalToWorld();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // scaled to nothing: no area to hit
+  return LocalRect().Contains(m.Inverse().Apply(world));
+}
 
 // --- components ---
 

@@ -1,0 +1,45 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/loader.h"
+
+namespace qx {
+
+QX_COMPONENT(Image);
+
+void Image::Bind(Binder& b) {
+  b.Field("sprite", &Image::sprite)
+      .Field("color", &Image::color)
+      .Field("raycastTarget", &Image::raycastTarget)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillAmount", &Image::fillAmount)
+      .Method("SetSprite", &Image::SetSprite)
+      .Method("SetNativeSize", &Image::SetNativeSize);
+}
+
+Image::NativeSizeFn& Image::NativeSizeHook() {
+  static NativeSizeFn fn;
+  return fn;
+}
+
+void Image::SetSprite(const std::string& name) {
+  if (!name.empty() && !AssetCatalog::Get().HasSprite(name))
+    Log::Error("Image on \"" + object().Path() + "\": unknown sprite \"" + name + "\"");
+  sprite.name = name;
+}
+
+void Image::SetNativeSize() {
+  auto& hook = NativeSizeHook();
+  if (sprite.empty() || !hook) return;
+  Vec2 size = hook(sprite.name);
+  if (size.x <= 0 || size.y <= 0) return;
+  object().SetSize(size);
+}
+
+float Image::FillAmount() const { return std::isfinite(fillAmount) ? std::clamp(fillAmount, 0.f, 1.f) : 0.f; }
+
+}  // namespace qx
