@@ -1,0 +1,193 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+
+namespace qx {
+
+namespace {
+Uint8 Byte(float f) { return Uint8(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
+
+void Tint(SDL_Texture* t, Color c, bool colourMod) {
+  if (colourMod)
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  else
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
+  std::string error;
+  if (!manifest_.Load(Assets::Path("sprites.json"), error)) Log::Error("sprite manifest: " + error);
+  cache_ = std::make_unique<TextureCache>(sdl_, &manifest_);
+  Image::NativeSizeHook() = [this](const std::string& name) {
+    if (!manifest_.Has(name)) return Vec2{};
+    return cache_->Sprite(name).size;
+  };
+}
+
+Renderer::~Renderer() { Image::NativeSizeHook() = nullptr; }
+
+void Renderer::UpdateViewport() {
+  if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) outW_ = outH_ = 1;
+  scale_ = std::min(outW_ / 1080.f, outH_ / 1920.f);
+  offsetX_ = (outW_ - 1080.f * scale_) * 0.5f;
+  offsetY_ = (outH_ - 1920.f * scale_) * 0.5f;
+}
+
+SDL_FPoint Renderer::ToScreen(Vec2 p) const { return {offsetX_ + p.x * scale_, offsetY_ + (1920.f - p.y) * scale_}; }
+
+SDL_FRect Renderer::ToScreen(Rect r) const {
+  SDL_FPoint tl = ToScreen(Vec2{r.x, r.y + r.h});
+  return {tl.x, tl.y, r.w * scale_, r.h * scale_};
+}
+
+void Renderer::FillCanvasRect(Rect r, Color c) {
+  SDL_FRect d = ToScreen(r);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderFillRectF(sdl_, &d);
+}
+
+void Renderer::Draw(Engine& engine) {
+  UpdateViewport();
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  FillCanvasRect({0, 0, 1080, 1920}, background);
+  for (auto& ch : engine.SceneRoot().Children()) DrawObject(*ch);
+  for (auto& ch : engine.PersistentRoot().Children()) DrawObject(*ch);
+  cache_->EndFrame();
+}
+
+void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Color color, float wrapWidth) {
+  UpdateViewport();
+  TextStyle style;
+  style.font = TextFont::Bold;
+  style.size = size * scale_;
+  style.color = color;
+  style.align = HAlign::Center;
+  style.wrapWidth = wrapWidth * scale_;
+  TextTexture t = cache_->Text(text, style);
+  if (!t.texture) return;
+  SDL_FPoint p = ToScreen(c);
+  SDL_FRect d{p.x - t.width * 0.5f, p.y - t.height * 0.5f, float(t.width), float(t.height)};
+  Tint(t.texture, {1, 1, 1, color.a}, false);
+  SDL_RenderCopyF(sdl_, t.texture, nullptr, &d);
+}
+
+void Renderer::DrawObject(Object& o) {
+  if (!o.activeSelf() || o.destroyRequested()) return;
+
+  Affine m = o.LocalToWorld();
+  Rect local = o.LocalRect();
+  Vec2 scale = o.LossyScale();
+  Vec2 centre = m.Apply(local.Center());
+  float w = std::fabs(local.w * scale.x), h = std::fabs(local.h * scale.y);
+  float angle = -o.Rotation();  // SDL turns clockwise with y down
+  int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+
+  for (auto& comp : o.Components()) {
+    if (!comp->enabled() || !comp->Alive()) continue;
+    if (auto* img = dynamic_cast<Image*>(comp.get())) {
+      if (img->sprite.empty() || w < 0.01f || h < 0.01f) continue;
+      Color c = img->DrawColor();
+      if (c.a <= 0.001f) continue;
+      SpriteTexture st = cache_->Sprite(img->sprite.name);
+      if (!st.texture) continue;
+      float dw = w, dh = h;
+      if (img->preserveAspect && st.size.x > 0 && st.size.y > 0) {
+        float k = std::min(w / st.size.x, h / st.size.y);
+        dw = st.size.x * k;
+        dh = st.size.y * k;
+      }
+      Tint(st.texture, c, true);
+      SDL_FPoint p = ToScreen(centre);
+      SDL_FRect d{p.x - dw * scale_ * 0.5f, p.y - dh * scale_ * 0.5f, dw * scale_, dh * scale_};
+      SDL_Rect src{0, 0, st.width, st.height};
+      if (img->type == ImageType::Filled) {
+        float f = img->FillAmount();
+        if (img->fillMethod == FillMethod::Vertical) {
+          int sh = int(st.height * f);
+          src = {0, st.height - sh, st.width, sh};
+          d.y += d.h * (1 - f);
+          d.h *= f;
+        } else {
+          src.w = int(st.width * f);
+          d.w *= f;
+        }
+      }
+      bool sliced = img->type == ImageType::Sliced && !st.border.IsZero() && std::fabs(angle) < 0.01f && !flip;
+      if (sliced) {
+        // Nine pieces: corners keep their size, edges and centre stretch.
+        float px = st.width / std::max(st.size.x, 1.f), py = st.height / std::max(st.size.y, 1.f);
+        float L = st.border.left, R = st.border.right, T = st.border.top, B = st.border.bottom;
+        float k = std::min({1.f, dw / std::max(L + R, 1.f), dh / std::max(T + B, 1.f)});
+        float sx[4] = {0, L * px, st.width - R * px, float(st.width)};
+        float sy[4] = {0, T * py, st.height - B * py, float(st.height)};
+        float dx[4] = {d.x, d.x + L * k * scale_, d.x + d.w - R * k * scale_, d.x + d.w};
+        float dy[4] = {d.y, d.y + T * k * scale_, d.y + d.h - B * k * scale_, d.y + d.h};
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) {
+            SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
+            SDL_FRect dd{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w > 0 && s.h > 0 && dd.w > 0 && dd.h > 0) SDL_RenderCopyF(sdl_, st.texture, &s, &dd);
+          }
+      } else {
+        SDL_RenderCopyExF(sdl_, st.texture, &src, &d, angle, nullptr, SDL_RendererFlip(flip));
+      }
+    } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
+      if (raw->texture.empty() || w < 0.01f || h < 0.01f) continue;
+      Color c = raw->DrawColor();
+      SpriteTexture st = cache_->Sprite(raw->texture.name);
+      if (!st.texture) continue;
+      Tint(st.texture, c, true);
+      SDL_FPoint p = ToScreen(centre);
+      SDL_FRect d{p.x - w * scale_ * 0.5f, p.y - h * scale_ * 0.5f, w * scale_, h * scale_};
+      // The uv rect may run past 1: draw the repeats it covers.
+      Rect uv = raw->uvRect;
+      if (uv.w <= 0 || uv.h <= 0) continue;
+      float u0 = uv.x - std::floor(uv.x);
+      float cols = std::ceil(u0 + uv.w);
+      for (int ci = 0; ci < int(cols) && ci < 8; ++ci) {
+        float a = std::max(u0, float(ci)), b = std::min(u0 + uv.w, float(ci + 1));
+        if (b <= a) continue;
+        SDL_Rect s{int((a - ci) * st.width), 0, std::max(1, int((b - a) * st.width)), st.height};
+        SDL_FRect dd{d.x + (a - u0) / uv.w * d.w, d.y, (b - a) / uv.w * d.w, d.h};
+        SDL_RenderCopyExF(sdl_, st.texture, &s, &dd, angle, nullptr, SDL_RendererFlip(flip));
+      }
+    } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
+      if (txt->text.empty()) continue;
+      Color c = txt->DrawColor();
+      if (c.a <= 0.001f) continue;
+      float k = scale_ * std::fabs(scale.y);
+      TextStyle style;
+      style.font = txt->font == FontStyle::Bold ? TextFont::Bold : TextFont::Regular;
+      style.size = std::max(1.f, txt->fontSize * k);
+      style.color = {c.r, c.g, c.b, 1};
+      style.align = HAlign(txt->HorizontalAlign());
+      style.wrapWidth = txt->wrap ? std::max(1.f, w * scale_) : 0;
+      TextTexture t = cache_->Text(txt->text, style);
+      if (!t.texture) continue;
+      Vec2 box{w * scale_, h * scale_};
+      Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt->HorizontalAlign()),
+                               VAlign(txt->VerticalAlign()));
+      SDL_FPoint p = ToScreen(centre);
+      // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
+      SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
+      SDL_FPoint pivot{p.x - d.x, p.y - d.y};
+      Tint(t.texture, {1, 1, 1, c.a}, false);
+      SDL_RenderCopyExF(sdl_, t.texture, nullptr, &d, angle, &pivot, SDL_FLIP_NONE);
+    }
+  }
+  for (auto& ch : o.Children()) DrawObject(*ch);
+}
+
+}  // namespace qx

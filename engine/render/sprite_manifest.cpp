@@ -1,0 +1,360 @@
+#include "engine/render/sprite_manifest.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/assets.h"
+
+namespace qx {
+namespace {
+
+// Big enough for a full-canvas panel, small enough that one typo cannot ask for gigabytes.
+constexpr float kMaxSide = 4096;
+
+const char* const kKinds[] = {"shape", "emoji", "png", "layers"};
+
+struct Parser {
+  std::string file, baseDir;
+  std::vector<std::string> errors;
+  std::set<std::string> broken;  // sprites that failed to parse
+
+  void Fail(const std::string& sprite, std::string field, const std::string& what) {
+    if (!field.empty() && field.back() == '.') field.pop_back();
+    std::string line = file + ": sprite '" + sprite + "'";
+    if (!field.empty()) line += ": field '" + field + "'";
+    errors.push_back(line + ": " + what);
+  }
+
+  bool Number(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    out = j.get<float>();
+    return std::isfinite(out);
+  }
+
+  bool Pair(const Json& j, Vec2& out) {
+    return j.is_array() && j.size() == 2 && Number(j[0], out.x) && Number(j[1], out.y);
+  }
+
+  bool ReadSize(const Json& j, const std::string& sprite, const std::string& field, Vec2& out) {
+    if (!Pair(j, out) || out.x <= 0 || out.y <= 0) {
+      Fail(sprite, field, "expected [w, h] with positive numbers, got " + j.dump());
+      return false;
+    }
+    if (out.x > kMaxSide || out.y > kMaxSide) {
+      Fail(sprite, field, "at most " + std::to_string(int(kMaxSide)) + " units a side, got " + j.dump());
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadColor(const Json& j, const std::string& sprite, const std::string& field, Color& out) {
+    if (!j.is_string() || !ParseColor(j.get<std::string>(), out)) {
+      Fail(sprite, field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadShape(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def) {
+    static const std::map<std::string, ShapeType> kShapes = {{"rect", ShapeType::Rect},
+                                                             {"rounded", ShapeType::Rounded},
+                                                             {"circle", ShapeType::Circle},
+                                                             {"ellipse", ShapeType::Ellipse},
+                                                             {"polygon", ShapeType::Polygon}};
+    const Json& kind = j["shape"];
+    auto it = kind.is_string() ? kShapes.find(kind.get<std::string>()) : kShapes.end();
+    if (it == kShapes.end()) {
+      Fail(sprite, at + "shape",
+           "unknown shape " + kind.dump() + " (expected rect, rounded, circle, ellipse or polygon)");
+      return false;
+    }
+    ShapeDef& s = def.shape;
+    s.type = it->second;
+    bool ok = true;
+    if (!j.contains("size")) {
+      Fail(sprite, at + "size", "missing: a shape needs [w, h]");
+      ok = false;
+    }
+    if (s.type == ShapeType::Rounded) {
+      if (!j.contains("radius")) {
+        Fail(sprite, at + "radius", "missing: a rounded shape needs a corner radius");
+        ok = false;
+      } else if (!Number(j["radius"], s.radius) || s.radius < 0) {
+        Fail(sprite, at + "radius", "expected a number >= 0, got " + j["radius"].dump());
+        ok = false;
+      }
+    }
+    if (s.type == ShapeType::Polygon) {
+      const Json* pts = j.contains("points") ? &j["points"] : nullptr;
+      if (!pts || !pts->is_array() || pts->size() < 3) {
+        Fail(sprite, at + "points", "a polygon needs at least 3 points [[x, y], ...]");
+        ok = false;
+      } else {
+        for (size_t i = 0; i < pts->size(); ++i) {
+          Vec2 p;
+          if (!Pair((*pts)[i], p)) {
+            Fail(sprite, at + "points[" + std::to_string(i) + "]", "expected [x, y], got " + (*pts)[i].dump());
+            ok = false;
+          }
+          s.points.push_back(p);
+        }
+      }
+    }
+    if (j.contains("fill")) ok = ReadColor(j["fill"], sprite, at + "fill", s.fill) && ok;
+    bool hasOutline = j.contains("outline"), hasWidth = j.contains("outlineWidth");
+    if (hasOutline) ok = ReadColor(j["outline"], sprite, at + "outline", s.outline) && ok;
+    if (hasWidth && (!Number(j["outlineWidth"], s.outlineWidth) || s.outlineWidth < 0)) {
+      Fail(sprite, at + "outlineWidth", "expected a number >= 0, got " + j["outlineWidth"].dump());
+      ok = false;
+    }
+    if (hasOutline && !hasWidth) s.outlineWidth = 4;
+    if (hasWidth && !hasOutline) s.outline = {0, 0, 0, 1};
+    return ok;
+  }
+
+  bool ReadLayers(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def) {
+    const Json& list = j["layers"];
+    if (!list.is_array() || list.empty()) {
+      Fail(sprite, at + "layers", "expected a non-empty list of layers");
+      return false;
+    }
+    bool ok = true;
+    if (!j.contains("size")) {
+      Fail(sprite, at + "size", "missing: a layered sprite needs [w, h]");
+      ok = false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::string here = at + "layers[" + std::to_string(i) + "]";
+      const Json& lj = list[i];
+      SpriteLayer layer;
+      if (!lj.is_object()) {
+        Fail(sprite, here, "expected an object, got " + lj.dump());
+        ok = false;
+        continue;
+      }
+      if (lj.contains("offset") && !Pair(lj["offset"], layer.offset)) {
+        Fail(sprite, here + ".offset", "expected [x, y], got " + lj["offset"].dump());
+        ok = false;
+      }
+      if (lj.contains("scale") && (!Number(lj["scale"], layer.scale) || layer.scale <= 0)) {
+        Fail(sprite, here + ".scale", "expected a positive number, got " + lj["scale"].dump());
+        ok = false;
+      }
+      Json rest = lj;
+      rest.erase("offset");
+      rest.erase("scale");
+      if (rest.contains("sprite")) {
+        if (!rest["sprite"].is_string() || rest.size() != 1) {
+          Fail(sprite, here + ".sprite", "expected only the name of another sprite, got " + rest.dump());
+          ok = false;
+        } else {
+          layer.sprite = rest["sprite"].get<std::string>();
+        }
+      } else {
+        ok = ReadDef(rest, sprite, here + ".", layer.def) && ok;
+      }
+      def.layers.push_back(std::move(layer));
+    }
+    return ok;
+  }
+
+  bool CheckKeys(const Json& j, const std::string& sprite, const std::string& at, const std::string& kind) {
+    static const std::map<std::string, std::set<std::string>> kAllowed = {
+        {"shape", {"radius", "points", "fill", "outline", "outlineWidth"}}, {"emoji", {}}, {"png", {}}, {"layers", {}}};
+    bool ok = true;
+    for (auto& [key, value] : j.items()) {
+      if (key == kind || key == "size" || key == "border" || key == "pivot" || kAllowed.at(kind).count(key)) continue;
+      Fail(sprite, at + key, "unknown field for a " + kind + " sprite");
+      ok = false;
+    }
+    return ok;
+  }
+
+  // `at` prefixes field names of sprites written inline in a layer ("layers[0].").
+  bool ReadDef(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def) {
+    if (!j.is_object()) {
+      Fail(sprite, at, "expected an object, got " + j.dump());
+      return false;
+    }
+    std::string kind;
+    int kinds = 0;
+    for (const char* k : kKinds) {
+      if (j.contains(k)) {
+        kind = k;
+        ++kinds;
+      }
+    }
+    if (kinds != 1) {
+      Fail(sprite, at, std::string(kinds ? "more than one" : "no") +
+                           " kind: give exactly one of \"shape\", \"emoji\", \"png\", \"layers\"");
+      return false;
+    }
+    bool ok = CheckKeys(j, sprite, at, kind);
+    if (j.contains("size")) ok = ReadSize(j["size"], sprite, at + "size", def.size) && ok;
+    if (kind == "shape") {
+      def.kind = SpriteKind::Shape;
+      ok = ReadShape(j, sprite, at, def) && ok;
+    } else if (kind == "emoji") {
+      def.kind = SpriteKind::Emoji;
+      if (!j["emoji"].is_string() || j["emoji"].get<std::string>().empty()) {
+        Fail(sprite, at + "emoji", "expected the emoji as text, got " + j["emoji"].dump());
+        ok = false;
+      } else {
+        def.emoji = j["emoji"].get<std::string>();
+      }
+      if (!j.contains("size")) def.size = kEmojiStrikeSize;
+    } else if (kind == "png") {
+      def.kind = SpriteKind::Png;
+      if (!j["png"].is_string() || j["png"].get<std::string>().empty()) {
+        Fail(sprite, at + "png", "expected a file path, got " + j["png"].dump());
+        ok = false;
+      } else {
+        std::string rel = j["png"].get<std::string>();
+        def.pngPath = rel[0] == '/' || baseDir.empty() ? rel : baseDir + "/" + rel;
+        if (!FileExists(def.pngPath)) {
+          Fail(sprite, at + "png", "file not found: " + def.pngPath);
+          ok = false;
+        }
+      }
+    } else {
+      def.kind = SpriteKind::Layers;
+      ok = ReadLayers(j, sprite, at, def) && ok;
+    }
+    if (j.contains("pivot") && !Pair(j["pivot"], def.pivot)) {
+      Fail(sprite, at + "pivot", "expected [x, y] (0..1 across the sprite), got " + j["pivot"].dump());
+      ok = false;
+    }
+    if (j.contains("border")) ok = ReadBorder(j["border"], sprite, at + "border", def) && ok;
+    return ok;
+  }
+
+  bool ReadBorder(const Json& j, const std::string& sprite, const std::string& field, SpriteDef& def) {
+    SpriteBorder& b = def.border;
+    if (!j.is_array() || j.size() != 4 || !Number(j[0], b.left) || !Number(j[1], b.bottom) || !Number(j[2], b.right) ||
+        !Number(j[3], b.top) || b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0) {
+      Fail(sprite, field, "expected [left, bottom, right, top] with numbers >= 0, got " + j.dump());
+      return false;
+    }
+    bool known = def.size.x > 0 && def.size.y > 0;
+    if (known && (b.left + b.right > def.size.x || b.bottom + b.top > def.size.y)) {
+      Fail(sprite, field, "insets " + j.dump() + " do not fit the size " + std::to_string(int(def.size.x)) + "x" +
+                              std::to_string(int(def.size.y)));
+      return false;
+    }
+    return true;
+  }
+};
+
+enum class Visit { Unseen, Active, Good, Bad };
+
+// Checks that every layer reference names a good sprite and that no sprite contains itself.
+class RefChecker {
+ public:
+  RefChecker(std::map<std::string, SpriteDef>& sprites, Parser& parser) : sprites_(sprites), parser_(parser) {}
+
+  bool Check(const std::string& name) {
+    Visit& v = state_[name];
+    if (v == Visit::Good || v == Visit::Bad) return v == Visit::Good;
+    v = Visit::Active;
+    bool ok = CheckLayers(name, sprites_.at(name), "");
+    state_[name] = ok ? Visit::Good : Visit::Bad;
+    return ok;
+  }
+
+ private:
+  bool CheckLayers(const std::string& owner, const SpriteDef& def, const std::string& at) {
+    bool ok = true;
+    for (size_t i = 0; i < def.layers.size(); ++i) {
+      const SpriteLayer& layer = def.layers[i];
+      std::string here = at + "layers[" + std::to_string(i) + "]";
+      if (layer.sprite.empty()) {
+        ok = CheckLayers(owner, layer.def, here + ".") && ok;
+        continue;
+      }
+      const std::string& ref = layer.sprite;
+      if (parser_.broken.count(ref)) {
+        parser_.Fail(owner, here + ".sprite", "sprite '" + ref + "' has errors");
+        ok = false;
+      } else if (!sprites_.count(ref)) {
+        parser_.Fail(owner, here + ".sprite", "unknown sprite '" + ref + "'");
+        ok = false;
+      } else if (ref == owner) {
+        parser_.Fail(owner, here + ".sprite", "a sprite cannot contain itself");
+        ok = false;
+      } else if (state_[ref] == Visit::Active) {
+        parser_.Fail(owner, here + ".sprite", "refers back to '" + ref + "', which contains this sprite (a cycle)");
+        ok = false;
+      } else if (!Check(ref)) {
+        parser_.Fail(owner, here + ".sprite", "sprite '" + ref + "' has errors");
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+  std::map<std::string, SpriteDef>& sprites_;
+  Parser& parser_;
+  std::map<std::string, Visit> state_;
+};
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+  return out;
+}
+
+}  // namespace
+
+bool SpriteManifest::Load(const std::string& path, std::string& error) {
+  auto text = ReadTextFile(path);
+  if (!text) {
+    error = path + ": cannot read file";
+    return false;
+  }
+  auto slash = path.find_last_of('/');
+  return LoadText(*text, path, slash == std::string::npos ? "." : path.substr(0, slash), error);
+}
+
+bool SpriteManifest::LoadText(const std::string& text, const std::string& fileName, const std::string& baseDir,
+                              std::string& error) {
+  sprites_.clear();
+  auto json = ParseJson(text, fileName, error);
+  if (!json) return false;
+  if (!json->is_object()) {
+    error = fileName + ": expected an object of sprite name -> sprite at the top level";
+    return false;
+  }
+  Parser parser{fileName, baseDir, {}, {}};
+  for (auto& [name, value] : json->items()) {
+    SpriteDef def;
+    def.name = name;
+    if (parser.ReadDef(value, name, "", def)) {
+      sprites_.emplace(name, std::move(def));
+    } else {
+      parser.broken.insert(name);
+    }
+  }
+  RefChecker refs(sprites_, parser);
+  std::vector<std::string> bad;
+  for (auto& [name, def] : sprites_) {
+    if (!refs.Check(name)) bad.push_back(name);
+  }
+  for (auto& name : bad) sprites_.erase(name);
+  if (parser.errors.empty()) return true;
+  error = JoinLines(parser.errors);
+  return false;
+}
+
+const SpriteDef* SpriteManifest::Find(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SpriteManifest::Names() const {
+  std::vector<std::string> names;
+  names.reserve(sprites_.size());
+  for (auto& [name, def] : sprites_) names.push_back(name);
+  return names;
+}
+
+}  // namespace qx

@@ -1,0 +1,254 @@
+#include "engine/render/text_raster.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/assets.h"
+#include "engine/render/text_layout.h"
+
+namespace qx {
+namespace {
+
+// Noto Color Emoji has one bitmap strike; opening it at this size selects it.
+constexpr int kEmojiOpenSize = 109;
+
+struct FontState {
+  bool startedTtf = false;
+  bool pathsSet = false;
+  FontPaths paths;
+  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (TextFont, pixel size)
+  TTF_Font* emoji = nullptr;
+  std::map<std::string, std::string> failed;  // path -> why it did not open; not retried until fonts change
+};
+
+FontState& State() {
+  static FontState s;
+  return s;
+}
+
+const FontPaths& Paths() {
+  FontState& s = State();
+  if (!s.pathsSet) {
+    s.paths = {Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), Assets::Path("fonts/emoji.ttf")};
+    s.pathsSet = true;
+  }
+  return s.paths;
+}
+
+void CloseFonts() {
+  FontState& s = State();
+  for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
+  s.fonts.clear();
+  if (s.emoji) TTF_CloseFont(s.emoji);
+  s.emoji = nullptr;
+  s.failed.clear();
+}
+
+TTF_Font* Open(const std::string& path, int size, std::string& error) {
+  FontState& s = State();
+  if (auto it = s.failed.find(path); it != s.failed.end()) {
+    error = it->second;
+    return nullptr;
+  }
+  if (!TextRaster::Init(error)) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!font) {
+    error = path + ": cannot open font: " + TTF_GetError();
+    s.failed[path] = error;
+  }
+  return font;
+}
+
+TTF_Font* TextFontAt(TextFont face, int size, std::string& error) {
+  auto key = std::make_pair(int(face), size);
+  FontState& s = State();
+  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  TTF_Font* font = Open(face == TextFont::Bold ? Paths().bold : Paths().regular, size, error);
+  if (font) s.fonts[key] = font;
+  return font;
+}
+
+TTF_Font* EmojiFont(std::string& error) {
+  FontState& s = State();
+  if (!s.emoji) s.emoji = Open(Paths().emoji, kEmojiOpenSize, error);
+  return s.emoji;
+}
+
+// One text style's fonts and the measures the layout needs.
+struct Typesetter {
+  TTF_Font* text = nullptr;
+  TTF_Font* emoji = nullptr;  // may be missing: then every character is text
+  float emojiScale = 1;       // emoji strike -> line height
+  GlyphCoverage coverage;
+
+  bool Open(const TextStyle& style, std::string& error) {
+    int px = std::max(1, int(std::lround(style.size)));
+    text = TextFontAt(style.font, px, error);
+    if (!text) return false;
+    std::string emojiError;
+    emoji = EmojiFont(emojiError);
+    if (emoji) emojiScale = float(TTF_FontHeight(text)) / float(TTF_FontHeight(emoji));
+    coverage.text = [f = text](char32_t c) { return TTF_GlyphIsProvided32(f, c) != 0; };
+    coverage.emoji = [f = emoji](char32_t c) { return f && TTF_GlyphIsProvided32(f, c) != 0; };
+    return true;
+  }
+
+  int RunWidth(const TextRun& run) const {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(run.emoji ? emoji : text, run.text.c_str(), &w, &h);
+    return run.emoji ? int(std::lround(w * emojiScale)) : w;
+  }
+
+  int Width(std::string_view line) const {
+    int w = 0;
+    for (const TextRun& run : SplitRuns(line, coverage)) w += RunWidth(run);
+    return w;
+  }
+
+  std::vector<std::string> Lines(const std::string& s, float wrapWidth) const {
+    return BreakLines(s, wrapWidth, [this](std::string_view piece) { return float(Width(piece)); });
+  }
+
+  // Draws one run at (x, lineTop); returns its width.
+  int DrawRun(SDL_Surface* dst, const TextRun& run, Color color, int x, int lineTop) const {
+    int width = RunWidth(run);
+    if (!run.emoji) {
+      // Tweens may overshoot 0..1.
+      auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+      SDL_Color ink{byte(color.r), byte(color.g), byte(color.b), 255};
+      SurfacePtr glyphs(TTF_RenderUTF8_Blended(text, run.text.c_str(), ink));
+      SurfacePtr rgba = glyphs ? ToRgba(glyphs.get()) : nullptr;
+      if (rgba) CompositeOver(dst, rgba.get(), x, lineTop);
+      return width;
+    }
+    SurfacePtr strike(TTF_RenderUTF8_Blended(emoji, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!strike) return width;
+    SurfacePtr rgba = ToRgba(strike.get());
+    if (!rgba) return width;
+    SurfacePtr scaled = ResizeRgba(rgba.get(), width, std::max(1, int(std::lround(rgba->h * emojiScale))));
+    if (!scaled) return width;
+    // Share the text's baseline.
+    int y = lineTop + TTF_FontAscent(text) - int(std::lround(TTF_FontAscent(emoji) * emojiScale));
+    CompositeOver(dst, scaled.get(), x, std::max(lineTop, y));
+    return width;
+  }
+};
+
+struct Block {
+  std::vector<std::string> lines;
+  std::vector<int> widths;
+  TextMetrics metrics;
+};
+
+Block Layout(const Typesetter& t, const std::string& text, const TextStyle& style) {
+  Block b;
+  if (text.empty()) return b;
+  b.lines = t.Lines(text, style.wrapWidth);
+  TextMetrics& m = b.metrics;
+  m.lineHeight = TTF_FontLineSkip(t.text);
+  m.lines = int(b.lines.size());
+  m.height = m.lines * m.lineHeight;
+  for (auto& line : b.lines) {
+    b.widths.push_back(t.Width(line));
+    m.width = std::max(m.width, b.widths.back());
+  }
+  return b;
+}
+
+void MultiplyAlpha(SDL_Surface* s, float alpha) {
+  if (alpha >= 1) return;
+  alpha = std::max(alpha, 0.0f);
+  for (int y = 0; y < s->h; ++y) {
+    uint8_t* row = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) row[x * 4 + 3] = uint8_t(row[x * 4 + 3] * alpha + 0.5f);
+  }
+}
+
+}  // namespace
+
+bool TextRaster::Init(std::string& error) {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  State().startedTtf = true;
+  return true;
+}
+
+void TextRaster::Shutdown() {
+  CloseFonts();
+  if (State().startedTtf) TTF_Quit();
+  State().startedTtf = false;
+}
+
+void TextRaster::SetFontPaths(const FontPaths& paths) {
+  Paths();
+  FontState& s = State();
+  if (!paths.regular.empty()) s.paths.regular = paths.regular;
+  if (!paths.bold.empty()) s.paths.bold = paths.bold;
+  if (!paths.emoji.empty()) s.paths.emoji = paths.emoji;
+  CloseFonts();
+}
+
+bool TextRaster::Measure(const std::string& text, const TextStyle& style, TextMetrics& out, std::string& error) {
+  Typesetter t;
+  if (!t.Open(style, error)) return false;
+  out = Layout(t, text, style).metrics;
+  return true;
+}
+
+bool TextRaster::Render(const std::string& text, const TextStyle& style, SurfacePtr& out, std::string& error,
+                        TextMetrics* metrics) {
+  out.reset();
+  Typesetter t;
+  if (!t.Open(style, error)) return false;
+  Block b = Layout(t, text, style);
+  const TextMetrics& m = b.metrics;
+  if (metrics) *metrics = m;
+  if (m.width <= 0 || m.height <= 0) return true;
+  SurfacePtr block = NewRgbaSurface(m.width, m.height);
+  if (!block) {
+    error = "text block of " + std::to_string(m.width) + "x" + std::to_string(m.height) +
+            " pixels: cannot allocate: " + SDL_GetError();
+    return false;
+  }
+  for (size_t i = 0; i < b.lines.size(); ++i) {
+    int slack = m.width - b.widths[i];
+    int x = style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? slack / 2 : slack;
+    int top = int(i) * m.lineHeight;
+    for (const TextRun& run : SplitRuns(b.lines[i], t.coverage)) x += t.DrawRun(block.get(), run, style.color, x, top);
+  }
+  MultiplyAlpha(block.get(), style.color.a);
+  out = std::move(block);
+  return true;
+}
+
+bool TextRaster::RenderEmoji(const std::string& emoji, SurfacePtr& out, std::string& error) {
+  out.reset();
+  TTF_Font* font = EmojiFont(error);
+  if (!font) return false;
+  std::u32string cps = DecodeUtf8(emoji);
+  if (cps.empty() || !TTF_GlyphIsProvided32(font, cps[0])) {
+    error = "emoji \"" + emoji + "\" is not in the emoji font " + Paths().emoji;
+    return false;
+  }
+  SurfacePtr strike(TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (strike) out = ToRgba(strike.get());
+  if (!out) {
+    error = "emoji \"" + emoji + "\": cannot draw: " + TTF_GetError();
+    return false;
+  }
+  return true;
+}
+
+Vec2 PlaceTextBlock(Vec2 block, Vec2 box, HAlign h, VAlign v) {
+  float fx = h == HAlign::Left ? 0 : h == HAlign::Center ? 0.5f : 1;
+  float fy = v == VAlign::Bottom ? 0 : v == VAlign::Middle ? 0.5f : 1;
+  return {(box.x - block.x) * fx, (box.y - block.y) * fy};
+}
+
+}  // namespace qx

@@ -1,0 +1,64 @@
+#pragma once
+// Text and colour emoji drawn with SDL_ttf into RGBA32 surfaces: the regular and bold text fonts
+// (DejaVu, covers Turkish) and the emoji font (Noto Color Emoji). No window is needed.
+// Main thread only (SDL_ttf is not thread-safe).
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/surface_ops.h"
+
+namespace qx {
+
+enum class TextFont { Regular, Bold };
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  TextFont font = TextFont::Regular;
+  float size = 32;              // font size in pixels (rounded to whole pixels)
+  Color color = Color::White();  // text is drawn in this colour; emoji keep theirs, both take its alpha
+  HAlign align = HAlign::Left;   // of each line within the block
+  float wrapWidth = 0;           // > 0: lines are wrapped at this width in pixels
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// The laid-out block: as wide as its widest line, one line height per line.
+struct TextMetrics {
+  int width = 0, height = 0;
+  int lines = 0;
+  int lineHeight = 0;
+};
+
+/// Font files; empty fields keep the current file.
+struct FontPaths {
+  std::string regular, bold, emoji;
+};
+
+class TextRaster {
+ public:
+  /// Starts SDL_ttf if nobody has. Optional: the first use starts it too.
+  static bool Init(std::string& error);
+  /// Closes every font; stops SDL_ttf if Init (or a first use) started it.
+  static void Shutdown();
+  /// Replaces font files (defaults: fonts/{regular,bold,emoji}.ttf in the asset folder) and closes
+  /// the open fonts.
+  static void SetFontPaths(const FontPaths& paths);
+
+  /// Lays out `text` without drawing it. False (with the font file named in `error`) when the
+  /// font cannot be opened.
+  static bool Measure(const std::string& text, const TextStyle& style, TextMetrics& out, std::string& error);
+  /// Lays out and draws `text` ("\n" breaks lines; emoji come from the emoji font, scaled to the
+  /// line height). `out` is null when there is nothing to draw (empty text). Without the emoji font,
+  /// emoji show as the text font's missing-glyph box.
+  static bool Render(const std::string& text, const TextStyle& style, SurfacePtr& out, std::string& error,
+                     TextMetrics* metrics = nullptr);
+  /// One emoji at the emoji font's strike size (136x128). False when the font is missing or does
+  /// not have the emoji.
+  static bool RenderEmoji(const std::string& emoji, SurfacePtr& out, std::string& error);
+};
+
+/// Where a text block goes inside a box: the block's lower-left corner relative to the box's
+/// lower-left corner (y up). A block bigger than the box overflows on the far side of the alignment.
+Vec2 PlaceTextBlock(Vec2 block, Vec2 box, HAlign h, VAlign v);
+
+}  // namespace qx

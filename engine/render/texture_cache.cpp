@@ -1,0 +1,178 @@
+#include "engine/render/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_raster.h"
+
+namespace qx {
+namespace {
+
+constexpr Vec2 kPlaceholderSize{64, 64};
+
+std::string TextKey(const std::string& text, const TextStyle& s) {
+  auto byte = [](float f) { return std::to_string(std::lround(std::fmin(std::fmax(f, 0.f), 1.f) * 255)); };
+  return std::to_string(int(s.font)) + "|" + std::to_string(s.size) + "|" + byte(s.color.r) + "," + byte(s.color.g) +
+         "," + byte(s.color.b) + "|" + std::to_string(int(s.align)) + "|" + std::to_string(s.wrapWidth) + "|" + text;
+}
+
+// The start of a text for a log line, cut between characters.
+std::string Quote(const std::string& text) {
+  size_t n = std::min<size_t>(text.size(), 40);
+  while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return "\"" + text.substr(0, n) + (n < text.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteManifest* manifest)
+    : renderer_(renderer), manifest_(manifest) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, std::string& error) {
+  if (!renderer_) {
+    error = "no renderer";
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    error = std::string("cannot create a texture: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+  if (!placeholder_ && renderer_) {
+    SurfacePtr magenta = NewRgbaSurface(1, 1);
+    if (magenta) {
+      SDL_FillRect(magenta.get(), nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
+      std::string ignored;
+      placeholder_ = Upload(magenta.get(), ignored);
+    }
+  }
+  return placeholder_;
+}
+
+void TextureCache::LogOnce(const std::string& key, const std::string& message) {
+  if (logged_.insert(key).second) Log::Error(message);
+}
+
+SpriteTexture TextureCache::Sprite(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  SpriteTexture entry;
+  std::string error;
+  const SpriteDef* def = manifest_ ? manifest_->Find(name) : nullptr;
+  if (!def) {
+    error = "sprite '" + name + "': " + (manifest_ ? "not in the sprite manifest" : "no sprite manifest loaded");
+  } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, scale_)) {
+    entry.texture = Upload(surface.get(), error);
+    if (!entry.texture) error = "sprite '" + name + "': " + error;
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / scale_, surface->h / scale_};
+    entry.border = def->border;
+    entry.pivot = def->pivot;
+  }
+  if (!entry.texture) {
+    LogOnce(error, error);
+    entry = {};
+    entry.texture = Placeholder();
+    entry.width = entry.height = 1;
+    entry.size = def && def->size.x > 0 ? def->size : kPlaceholderSize;
+    entry.placeholder = true;
+  }
+  if (!renderer_) return entry;  // nothing to keep: a renderer may come later
+  return sprites_[name] = entry;
+}
+
+TextTexture TextureCache::Text(const std::string& text, const TextStyle& style) {
+  std::string key = TextKey(text, style);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second->lastFrame = frame_;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return it->second->value;
+  }
+  TextStyle pixels = style;
+  pixels.size = style.size * scale_;
+  pixels.wrapWidth = style.wrapWidth * scale_;
+  pixels.color.a = 1;
+  TextTexture value;
+  SurfacePtr surface;
+  TextMetrics metrics;
+  std::string error;
+  // One line per kind of failure, not per text: a missing font would otherwise log every new number.
+  if (!TextRaster::Render(text, pixels, surface, error, &metrics)) {
+    LogOnce(error, "text " + Quote(text) + ": " + error);
+  } else if (surface) {
+    value.texture = Upload(surface.get(), error);
+    if (!value.texture) LogOnce(error, "text " + Quote(text) + ": " + error);
+    value.width = surface->w;
+    value.height = surface->h;
+  }
+  value.size = {metrics.width / scale_, metrics.height / scale_};
+  value.lines = metrics.lines;
+  lru_.push_front({key, value, frame_});
+  texts_[key] = lru_.begin();
+  DropOldTexts(true);
+  return value;
+}
+
+void TextureCache::DropOldTexts(bool onlyCapacity) {
+  while (!lru_.empty()) {
+    const TextEntry& last = lru_.back();
+    bool tooOld = !onlyCapacity && last.lastFrame + maxAge_ < frame_;
+    // Textures used this frame may still be waiting to be drawn.
+    bool overCapacity = lru_.size() > maxTexts_ && last.lastFrame < frame_;
+    if (!tooOld && !overCapacity) break;
+    if (last.value.texture) SDL_DestroyTexture(last.value.texture);
+    texts_.erase(last.key);
+    lru_.pop_back();
+  }
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  DropOldTexts(false);
+}
+
+void TextureCache::SetTextLimits(int maxAgeFrames, size_t maxTexts) {
+  maxAge_ = maxAgeFrames;
+  maxTexts_ = maxTexts;
+}
+
+void TextureCache::SetRasterScale(float scale) {
+  if (!(scale > 0) || scale == scale_) return;
+  Clear();
+  scale_ = scale;
+}
+
+void TextureCache::Clear() {
+  for (auto& [name, entry] : sprites_) {
+    if (entry.texture && entry.texture != placeholder_) SDL_DestroyTexture(entry.texture);
+  }
+  sprites_.clear();
+  for (auto& entry : lru_) {
+    if (entry.value.texture) SDL_DestroyTexture(entry.value.texture);
+  }
+  lru_.clear();
+  texts_.clear();
+  if (placeholder_) SDL_DestroyTexture(placeholder_);
+  placeholder_ = nullptr;
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+  Clear();
+  renderer_ = renderer;
+}
+
+void TextureCache::SetManifest(const SpriteManifest* manifest) {
+  Clear();
+  manifest_ = manifest;
+}
+
+}  // namespace qx
