@@ -1,1 +1,134 @@
-int main() { return 0; }
+// quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] [--frames N]
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/log.h"
+#include "engine/platform/app.h"
+
+#if __has_include("engine/qa/runner.h")
+#include "engine/qa/runner.h"
+#define QX_QA_RUNNER 1
+#else
+#define QX_QA_RUNNER 0
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] "
+    "[--frames N]\n";
+
+struct Args {
+  qx::AppOptions app;
+  int frames = -1;  // -1: not given
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// False with a message on bad arguments.
+bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view flag = argv[i];
+    if (flag == "--headless") {
+      args.app.headless = true;
+      continue;
+    }
+    if (flag != "--script" && flag != "--prefs" && flag != "--data" && flag != "--seed" && flag != "--scene" &&
+        flag != "--frames") {
+      error = "unknown argument \"" + std::string(flag) + "\"";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(flag) + " needs a value";
+      return false;
+    }
+    std::string value = argv[++i];
+    if (value.empty()) {
+      error = std::string(flag) + " needs a value";
+      return false;
+    }
+    if (flag == "--script") {
+      args.app.scriptPath = value;
+    } else if (flag == "--prefs") {
+      args.app.prefsPath = value;
+    } else if (flag == "--data") {
+      args.app.dataFolder = value;
+    } else if (flag == "--scene") {
+      args.app.startScene = value;
+    } else if (flag == "--seed") {
+      if (!ParseNumber(value, args.app.seed)) {
+        error = "--seed: \"" + value + "\" is not a whole number from 0 to 18446744073709551615";
+        return false;
+      }
+    } else if (!ParseNumber(value, args.frames) || args.frames < 0) {
+      error = "--frames: \"" + value + "\" is not a whole number of frames (0 or more)";
+      return false;
+    }
+  }
+  if (!args.app.scriptPath.empty() && !args.app.headless) {
+    error = "--script runs only with --headless";
+    return false;
+  }
+  return true;
+}
+
+// A smoke run: the frames play out like the game's, and any error logged on the way fails it.
+int RunFrames(qx::App& app, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    app.Step();
+    app.Render();
+  }
+  if (int errors = qx::Log::ErrorCount()) {
+    std::fprintf(stderr, "quandrix: %d error(s) logged during %d frames\n", errors, frames);
+    return 1;
+  }
+  return 0;
+}
+
+int RunScript(qx::App& app, const std::string& path, int frames) {
+#if QX_QA_RUNNER
+  (void)frames;
+  auto result = qx::RunQaScript(app, path);
+  if constexpr (std::is_same_v<decltype(result), bool>)
+    return result ? 0 : 1;
+  else
+    return int(result);
+#else
+  RunFrames(app, frames);
+  std::fprintf(stderr, "quandrix: this build has no QA interpreter: ran %d frames, did not run %s\n", frames,
+               path.c_str());
+  return 3;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  std::string error;
+  if (!ParseArgs(argc, argv, args, error)) {
+    std::fprintf(stderr, "quandrix: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (!args.app.headless && args.frames > 0) args.app.frames = args.frames;
+  qx::App app(args.app);
+  if (!app.Init(error)) {
+    std::fprintf(stderr, "quandrix: cannot start: %s\n", error.c_str());
+    return 1;
+  }
+  if (!app.Start()) {
+    std::fprintf(stderr, "quandrix: cannot load the start scene \"%s\"\n", args.app.startScene.c_str());
+    return 1;
+  }
+  if (!args.app.headless) return app.RunDesktop();
+  int frames = args.frames < 0 ? 600 : args.frames;
+  if (!args.app.scriptPath.empty()) return RunScript(app, args.app.scriptPath, frames);
+  return RunFrames(app, frames);
+}

@@ -10,20 +10,25 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace qx {
 
 class Renderer;
 class HeadlessServices;
+class SdlInput;
+class SystemServices;
+class PrefStore;
 
 struct AppOptions {
   bool headless = false;
   std::string scriptPath;        ///< QA script (headless)
-  std::string prefsPath;         ///< preference store file; default: <data folder>/prefs.db
-  std::string dataFolder;        ///< player's data folder; default: SDL_GetPrefPath
+  std::string prefsPath;         ///< preference store file; default: <data folder>/prefs.db (headless: in memory)
+  std::string dataFolder;        ///< player's data folder; default: SDL_GetPrefPath (headless: a fresh temp folder)
   uint64_t seed = 1;
   std::string startScene = "StartScreen";
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
+  int frames = 0;                ///< desktop: quit after this many frames (0: when the window closes)
 };
 
 class App {
@@ -37,11 +42,30 @@ class App {
   /// Desktop: runs in real time until the window closes.
   int RunDesktop();
   /// Advances exactly one frame of `dt` seconds (headless: 1/60) and clears one-frame input.
+  /// Headless: the clock moves on by `dt`, and a SendToBackground of the last frame pauses first.
   void Step(float dt = 1.0f / 60.0f);
   /// Draws the current frame into the target (headless: the offscreen software renderer).
   void Render();
+  /// Saves what the last Render drew, before it is presented (headless: the 1080 × 1920 canvas;
+  /// desktop: the window with its bars).
   bool SaveScreenshot(const std::string& pngPath, std::string& error);
 
+  /// Going to the background (true) or coming back: raises SystemServices::OnPause on a change.
+  void SetPaused(bool paused);
+  bool paused() const;
+  /// Handles one desktop event (window, quit, input); false when the app should quit.
+  bool HandleEvent(const SDL_Event& event);
+  /// The desktop event mapper (mouse, touches, stand-in keys); valid after Init.
+  SdlInput& sdlInput();
+  SystemServices& services();
+  PrefStore& prefs();
+  /// The player's data folder in use (after Init).
+  const std::string& dataFolder() const;
+  SDL_Renderer* sdlRenderer() { return sdlRenderer_; }
+  /// The scene renderer (after Init).
+  Renderer& renderer() { return *renderer_; }
+
+  /// Valid after a successful Init.
   Engine& engine() { return *engine_; }
   const AppOptions& options() const { return options_; }
   /// Non-null in headless mode: settable clock, recorded URLs and shares.
@@ -52,6 +76,9 @@ class App {
   static void SetGameSetup(std::function<void(App&)> setup);
 
  private:
+  bool CreateTarget(std::string& error);
+  bool OpenStore(std::string& error);
+
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Renderer> renderer_;

@@ -1,0 +1,326 @@
+#include "engine/platform/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/services.h"
+#include "engine/platform/desktop_services.h"
+#include "engine/platform/headless_services.h"
+#include "engine/platform/help_overlay.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/text_raster.h"
+
+namespace qx {
+namespace fs = std::filesystem;
+
+namespace {
+std::function<void(App&)>& GameSetup() {
+  static std::function<void(App&)> setup;
+  return setup;
+}
+}  // namespace
+
+struct App::Impl {
+  std::unique_ptr<SdlInput> input;
+  std::unique_ptr<PrefStore> prefs;
+  std::unique_ptr<SystemServices> services;
+  DesktopServices* desktop = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  HelpOverlay help;
+  std::string dataFolder;
+  std::string tempFolder;  // made for a headless run without --data, removed at the end
+  bool sdlStarted = false, imageStarted = false, ready = false;
+  bool paused = false, minimised = false, vsync = false;
+};
+
+void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
+
+App::App(AppOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
+
+App::~App() {
+  // The scene goes first: components may still write preferences or use services as they go.
+  engine_.reset();
+  renderer_.reset();
+  impl_->input.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+  if (window_) SDL_DestroyWindow(window_);
+  if (impl_->services && &SystemServices::Get() == impl_->services.get()) SystemServices::Set(nullptr);
+  if (impl_->prefs && &PrefStore::Get() == impl_->prefs.get()) PrefStore::Set(nullptr);
+  impl_->services.reset();
+  impl_->prefs.reset();
+  if (impl_->imageStarted) IMG_Quit();
+  TextRaster::Shutdown();
+  if (impl_->sdlStarted) SDL_Quit();
+  if (!impl_->tempFolder.empty()) {
+    std::error_code ec;
+    fs::remove_all(impl_->tempFolder, ec);
+  }
+}
+
+bool App::Init(std::string& error) {
+  if (impl_->sdlStarted) {
+    error = "the app was already initialised";
+    return false;
+  }
+  if (options_.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("SDL could not start: ") + SDL_GetError();
+    return false;
+  }
+  impl_->sdlStarted = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+  bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
+  if (!TextRaster::Init(error)) return false;
+  if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
+    error = std::string("SDL_image has no PNG support: ") + IMG_GetError();
+    return false;
+  }
+  impl_->imageStarted = true;
+  if (!CreateTarget(error)) return false;
+  if (!OpenStore(error)) return false;
+
+  if (options_.headless) {
+    auto services = std::make_unique<HeadlessServices>(impl_->dataFolder);
+    headless_ = services.get();
+    impl_->services = std::move(services);
+  } else {
+    auto services = std::make_unique<DesktopServices>(window_, impl_->dataFolder);
+    impl_->desktop = services.get();
+    impl_->services = std::move(services);
+  }
+  SystemServices::Set(impl_->services.get());
+  Random::Seed(options_.seed);
+
+  engine_ = std::make_unique<Engine>();
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  impl_->input = std::make_unique<SdlInput>(engine_->input);
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    impl_->input->SetWindowSize(w, h);
+    if (sensors && impl_->input->OpenAccelerometer()) Log::Info("using the device's accelerometer");
+    std::printf("Desktop controls (F1 shows them in the game):\n%s", DesktopControlsText().c_str());
+    std::fflush(stdout);
+  }
+  impl_->ready = true;
+  if (GameSetup()) GameSetup()(*this);
+  return true;
+}
+
+bool App::CreateTarget(std::string& error) {
+  if (options_.headless) {
+    impl_->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kCanvasWidth), int(kCanvasHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl_->surface) sdlRenderer_ = SDL_CreateSoftwareRenderer(impl_->surface);
+    if (!sdlRenderer_) {
+      error = std::string("cannot create the offscreen canvas: ") + SDL_GetError();
+      return false;
+    }
+    return true;
+  }
+  int w = std::max(1, options_.windowWidth), h = std::max(1, options_.windowHeight);
+  window_ = SDL_CreateWindow("Quandrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer_) {
+    Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "): using the software renderer");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+      error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+      return false;
+    }
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  return true;
+}
+
+bool App::OpenStore(std::string& error) {
+  std::string folder = options_.dataFolder;
+  if (folder.empty() && options_.headless) {
+    // A test run never touches the player's own saved game.
+    std::error_code ec;
+    auto dir = fs::temp_directory_path(ec) / ("quandrix-headless-" + std::to_string(::getpid()));
+    folder = impl_->tempFolder = dir.string();
+  } else if (folder.empty()) {
+    char* pref = SDL_GetPrefPath("Quandrix", "Quandrix");
+    if (!pref) {
+      error = std::string("no data folder for the saved game (") + SDL_GetError() + "): pass --data DIR";
+      return false;
+    }
+    folder = pref;
+    SDL_free(pref);
+  }
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder)) {
+    error = "data folder " + folder + ": cannot create it" + (ec ? ": " + ec.message() : std::string());
+    return false;
+  }
+  impl_->dataFolder = folder;
+
+  if (options_.prefsPath.empty() && options_.headless) {
+    impl_->prefs = std::make_unique<MemoryPrefStore>();
+  } else {
+    std::string path = options_.prefsPath.empty() ? folder + "/prefs.db" : options_.prefsPath;
+    auto store = std::make_unique<SqlitePrefStore>(path);
+    if (store->Status() == PrefStatus::Degraded)
+      Log::Warn("preference store " + path + " keeps changes in memory only: " + store->LastError());
+    impl_->prefs = std::move(store);
+  }
+  PrefStore::Set(impl_->prefs.get());
+  return true;
+}
+
+bool App::Start() {
+  if (!impl_->ready) {
+    Log::Error("the app cannot start before Init succeeded");
+    return false;
+  }
+  if (!engine_->LoadSceneNow(options_.startScene)) {
+    Log::Error("cannot load the start scene \"" + options_.startScene + "\"");
+    return false;
+  }
+  return true;
+}
+
+void App::Step(float dt) {
+  if (!impl_->ready) return;
+  if (headless_) {
+    if (headless_->TakeBackgroundRequest()) SetPaused(true);
+    headless_->AddSeconds(dt);
+  }
+  engine_->Frame(dt);
+  engine_->input.BeginFrame();
+}
+
+void App::Render() {
+  if (!impl_->ready) return;
+  renderer_->Draw(*engine_);
+  impl_->help.Draw(*renderer_);
+  if (impl_->desktop)
+    DrawTextCard(*renderer_, impl_->desktop->ActiveToast(), {kCanvasWidth / 2, 260}, 44, kCanvasWidth * 0.8f);
+}
+
+bool App::SaveScreenshot(const std::string& pngPath, std::string& error) {
+  if (!impl_->ready) {
+    error = "cannot save " + pngPath + ": the app is not initialised";
+    return false;
+  }
+  return qx::SaveScreenshot(sdlRenderer_, pngPath, error);
+}
+
+void App::SetPaused(bool paused) {
+  if (impl_->paused == paused) return;
+  impl_->paused = paused;
+  Log::Info(paused ? "app paused" : "app resumed");
+  SystemServices::Get().OnPause.Invoke(paused);
+}
+
+bool App::paused() const { return impl_->paused; }
+SdlInput& App::sdlInput() { return *impl_->input; }
+SystemServices& App::services() { return *impl_->services; }
+PrefStore& App::prefs() { return *impl_->prefs; }
+const std::string& App::dataFolder() const { return impl_->dataFolder; }
+
+bool App::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          if (window_) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            impl_->input->SetWindowSize(w, h);
+          }
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          impl_->minimised = true;
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          impl_->minimised = false;
+          SetPaused(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+        default: break;
+      }
+      return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); return true;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return true;
+    default:
+      impl_->input->HandleEvent(e);
+      if (impl_->input->TakeHelpToggle()) impl_->help.Toggle();
+      return true;
+  }
+}
+
+int App::RunDesktop() {
+  if (!impl_->ready || !window_) {
+    Log::Error("the desktop loop needs a window: Init without --headless first");
+    return 1;
+  }
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  int frames = 0;
+  for (;;) {
+    impl_->input->BeginFrame();
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e))
+      if (!HandleEvent(e)) running = false;
+    if (!running) break;
+    uint64_t now = SDL_GetPerformanceCounter();
+    float dt = float(std::min(0.1, (now - last) / frequency));
+    last = now;
+    if (impl_->minimised) {
+      // A phone in the background runs no frames either.
+      SDL_Delay(50);
+      continue;
+    }
+    impl_->input->Update();
+    Step(dt);
+    Render();
+    SDL_RenderPresent(sdlRenderer_);
+    if (options_.frames > 0 && ++frames >= options_.frames) break;
+    int fps = SystemServices::Get().targetFrameRate;
+    if (fps > 0) {
+      double target = 1.0 / fps;
+      double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      // With vsync the present already waited; sleep only when it returned early (no vsync, hidden window).
+      if (spent < target && (!impl_->vsync || spent < target * 0.5)) SDL_Delay(Uint32((target - spent) * 1000));
+    }
+  }
+  return 0;
+}
+
+}  // namespace qx

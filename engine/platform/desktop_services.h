@@ -1,0 +1,38 @@
+#pragma once
+// System services on a desktop: the browser or mail program opens links, a share goes to the
+// clipboard with a toast, the device is described by SDL and uname.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/services.h"
+
+struct SDL_Window;
+
+namespace qx {
+
+class DesktopServices : public SystemServices {
+ public:
+  static constexpr uint64_t kToastMillis = 2000;
+
+  DesktopServices(SDL_Window* window, std::string dataFolder);
+
+  void OpenURL(const std::string& url) override;
+  void Share(const std::string& text, const std::string& title) override;
+  std::string DeviceModel() const override;
+  std::string OperatingSystem() const override;
+  Clock::time_point Now() const override { return Clock::now(); }
+  void SendToBackground() override;
+  std::string DataFolder() const override { return dataFolder_; }
+  void Toast(const std::string& text) override;
+
+  /// The toast to draw now (empty when none is showing).
+  std::string ActiveToast() const;
+
+ private:
+  SDL_Window* window_;
+  std::string dataFolder_;
+  std::string toast_;
+  uint64_t toastUntil_ = 0;  // SDL ticks
+};
+
+}  // namespace qx

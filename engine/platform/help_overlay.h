@@ -1,0 +1,35 @@
+#pragma once
+// The desktop controls (keys standing in for touches and phone sensors), the F1 panel that
+// lists them, and a text card drawn over the frame (the panel, toasts).
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace qx {
+
+class Renderer;
+
+struct ControlHelp {
+  std::string keys, action;
+};
+/// Every desktop control, in the order the panel shows them.
+const std::vector<ControlHelp>& DesktopControls();
+/// The controls as plain text, one "keys: action" a line (stdout at start, the README).
+std::string DesktopControlsText();
+
+/// A block of bold centred text on a translucent dark card, centred on a canvas point.
+void DrawTextCard(Renderer& renderer, const std::string& text, Vec2 canvasCentre, float size, float wrapWidth);
+
+/// The F1 panel listing DesktopControls over the canvas.
+class HelpOverlay {
+ public:
+  void Toggle() { visible_ = !visible_; }
+  bool visible() const { return visible_; }
+  void Draw(Renderer& renderer) const;
+
+ private:
+  bool visible_ = false;
+};
+
+}  // namespace qx
