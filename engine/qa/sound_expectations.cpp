@@ -1,0 +1,22 @@
+// "expect sound NAME": a sound of that name was asked to play since the last such check.
+#include "engine/audio/audio.h"
+#include "engine/qa/commands.h"
+
+namespace qx {
+namespace {
+
+const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& ctx, const QaArgs& a) {
+  size_t& at = ctx.Cursor("sounds");
+  if (at > Audio::Get().Played().size()) at = 0;  // someone cleared the record: all of it is new
+  auto played = Audio::Get().PlayedSince(at);
+  at += played.size();
+  std::string want = a.Text("NAME"), got;
+  for (auto& p : played) {
+    if (p.name == want) return true;
+    got += (got.empty() ? "" : ", ") + p.name;
+  }
+  return ctx.Mismatch("sound " + QaQuote(want), got.empty() ? "no sound" : got);
+});
+
+}  // namespace
+}  // namespace qx

@@ -1,0 +1,62 @@
+// App state commands: background and foreground, the clock, stored preferences, screenshots.
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/platform/prefs.h"
+#include "engine/qa/commands.h"
+#include "engine/qa/iso_time.h"
+
+namespace qx {
+namespace {
+
+const bool registered = [] {
+  QaCommands::Register("pause", "", [](QaContext& ctx, const QaArgs&) {
+    ctx.host.SetPaused(true);
+    return true;
+  });
+  QaCommands::Register("resume", "", [](QaContext& ctx, const QaArgs&) {
+    ctx.host.SetPaused(false);
+    return true;
+  });
+  QaCommands::Register("clock set", "TIME", [](QaContext& ctx, const QaArgs& a) {
+    Clock::time_point t;
+    std::string error;
+    if (!ParseIsoTime(a.Text("TIME"), t)) {
+      return ctx.Fail("expected an ISO-8601 time such as 2024-03-01T09:30:00 (local) or 2024-03-01T09:30:00Z, got \"" +
+                      a.Text("TIME") + "\"");
+    }
+    return ctx.host.SetClock(t, error) || ctx.Fail(error);
+  });
+  QaCommands::Register("clock add", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
+    std::string error;
+    return ctx.host.AddClock(a.Number("SECONDS"), error) || ctx.Fail(error);
+  });
+  QaCommands::Register("pref set", "KEY VALUE:int", [](QaContext&, const QaArgs& a) {
+    PrefStore::Get().SetInt(a.Text("KEY"), a.Int("VALUE"));
+    return true;
+  });
+  QaCommands::Register("pref set-string", "KEY TEXT", [](QaContext&, const QaArgs& a) {
+    PrefStore::Get().SetString(a.Text("KEY"), a.Text("TEXT"));
+    return true;
+  });
+  QaCommands::Register("screenshot", "FILE", [](QaContext& ctx, const QaArgs& a) {
+    std::string path = a.Text("FILE"), error;
+    if (path.size() < 5 || (path.substr(path.size() - 4) != ".png" && path.substr(path.size() - 4) != ".PNG"))
+      return ctx.Fail("a screenshot file must end in .png, got \"" + path + "\"");
+    // Scripts name a file under a folder of shots; the folder is made on first use.
+    std::error_code ec;
+    auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) return ctx.Fail("screenshot \"" + path + "\": cannot make the folder: " + ec.message());
+    return ctx.host.SaveScreenshot(path, error) || ctx.Fail("screenshot \"" + path + "\": " + error);
+  });
+  QaCommands::Register("echo", "TEXT...", [](QaContext& ctx, const QaArgs& a) {
+    std::printf("%s:%d: %s\n", ctx.file().c_str(), ctx.line(), a.Text("TEXT").c_str());
+    std::fflush(stdout);
+    return true;
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace qx
