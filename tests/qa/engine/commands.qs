@@ -34,7 +34,7 @@ expect no-pref missing
 screenshot shots/commands.png
 
 echo expectations
-expect scene StartScreen
+expect scene EngineDemo
 expect shown playButton
 expect hidden nothingHere
 expect position playButton 540 540

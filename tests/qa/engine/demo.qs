@@ -1,5 +1,5 @@
 # The demo start screen: a pulsing title, a picture and a play button that clicks.
-expect scene StartScreen
+expect scene EngineDemo
 expect text title "Quandrix"
 expect text playButton "Play"
 expect sprite picture apple
