@@ -18,7 +18,9 @@ test: build
 	@cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b"; done
+	@bash bench/walkthrough.sh $(BUILD)
+	@bash bench/startup.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD) build-debug build-asan build-fuzz
