@@ -1,0 +1,23 @@
+#include "game/levels/answer_markers.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "game/core/auto_destroy_self.h"
+
+namespace qx {
+
+Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
+  Object* marker = Engine::Current()->Instantiate(tpl, at, 0, &level);
+  if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
+    m->WinOnDestroyed();
+  else
+    Log::Error(level.Path() + ": correct-marker template \"" + tpl.name +
+               "\" gave no marker with AutoDestroySelf, so the level cannot pass");
+  return marker;
+}
+
+Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
+  return Engine::Current()->Instantiate(tpl, at, 0, &level);
+}
+
+}  // namespace qx

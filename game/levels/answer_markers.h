@@ -1,0 +1,13 @@
+#pragma once
+// The level outcome for the number-entry levels: markers cloned at a place under the level object.
+#include "engine/scene/registry.h"
+
+namespace qx {
+
+/// Clones an AutoDestroySelf correct-marker template at `at` under `level`; its end passes the
+/// level. A template without AutoDestroySelf is logged, naming the level object.
+Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+/// Clones a wrong-marker template at `at` under `level`; it removes itself.
+Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+
+}  // namespace qx

@@ -1,0 +1,59 @@
+#include "game/levels/counter_level.h"
+
+#include <string>
+
+#include "game/core/audio_manager.h"
+
+namespace qx {
+
+namespace {
+void Click() {
+  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+}
+}  // namespace
+
+void CounterLevel::setCurrentCount(int value) {
+  if (value < 0) return;
+  _currentCount = value;
+  if (auto* t = inputField.Get()) t->text = std::to_string(value);
+}
+
+void CounterLevel::OnStart() {
+  setCurrentCount(0);
+  if (auto* b = plusButton.Get()) b->onClick.AddListener(this, [this] { OnPlus(); });
+  if (auto* b = minusButton.Get()) b->onClick.AddListener(this, [this] { OnMinus(); });
+  if (auto* b = submitButton.Get()) b->onClick.AddListener(this, [this] { OnSubmit(); });
+}
+
+void CounterLevel::OnPlus() {
+  Click();
+  setCurrentCount(currentCount() + 1);
+}
+
+void CounterLevel::OnMinus() {
+  Click();
+  setCurrentCount(currentCount() - 1);
+}
+
+void CounterLevel::OnSubmit() {
+  Click();
+  Submitted(currentCount());
+}
+
+Vec2 CounterLevel::AnswerPlace() const {
+  Object* field = inputField ? inputField->gameObject() : gameObject();
+  return field->Position();
+}
+
+void CounterLevel::LockSubmit() {
+  if (auto* b = submitButton.Get()) b->interactable = false;
+}
+
+void CounterLevel::BindCounter(Binder& b) {
+  b.Field("inputField", &CounterLevel::inputField)
+      .Field("plusButton", &CounterLevel::plusButton)
+      .Field("minusButton", &CounterLevel::minusButton)
+      .Field("submitButton", &CounterLevel::submitButton);
+}
+
+}  // namespace qx

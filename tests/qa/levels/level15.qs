@@ -1,0 +1,19 @@
+# Passing the runner in 9th place puts you in 9th place.
+open-level 15
+wait 0.1
+expect scene Level15
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+expect text inputField "9"
+tap submitButton
+expect markers correct 1
+expect not-interactable submitButton
+wait 3.2
+expect scene NextLevel
