@@ -55,7 +55,7 @@ class MobileAds {
   virtual ~MobileAds() = default;
   virtual void Initialize(const std::string& appId) = 0;
   virtual std::unique_ptr<MobileRewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
-  /// Test switch: whether loads succeed.
+  /// Test switch: whether loads succeed; while it is off a loaded ad offers no video either.
   std::atomic<bool> available{true};
   /// Number of rewarded ad objects created this run.
   std::atomic<int> adsCreated{0};
@@ -63,5 +63,13 @@ class MobileAds {
 
 /// The social-network service: initialised and logged, nothing else.
 void InitSocialNetwork();
+
+/// The maker's pages, the share link, the feedback address and the store page, from
+/// assets/config/services.json (missing values keep their defaults, logged).
+struct ServiceLinks {
+  std::string facebookUrl, facebookAppUrl, instagramUrl, instagramAppUrl;
+  std::string shareLink, feedbackMail, storePackage, storeWebUrl;
+};
+ServiceLinks LoadServiceLinks();
 
 }  // namespace qx

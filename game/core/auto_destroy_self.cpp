@@ -1,5 +1,7 @@
 #include "game/core/auto_destroy_self.h"
 
+#include <cctype>
+
 #include "engine/scene/engine.h"
 #include "game/core/constants.h"
 #include "game/core/extension_methods.h"
@@ -30,6 +32,15 @@ AutoDestroySelf* AutoDestroySelf::SetTime(float time) {
   return this;
 }
 
+MarkerKind AutoDestroySelf::Kind() const {
+  if (kind != MarkerKind::byName) return kind;
+  std::string name = gameObject()->name;
+  for (auto& ch : name) ch = char(std::tolower((unsigned char)ch));
+  if (name.find("correct") != std::string::npos) return MarkerKind::correct;
+  if (name.find("wrong") != std::string::npos) return MarkerKind::wrong;
+  return MarkerKind::byName;
+}
+
 void AutoDestroySelf::OnStart() {
   float lifetime = afterFinalValue();
   ExtensionMethods::WaitAndDo(this, lifetime, [this] {
@@ -43,7 +54,8 @@ void AutoDestroySelf::OnStart() {
 void AutoDestroySelf::Bind(Binder& b) {
   b.Field("fetchTimeFromConstants", &AutoDestroySelf::fetchTimeFromConstants)
       .Field("afterSeconds", &AutoDestroySelf::afterSeconds)
-      .Field("OnDestroyedEvent", &AutoDestroySelf::OnDestroyedEvent);
+      .Field("OnDestroyedEvent", &AutoDestroySelf::OnDestroyedEvent)
+      .Field("kind", &AutoDestroySelf::kind);
 }
 
 QX_COMPONENT(AutoDestroySelf);

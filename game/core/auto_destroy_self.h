@@ -8,11 +8,15 @@
 
 namespace qx {
 
+/// Which answer a marker shows; byName reads it from the object's name ("CorrectMarker", "WrongMarker").
+enum class MarkerKind { byName, correct, wrong };
+
 class AutoDestroySelf : public Component {
  public:
   bool fetchTimeFromConstants = false;
   float afterSeconds = 3;
   Event<> OnDestroyedEvent;
+  MarkerKind kind = MarkerKind::byName;
 
   float afterFinalValue() const;
   /// The game manager's LevelPassed runs when the marker ends.
@@ -20,6 +24,10 @@ class AutoDestroySelf : public Component {
   AutoDestroySelf* OnDestroyed(std::function<void()> action);
   /// Takes effect only before the marker's first frame.
   AutoDestroySelf* SetTime(float time);
+  /// correct or wrong (byName when neither the field nor the name tells).
+  MarkerKind Kind() const;
+  /// Lifetime over: destruction requested and the event raised.
+  bool ended() const { return ended_; }
 
   void OnStart() override;
   static void Bind(Binder& b);
@@ -29,3 +37,5 @@ class AutoDestroySelf : public Component {
 };
 
 }  // namespace qx
+
+QX_ENUM_NAMES(qx::MarkerKind, "byName", "correct", "wrong");

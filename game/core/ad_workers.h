@@ -1,0 +1,53 @@
+#pragma once
+// The worker threads of the stand-in ad services. A notification runs on a short thread of its
+// own; a load waits on its thread until enough frame time has passed. Each frame the main thread
+// advances the ad clock and waits (briefly, bounded) until the work that is due has reported, so
+// a load finishes on the same frame in every run and a reward posted by a worker is paid on the
+// next frame. Threads only touch their own copies of the callbacks, the main-thread queue and
+// this object, and are all joined before it goes away.
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qx {
+
+class AdWorkers {
+ public:
+  static AdWorkers& Get();
+  AdWorkers() = default;
+  ~AdWorkers();
+  AdWorkers(const AdWorkers&) = delete;
+  AdWorkers& operator=(const AdWorkers&) = delete;
+
+  /// Runs `fn` on a new thread at once.
+  void Run(std::function<void()> fn);
+  /// Runs `fn` on a new thread once `seconds` of frame time have passed; a cancelled wait never runs it.
+  void RunAfter(double seconds, std::function<void()> fn);
+  /// Main thread, once per frame: advances the ad clock and waits until every due worker is done.
+  void Advance(double seconds);
+  /// Threads not yet finished.
+  int Busy();
+  /// Cancels waits that have not run and joins every thread (shutdown, tests).
+  void CancelAndJoin();
+  double clock();
+
+ private:
+  struct Worker {
+    std::thread thread;
+    double due = 0;
+    bool done = false;
+  };
+  void Start(double due, std::function<void()> fn);
+  void Reap();
+
+  std::mutex mu_;
+  std::condition_variable cv_;
+  double clock_ = 0;
+  bool cancel_ = false;
+  std::vector<std::shared_ptr<Worker>> workers_;
+};
+
+}  // namespace qx

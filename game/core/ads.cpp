@@ -1,0 +1,119 @@
+#include "game/core/ads.h"
+
+#include <mutex>
+#include <set>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "game/core/ad_workers.h"
+#include "game/core/ads_local.h"
+
+namespace qx {
+namespace {
+
+// One static for the services and their threads: members die in reverse order, so the threads
+// are joined before the services they read go away. The queue and log the threads write to are
+// touched first, so they are built earlier and outlive it.
+struct AdRuntime {
+  LocalMediationAds mediation;
+  LocalMobileAds mobile;
+  AdWorkers workers;
+  AdRuntime() {
+    MainThread::Pending();
+    Log::ErrorCount();
+  }
+};
+
+AdRuntime& Runtime() {
+  static AdRuntime runtime;
+  return runtime;
+}
+
+}  // namespace
+
+AdWorkers& AdWorkers::Get() { return Runtime().workers; }
+MediationAds& MediationAds::Get() { return Runtime().mediation; }
+MobileAds& MobileAds::Get() { return Runtime().mobile; }
+
+void LogServiceConfigOnce(LogLevel level, const std::string& message) {
+  static std::mutex mu;
+  static std::set<std::string> said;
+  {
+    std::lock_guard lock(mu);
+    if (!said.insert(message).second) return;
+  }
+  Log::Write(level, message);
+}
+
+std::optional<Json> ReadServiceConfig() {
+  std::string error;
+  auto json = ReadJsonFile(Assets::Path(kServiceConfigFile), error);
+  if (!json) {
+    LogServiceConfigOnce(LogLevel::Warning, "services: " + error + "; using the built-in settings");
+    return std::nullopt;
+  }
+  if (!json->is_object()) {
+    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) +
+                                              ": expected an object of settings; using the built-in settings");
+    return std::nullopt;
+  }
+  return json;
+}
+
+void ReadServiceSetting(const Json& config, const char* key, std::string& out, std::vector<std::string>& missing) {
+  auto it = config.find(key);
+  if (it == config.end()) {
+    missing.push_back(key);
+  } else if (!it->is_string()) {
+    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) + ": \"" + key +
+                                              "\" must be a string, got " + it->dump() + "; using the default");
+  } else {
+    out = it->get<std::string>();
+  }
+}
+
+void ReportMissingSettings(const std::vector<std::string>& missing) {
+  if (missing.empty()) return;
+  std::string list;
+  for (auto& k : missing) list += (list.empty() ? "" : ", ") + k;
+  LogServiceConfigOnce(LogLevel::Warning,
+                       "services: " + Assets::Path(kServiceConfigFile) + " lacks " + list + "; using the defaults");
+}
+
+namespace {
+
+void ReadSeconds(const Json& config, const char* key, float& out, bool zeroAllowed, std::vector<std::string>& missing) {
+  auto it = config.find(key);
+  if (it == config.end()) {
+    missing.push_back(key);
+    return;
+  }
+  bool ok = it->is_number() && (zeroAllowed ? it->get<double>() >= 0 : it->get<double>() > 0) &&
+            it->get<double>() < 3600;
+  if (!ok) {
+    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) + ": \"" + key +
+                                              "\" must be a number of seconds, " +
+                                              (zeroAllowed ? "0 or more" : "above 0") + " and below 3600, got " + it->dump() + "; using the default");
+    return;
+  }
+  out = it->get<float>();
+}
+
+}  // namespace
+
+AdSettings LoadAdSettings() {
+  AdSettings s{"local-mobile-app", "local-mobile-rewarded", "local-mediation-key"};
+  auto config = ReadServiceConfig();
+  if (!config) return s;
+  std::vector<std::string> missing;
+  ReadServiceSetting(*config, "mobileAppId", s.mobileAppId, missing);
+  ReadServiceSetting(*config, "mobileRewardedUnitId", s.mobileRewardedUnitId, missing);
+  ReadServiceSetting(*config, "mediationAppKey", s.mediationAppKey, missing);
+  ReadSeconds(*config, "videoSeconds", s.videoSeconds, false, missing);
+  ReadSeconds(*config, "loadSeconds", s.loadSeconds, true, missing);
+  ReportMissingSettings(missing);
+  return s;
+}
+
+}  // namespace qx

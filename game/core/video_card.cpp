@@ -1,0 +1,122 @@
+#include "game/core/video_card.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace qx {
+namespace {
+
+Object* Place(Object* parent, const char* name, Vec2 pos, Vec2 size) {
+  Object* o = parent->CreateChild(name);
+  o->rect.anchoredPosition = pos;
+  o->rect.sizeDelta = size;
+  return o;
+}
+
+Object* FullScreen(Object* parent, const char* name) {
+  Object* o = parent->CreateChild(name);
+  o->rect.anchorMin = {0, 0};
+  o->rect.anchorMax = {1, 1};
+  o->rect.sizeDelta = {0, 0};
+  return o;
+}
+
+Image* AddImage(Object* o, const char* sprite, Color color, bool catchesTouches) {
+  auto* img = o->AddComponent<Image>();
+  img->sprite = SpriteRef{sprite};
+  img->color = color;
+  img->raycastTarget = catchesTouches;
+  return img;
+}
+
+Text* AddText(Object* o, const std::string& text, int size, Color color, FontStyle font = FontStyle::Bold) {
+  auto* t = o->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->font = font;
+  return t;
+}
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kAmber{1.0f, 0.79f, 0.16f, 1};
+constexpr Color kMuted{0.69f, 0.75f, 0.77f, 1};
+
+}  // namespace
+
+VideoCard* VideoCard::Showing() { return showing_.Get(); }
+
+VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn onEnd) {
+  Engine* e = Engine::Current();
+  if (!e) {
+    Log::Error("video card: no engine to show the " + serviceName + " video on");
+    return nullptr;
+  }
+  if (showing_.Get()) {
+    Log::Warn("video card: a video is already showing; the " + serviceName + " video does not open");
+    return nullptr;
+  }
+  Object* root = FullScreen(&e->PersistentRoot(), "VideoCard");
+  // The backdrop catches every touch, so nothing of the scene beneath can be pressed meanwhile.
+  AddImage(FullScreen(root, "videoBackdrop"), "white", {0.05f, 0.06f, 0.08f, 0.92f}, true);
+  Object* card = Place(root, "videoPanel", {0, 0}, {900, 1240});
+  AddImage(card, "video_card", kWhite, true)->type = ImageType::Sliced;
+  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), "Rewarded video", 76, kWhite);
+  AddImage(Place(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
+  Object* count = Place(card, "videoCountdown", {0, -250}, {800, 160});
+  AddText(Place(card, "videoService", {0, -470}, {800, 80}), "via " + serviceName, 44, kMuted, FontStyle::Regular);
+  Object* close = Place(card, "videoClose", {375, 545}, {130, 130});
+  AddImage(close, "video_close", kWhite, true);
+  auto* button = close->AddComponent<Button>();
+  AddText(FullScreen(close, "label"), "\u2715", 72, {0.15f, 0.17f, 0.2f, 1});
+
+  auto* vc = root->AddComponent<VideoCard>();
+  vc->seconds_ = seconds;
+  vc->onEnd_ = std::move(onEnd);
+  vc->countdown_ = Weak<Text>(AddText(count, "", 96, kAmber));
+  vc->ShowCountdown();
+  button->onClick.AddListener(vc, [vc] { vc->Close(); });
+  showing_ = Weak<VideoCard>(vc);
+  Log::Info("video card: " + serviceName + " video opened (" + std::to_string(int(std::ceil(seconds))) + " s)");
+  return vc;
+}
+
+void VideoCard::ShowCountdown() {
+  if (auto* t = countdown_.Get()) {
+    int left = std::max(0, int(std::ceil(remaining() - 1e-4f)));
+    t->text = "Reward in " + std::to_string(left) + " s";
+  }
+}
+
+void VideoCard::OnUpdate() {
+  if (finished_) return;
+  elapsed_ += GetTime().unscaledDeltaTime;
+  ShowCountdown();
+  if (remaining() <= 1e-4f) Finish(true);
+}
+
+void VideoCard::Finish(bool watched) {
+  if (finished_) return;
+  finished_ = true;
+  lastWatched_ = watched;
+  if (showing_.Get() == this) showing_ = {};
+  Log::Info(watched ? "video card: watched to the end" : "video card: closed early, no reward");
+  if (!destroyed_)
+    if (auto* e = Engine::Current()) e->Destroy(gameObject());
+  auto onEnd = std::move(onEnd_);
+  if (onEnd) onEnd(watched);
+}
+
+void VideoCard::OnDestroy() {
+  // Removed by other means (the engine shutting down): the video counts as closed early.
+  destroyed_ = true;
+  Finish(false);
+}
+
+}  // namespace qx

@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in rewarded video: a full-screen card over everything with a countdown on unscaled
+// time. It sits under the persistent root, so a scene change does not end it, and its backdrop
+// takes every touch meant for the scene beneath. Watched to the end or closed early, it reports
+// once and removes itself.
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+
+namespace qx {
+
+class Text;
+
+class VideoCard : public Component {
+ public:
+  using EndFn = std::function<void(bool watched)>;
+  /// Opens a card for `seconds`; `onEnd` runs on the main thread when it ends. Returns nullptr
+  /// (and opens nothing) while another card is showing.
+  static VideoCard* Open(const std::string& serviceName, float seconds, EndFn onEnd);
+  /// The card on screen, or nullptr.
+  static VideoCard* Showing();
+  /// Whether the last card that ended was watched to the end.
+  static bool LastWatched() { return lastWatched_; }
+
+  float remaining() const { return seconds_ - float(elapsed_); }
+  /// Closes early: no reward.
+  void Close() { Finish(false); }
+
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Finish(bool watched);
+  void ShowCountdown();
+
+  float seconds_ = 0;
+  double elapsed_ = 0;
+  bool finished_ = false;
+  bool destroyed_ = false;
+  EndFn onEnd_;
+  Weak<Text> countdown_;
+  static inline Weak<VideoCard> showing_;
+  static inline bool lastWatched_ = false;
+};
+
+}  // namespace qx

@@ -1,0 +1,170 @@
+// The game's QA commands: opening levels, coins, markers, analytics, the ad switches and the
+// video card, and "expect sound" that also takes the game's sound-type names.
+#include <cmath>
+#include <mutex>
+
+#include "engine/audio/audio.h"
+#include "engine/core/main_thread.h"
+#include "engine/qa/commands.h"
+#include "game/core/ads.h"
+#include "game/core/analytics.h"
+#include "game/core/audio_manager.h"
+#include "game/core/auto_destroy_self.h"
+#include "game/core/game_manager.h"
+#include "game/core/video_card.h"
+
+namespace qx {
+namespace {
+
+GameManager* Manager(QaContext& ctx, const std::string& command) {
+  auto* gm = GameManager::instance.Get();
+  if (!gm) ctx.Fail(command + ": no GameManager is running (the start scene carries it)");
+  return gm;
+}
+
+// A reward or close notification is posted by a worker and handled at the start of a frame.
+void StepUntilPostedWorkRan(QaContext& ctx) {
+  for (int i = 0; i < 10 && MainThread::Pending() > 0; ++i) ctx.Step();
+}
+
+std::string ValueText(const AnalyticsValue& v) {
+  return std::holds_alternative<int>(v) ? std::to_string(std::get<int>(v)) : std::get<std::string>(v);
+}
+
+std::string Describe(const AnalyticsEvent& ev) {
+  std::string s = ev.name;
+  for (auto& [k, v] : ev.params) s += " " + k + "=" + ValueText(v);
+  return s;
+}
+
+bool OpenLevel(QaContext& ctx, const QaArgs& a) {
+  auto* gm = Manager(ctx, "open-level");
+  if (!gm) return false;
+  ctx.TakeLog("open-level");
+  gm->OpenLevel(a.Int("INDEX"));
+  for (auto& line : ctx.TakeLog("open-level"))
+    if (line.level != LogLevel::Info) return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
+  return true;
+}
+
+bool ExpectCoins(QaContext& ctx, const QaArgs& a) {
+  auto* gm = Manager(ctx, "expect coins");
+  if (!gm) return false;
+  if (gm->coins() == a.Int("N")) return true;
+  return ctx.Mismatch(std::to_string(a.Int("N")) + " coins", std::to_string(gm->coins()));
+}
+
+bool ExpectMarkers(QaContext& ctx, const QaArgs& a) {
+  std::string kindName = a.Text("correct|wrong");
+  MarkerKind want = kindName == "correct" ? MarkerKind::correct : MarkerKind::wrong;
+  int live = 0;
+  ctx.engine().ForEachComponent([&](Component& c) {
+    auto* m = dynamic_cast<AutoDestroySelf*>(&c);
+    if (m && !m->ended() && !m->gameObject()->destroyRequested() && m->Kind() == want) ++live;
+  });
+  if (live == a.Int("N")) return true;
+  return ctx.Mismatch(std::to_string(a.Int("N")) + " live " + kindName + " markers", std::to_string(live));
+}
+
+bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
+  std::map<std::string, std::string> want;
+  for (auto& item : a.Rest("PARAMS")) {
+    auto eq = item.find('=');
+    if (eq == std::string::npos || eq == 0) return ctx.Fail("expected a parameter as KEY=VALUE, got " + QaQuote(item));
+    want[item.substr(0, eq)] = item.substr(eq + 1);
+  }
+  size_t& at = ctx.Cursor("analytics");
+  const auto& sent = Analytics::Sent();
+  if (at > sent.size()) at = 0;  // the record was cleared: all of it is new
+  std::string name = a.Text("NAME"), got;
+  bool found = false;
+  for (size_t i = at; i < sent.size() && !found; ++i) {
+    const auto& ev = sent[i];
+    got += (got.empty() ? "" : ", ") + Describe(ev);
+    if (ev.name != name) continue;
+    found = true;
+    for (auto& [k, v] : want) {
+      auto it = ev.params.find(k);
+      if (it == ev.params.end() || ValueText(it->second) != v) found = false;
+    }
+  }
+  at = sent.size();
+  if (found) return true;
+  std::string expected = name;
+  for (auto& [k, v] : want) expected += " " + k + "=" + v;
+  return ctx.Mismatch("analytics event " + QaQuote(expected), got.empty() ? "no event since the last check" : got);
+}
+
+bool AdWatch(QaContext& ctx, const QaArgs&) {
+  VideoCard* card = VideoCard::Showing();
+  if (!card) return ctx.Fail("ad watch: no video is showing");
+  int bound = int(std::ceil(card->remaining() * 60)) + 120;
+  for (int i = 0; i < bound && VideoCard::Showing(); ++i) ctx.Step();
+  if (VideoCard::Showing()) return ctx.Fail("ad watch: the video did not end within " + std::to_string(bound) + " frames");
+  StepUntilPostedWorkRan(ctx);
+  if (!VideoCard::LastWatched()) return ctx.Fail("ad watch: the video was closed before its end");
+  return true;
+}
+
+bool AdClose(QaContext& ctx, const QaArgs&) {
+  VideoCard* card = VideoCard::Showing();
+  if (!card) return ctx.Fail("ad close: no video is showing");
+  card->Close();
+  ctx.Step();
+  StepUntilPostedWorkRan(ctx);
+  return true;
+}
+
+// The game's sounds are asked for by type (getCouns) and recorded by clip (getCoins): either name passes.
+bool ExpectSound(QaContext& ctx, const QaArgs& a) {
+  std::string want = a.Text("NAME"), clip;
+  SoundType type;
+  // Without an AudioManager (the engine's demo scene) the name is taken as a clip name.
+  if (auto* am = AudioManager::instance.Get(); am && ParseEnum(want, type)) {
+    auto it = am->sounds.find(type);
+    if (it == am->sounds.end() || it->second.empty())
+      return ctx.Fail("expect sound " + want + ": the AudioManager has no clip for this sound type");
+    clip = it->second.name;
+  }
+  size_t& at = ctx.Cursor("sounds");
+  if (at > Audio::Get().Played().size()) at = 0;
+  auto played = Audio::Get().PlayedSince(at);
+  at += played.size();
+  std::string got;
+  for (auto& p : played) {
+    if (p.name == want || (!clip.empty() && p.name == clip)) return true;
+    got += (got.empty() ? "" : ", ") + p.name;
+  }
+  std::string expected = clip.empty() ? QaQuote(want) : QaQuote(want) + " (clip " + QaQuote(clip) + ")";
+  return ctx.Mismatch("sound " + expected, got.empty() ? "no sound" : got);
+}
+
+const bool registered = [] {
+  QaCommands::Register("open-level", "INDEX:int", OpenLevel);
+  QaExpectations::Register("coins", "N:int", ExpectCoins);
+  QaExpectations::Register("markers", "correct|wrong N:int", ExpectMarkers);
+  QaExpectations::Register("analytics", "NAME PARAMS...", ExpectAnalytics);
+  QaCommands::Register("ads mediation", "on|off", [](QaContext&, const QaArgs& a) {
+    MediationAds::Get().available = a.Text("on|off") == "on";
+    return true;
+  });
+  QaCommands::Register("ads mobile", "on|off", [](QaContext&, const QaArgs& a) {
+    MobileAds::Get().available = a.Text("on|off") == "on";
+    return true;
+  });
+  QaCommands::Register("ad watch", "", AdWatch);
+  QaCommands::Register("ad close", "", AdClose);
+  return true;
+}();
+
+// The engine's "expect sound" registers at file scope too, in an order the linker decides; the
+// game's version replaces it once every registration has run, when the first engine starts.
+class GameQaCommands : public EngineSystem {};
+const bool replaceSound = RegisterSystem(typeid(GameQaCommands), [] {
+  static std::once_flag once;
+  std::call_once(once, [] { QaCommands::Replace("expect sound", "NAME", ExpectSound); });
+  return std::make_unique<GameQaCommands>();
+});
+
+}  // namespace
+}  // namespace qx

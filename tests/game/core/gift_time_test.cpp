@@ -1,0 +1,109 @@
+#include "game/core/gift_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace qx::test {
+namespace {
+
+using namespace std::chrono;
+
+Clock::time_point At(year_month_day day, hours h = hours(0), minutes m = minutes(0), seconds s = seconds(0)) {
+  return Clock::time_point(sys_days(day).time_since_epoch() + h + m + s);
+}
+
+// Sets TZ for the test and puts the old value back.
+class ZoneGuard {
+ public:
+  explicit ZoneGuard(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old, had_ = true;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneGuard() {
+    if (had_)
+      setenv("TZ", old_.c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(GiftTime, EncodesAndDecodesKnownMoments) {
+  struct Case {
+    const char* name;
+    Clock::time_point t;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"2020-01-01 00:00:00 UTC", At(2020y / 1 / 1), "-8586237700854775808"},
+      {"1900-03-01 12:00:00 UTC", At(1900y / 3 / 1, hours(12)), "-8624054548854775808"},
+      {"1969-12-31 23:59:59 UTC", At(1969y / 12 / 31, hours(23), minutes(59), seconds(59)), "-8602016068864775808"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EncodeGiftTime(c.t), c.text);
+    auto back = DecodeGiftTime(c.text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, c.t);
+  }
+}
+
+TEST(GiftTime, TicksBeforeNineteenSeventyRoundDown) {
+  Clock::time_point epoch{};
+  EXPECT_EQ(UtcTicks(epoch), 621'355'968'000'000'000);
+  EXPECT_EQ(UtcTicks(epoch - nanoseconds(50)), 621'355'967'999'999'999);
+  EXPECT_EQ(UtcTicks(epoch - seconds(1)), 621'355'967'990'000'000);
+}
+
+TEST(GiftTime, TheStoredTextDoesNotDependOnTheTimeZone) {
+  std::string utc;
+  {
+    ZoneGuard zone("UTC0");
+    utc = EncodeGiftTime(At(2020y / 1 / 1));
+  }
+  ZoneGuard zone("TST-3");
+  EXPECT_EQ(EncodeGiftTime(At(2020y / 1 / 1)), utc);
+}
+
+TEST(GiftTime, LocalTicksAddTheZoneOffsetInForceAtThatMoment) {
+  struct Case {
+    const char* zone;
+    Clock::time_point t;
+    int offsetHours;
+  };
+  const Case cases[] = {
+      {"UTC0", At(2020y / 1 / 1), 0},
+      {"TST-3", At(2020y / 1 / 1), 3},
+      {"WST+5", At(2020y / 1 / 1), -5},
+      {"EST5EDT,M3.2.0,M11.1.0", At(2020y / 1 / 15), -5},
+      {"EST5EDT,M3.2.0,M11.1.0", At(2020y / 7 / 1), -4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone);
+    ZoneGuard zone(c.zone);
+    EXPECT_EQ(LocalTicks(c.t) - UtcTicks(c.t), int64_t(c.offsetHours) * 3600 * kTicksPerSecond);
+    // What the daily gift does with a stored value: decode, then read it as local time.
+    auto back = DecodeGiftTime(EncodeGiftTime(c.t));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(LocalTicks(*back), LocalTicks(c.t));
+  }
+}
+
+TEST(GiftTime, TextThatIsNotAWholeSigned64BitNumberFailsToDecode) {
+  for (const char* junk : {"", "abc", "12x", " 1", "1 ", "-", "1.5", "0x10", "99999999999999999999",
+                           "-9223372036854775809"}) {
+    SCOPED_TRACE(junk);
+    EXPECT_FALSE(DecodeGiftTime(junk).has_value());
+  }
+  EXPECT_TRUE(DecodeGiftTime("-9223372036854775808").has_value());
+}
+
+}  // namespace
+}  // namespace qx::test
