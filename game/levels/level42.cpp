@@ -1,0 +1,53 @@
+// The question lists the order (1, 49, 80, 5, 7, 11, 101) but is replaced at the first tap, so
+// the player has to remember it. A wrong submit shows the order again and starts over.
+#include "game/levels/level42.h"
+
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+#include "game/levels/tap_order.h"
+
+namespace qx {
+
+const std::vector<int>& Level42::RightOrder() {
+  static const std::vector<int> order = {1, 2, 5, 4, 0, 3, 6};
+  return order;
+}
+
+void Level42::Tapped(int i) {
+  if (question) question->SetText("Tap them in order");
+  if (buttons[i]) TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, buttons[i]->gameObject()->Position());
+}
+
+void Level42::Submit() {
+  auto* gm = GameManager::instance.Get();
+  TapOrder::HideBadges(numbers);
+  if (sel == RightOrder()) {
+    if (submit) submit->interactable = false;
+    if (gm) RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
+    return;
+  }
+  if (question) question->SetText("Tap them in order: 1, 49, 80, 5, 7, 11, 101");
+  if (gm) WrongAnswerAt(gm->wrongPrefab, gameObject()->Position(), *gameObject());
+  sel.assign(buttons.size(), -1);
+  lastNum = 0;
+}
+
+void Level42::OnStart() {
+  sel.assign(buttons.size(), -1);
+  for (int i = 0; i < int(buttons.size()); ++i)
+    if (auto* b = buttons[i].Get()) b->onClick.AddListener(this, [this, i] { Tapped(i); });
+  if (submit) submit->onClick.AddListener(this, [this] {
+      if (submit && submit->interactable) Submit();
+    });
+}
+
+void Level42::Bind(Binder& b) {
+  b.Field("question", &Level42::question)
+      .Field("numbers", &Level42::numbers)
+      .Field("buttons", &Level42::buttons)
+      .Field("submit", &Level42::submit);
+}
+
+QX_COMPONENT(Level42);
+
+}  // namespace qx

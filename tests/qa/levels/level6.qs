@@ -1,0 +1,19 @@
+# Smallest to biggest among the animals: mouse, lion, elephant; the tree stays out.
+open-level 6
+wait 0.1
+expect scene Level6
+expect hidden numbers[0]
+tap fare
+expect shown numbers[0]
+tap aslan
+tap fare
+expect hidden numbers[2]
+tap fil
+expect shown numbers[2]
+expect hidden numbers[3]
+tap submit
+expect hidden numbers[0]
+expect markers correct 1
+expect not-interactable submit
+wait 3.2
+expect scene NextLevel
