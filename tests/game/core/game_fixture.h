@@ -54,7 +54,8 @@ class GameTest : public ::testing::Test {
 
   void SetUp() override {
     Audio::Get().Init({.silent = true});
-    root = fs::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" +
+    static int run = 0;
+    root = fs::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(++run) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
