@@ -1,5 +1,6 @@
 #include "game/core/gift_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -20,8 +21,12 @@ int64_t UtcTicks(Clock::time_point t) {
 }
 
 Clock::time_point FromUtcTicks(int64_t ticks) {
-  auto ns = std::chrono::nanoseconds((ticks - kUnixEpochTicks) * 100);
-  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(ns));
+  // Ticks reach back to year 1, the clock only a few centuries around 1970: outside moments clamp.
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+  int64_t lo = std::chrono::duration_cast<Ticks>(Clock::duration::min()).count();
+  int64_t hi = std::chrono::duration_cast<Ticks>(Clock::duration::max()).count();
+  int64_t since1970 = std::clamp(ticks - kUnixEpochTicks, lo, hi);
+  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(Ticks(since1970)));
 }
 
 std::string EncodeGiftTime(Clock::time_point t) {

@@ -102,7 +102,15 @@ TEST(GiftTime, TextThatIsNotAWholeSigned64BitNumberFailsToDecode) {
     SCOPED_TRACE(junk);
     EXPECT_FALSE(DecodeGiftTime(junk).has_value());
   }
-  EXPECT_TRUE(DecodeGiftTime("-9223372036854775808").has_value());
+}
+
+TEST(GiftTime, MomentsBeyondTheClocksRangeClampToItsEnds) {
+  auto yearOne = DecodeGiftTime("-9223372036854775808");  // tick 0: 0001-01-01
+  ASSERT_TRUE(yearOne.has_value());
+  EXPECT_LT(*yearOne, At(1700y / 1 / 1));
+  auto farFuture = DecodeGiftTime("-4611686018427387905");  // every tick bit set: about year 14615
+  ASSERT_TRUE(farFuture.has_value());
+  EXPECT_GT(*farFuture, At(2200y / 1 / 1));
 }
 
 }  // namespace
