@@ -1,5 +1,7 @@
 #include "game/core/ads.h"
 
+#include <filesystem>
+
 #include <mutex>
 #include <set>
 
@@ -46,18 +48,30 @@ void LogServiceConfigOnce(LogLevel level, const std::string& message) {
   Log::Write(level, message);
 }
 
+// Read once and kept until the file changes: videos and ads ask for their settings every time.
 std::optional<Json> ReadServiceConfig() {
+  struct Cached {
+    std::string path;
+    std::filesystem::file_time_type stamp;
+    std::optional<Json> json;
+  };
+  static std::optional<Cached> cache;
+  std::string path = Assets::Path(kServiceConfigFile);
+  std::error_code ec;
+  auto stamp = std::filesystem::last_write_time(path, ec);
+  if (!ec && cache && cache->path == path && cache->stamp == stamp) return cache->json;
   std::string error;
-  auto json = ReadJsonFile(Assets::Path(kServiceConfigFile), error);
+  auto json = ReadJsonFile(path, error);
   if (!json) {
     LogServiceConfigOnce(LogLevel::Warning, "services: " + error + "; using the built-in settings");
-    return std::nullopt;
+  } else if (!json->is_object()) {
+    LogServiceConfigOnce(LogLevel::Error, "services: " + path + ": expected an object of settings; using the built-in settings");
+    json.reset();
   }
-  if (!json->is_object()) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) +
-                                              ": expected an object of settings; using the built-in settings");
-    return std::nullopt;
-  }
+  if (ec)
+    cache.reset();
+  else
+    cache = Cached{path, stamp, json};
   return json;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The level outcome for the number-entry levels: markers cloned at a place under the level object.
+// The level outcome every level reports: markers cloned at the place of the answer under a parent.
 #include "engine/scene/registry.h"
 
 namespace qx {

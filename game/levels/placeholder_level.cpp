@@ -2,8 +2,8 @@
 
 #include "engine/scene/engine.h"
 #include "game/core/audio_manager.h"
-#include "game/core/auto_destroy_self.h"
 #include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
 
 namespace qx {
 
@@ -18,8 +18,7 @@ void PlaceholderLevel::OnStart() {
     if (auto* b = weak.Get()) b->interactable = false;
     if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
     Object* at = weak ? weak->gameObject() : gameObject();
-    Object* marker = Engine::Current()->Instantiate(gm->correctPrefab, at->Position(), 0, &Engine::Current()->SceneRoot());
-    if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) m->WinOnDestroyed();
+    RightAnswerAt(gm->correctPrefab, at->Position(), Engine::Current()->SceneRoot());
   });
 }
 
