@@ -37,6 +37,8 @@ def stand_in():
          "children": [label("label", {"itemType": "custom", "customKey": "pass_level"}, "Next level", 68, "#ffffff", True,
                             (0, 0), (600, 150))]},
         {"name": "level", "components": [{"type": "PlaceholderLevel", "passButton": "passButton"}]},
+        # The in-level bars and panels every level carries, drawn over the puzzle.
+        {"template": "LevelUI"},
     ]}
 
 

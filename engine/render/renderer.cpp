@@ -26,7 +26,7 @@ void Tint(SDL_Texture* t, Color c, bool colourMod) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
   std::string error;
-  if (!manifest_.Load(Assets::Path("sprites.json"), error)) Log::Error("sprite manifest: " + error);
+  if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error)) Log::Error("sprite manifest: " + error);
   cache_ = std::make_unique<TextureCache>(sdl_, &manifest_);
   Image::NativeSizeHook() = [this](const std::string& name) {
     if (!manifest_.Has(name)) return Vec2{};

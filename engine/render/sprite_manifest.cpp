@@ -1,5 +1,8 @@
 #include "engine/render/sprite_manifest.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <cmath>
 #include <set>
 
@@ -313,6 +316,44 @@ bool SpriteManifest::Load(const std::string& path, std::string& error) {
   }
   auto slash = path.find_last_of('/');
   return LoadText(*text, path, slash == std::string::npos ? "." : path.substr(0, slash), error);
+}
+
+bool SpriteManifest::LoadAll(const std::string& mainPath, const std::string& extraDir, std::string& error) {
+  std::vector<std::string> files{mainPath};
+  std::error_code ec;
+  if (std::filesystem::is_directory(extraDir, ec)) {
+    std::vector<std::string> extra;
+    for (auto& e : std::filesystem::directory_iterator(extraDir, ec))
+      if (e.path().extension() == ".json") extra.push_back(e.path().string());
+    std::sort(extra.begin(), extra.end());
+    files.insert(files.end(), extra.begin(), extra.end());
+  }
+  Json merged = Json::object();
+  std::map<std::string, std::string> from;
+  std::string problems;
+  for (auto& file : files) {
+    std::string err;
+    auto json = ReadJsonFile(file, err);
+    if (!json || !json->is_object()) {
+      problems += (problems.empty() ? "" : "\n") + (json ? file + ": expected an object of sprites" : err);
+      continue;
+    }
+    for (auto& [name, value] : json->items()) {
+      if (auto it = from.find(name); it != from.end()) {
+        problems += (problems.empty() ? "" : "\n") + file + ": sprite '" + name + "': already defined in " + it->second;
+        continue;
+      }
+      from[name] = file;
+      merged[name] = value;
+    }
+  }
+  auto slash = mainPath.find_last_of('/');
+  bool ok = LoadText(merged.dump(), mainPath, slash == std::string::npos ? "." : mainPath.substr(0, slash), error);
+  if (!problems.empty()) {
+    error = problems + (error.empty() ? "" : "\n" + error);
+    return false;
+  }
+  return ok;
 }
 
 bool SpriteManifest::LoadText(const std::string& text, const std::string& fileName, const std::string& baseDir,

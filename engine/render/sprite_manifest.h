@@ -66,6 +66,11 @@ class SpriteManifest {
   /// Same from JSON text; `fileName` names it in errors, `baseDir` resolves PNG paths.
   bool LoadText(const std::string& text, const std::string& fileName, const std::string& baseDir, std::string& error);
 
+  /// Reads `mainPath` and then every *.json of `extraDir` (sorted) as one manifest, so each part of
+  /// the game can keep its pictures in a file of its own. A name defined twice is an error naming
+  /// both files.
+  bool LoadAll(const std::string& mainPath, const std::string& extraDir, std::string& error);
+
   bool Has(const std::string& name) const { return sprites_.count(name) > 0; }
   /// Null when there is no such sprite.
   const SpriteDef* Find(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "engine/scene/loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/assets.h"
@@ -39,6 +41,13 @@ void AssetCatalog::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   ReadKeys("sprites.json", sprites_);
+  // Parts of the game may keep their pictures in files of their own under sprites/.
+  std::error_code ec;
+  std::vector<std::string> extra;
+  for (auto& e : std::filesystem::directory_iterator(Assets::Path("sprites"), ec))
+    if (e.path().extension() == ".json") extra.push_back("sprites/" + e.path().filename().string());
+  std::sort(extra.begin(), extra.end());
+  for (auto& f : extra) ReadKeys(f, sprites_);
   ReadKeys("sounds/sounds.json", sounds_);
 }
 bool AssetCatalog::HasSprite(const std::string& n) {

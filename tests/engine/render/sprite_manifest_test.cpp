@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "engine/core/assets.h"
 #include "tests/engine/render/render_test_util.h"
@@ -185,6 +188,32 @@ TEST(SpriteManifest, MissingFileIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(m.Load("/nonexistent/sprites.json", error));
   EXPECT_NE(error.find("/nonexistent/sprites.json"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+TEST(SpriteManifestFiles, LoadAllMergesPartFilesAndRejectsANameDefinedTwice) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("qx_manifest_parts_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "sprites");
+  std::ofstream(dir / "sprites.json") << R"({"white": {"shape": "rect", "size": [1, 1]}})";
+  std::ofstream(dir / "sprites" / "levels.json") << R"({"lv_dot": {"shape": "circle", "size": [8, 8]}})";
+  SpriteManifest m;
+  std::string error;
+  ASSERT_TRUE(m.LoadAll((dir / "sprites.json").string(), (dir / "sprites").string(), error)) << error;
+  EXPECT_TRUE(m.Has("white"));
+  EXPECT_TRUE(m.Has("lv_dot"));
+
+  std::ofstream(dir / "sprites" / "menus.json") << R"({"white": {"shape": "circle", "size": [8, 8]}})";
+  EXPECT_FALSE(m.LoadAll((dir / "sprites.json").string(), (dir / "sprites").string(), error));
+  EXPECT_NE(error.find("menus.json: sprite 'white': already defined in"), std::string::npos) << error;
+  EXPECT_TRUE(m.Has("lv_dot")) << "the good entries stay loaded";
+  fs::remove_all(dir);
 }
 
 }  // namespace
