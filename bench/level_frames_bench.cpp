@@ -1,0 +1,82 @@
+// Frame CPU time on the heaviest levels of the first series (mean and 99th percentile), and the
+// resident memory after opening every level of the series one after another.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+long RssKb() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (in >> key) {
+    if (key == "VmRSS:") {
+      in >> value;
+      return value;
+    }
+    in.ignore(1 << 16, '\n');
+  }
+  return 0;
+}
+
+void Frame(qx::Engine& e) {
+  e.Frame(1.0f / 60);
+  e.input.BeginFrame();
+}
+
+// Steps a level for 10 s of game time with a finger sweeping across it, timing every frame.
+void BM_LevelFrame(benchmark::State& state, const char* scene) {
+  qx::Log::SetQuiet(true);
+  std::vector<double> us;
+  for (auto _ : state) {
+    qx::Engine engine;
+    if (!engine.LoadSceneNow("StartScreen") || !engine.LoadSceneNow(scene)) {
+      state.SkipWithError("scene did not load");
+      break;
+    }
+    for (int f = 0; f < 600; ++f) {
+      float t = f / 600.0f;
+      if (f % 60 == 0) engine.input.PointerDown(0, {100 + 880 * t, 400 + 1000 * t});
+      else if (f % 60 == 30) engine.input.PointerUp(0);
+      else engine.input.PointerMove(0, {100 + 880 * t, 400 + 1000 * t});
+      auto start = std::chrono::steady_clock::now();
+      Frame(engine);
+      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  if (us.empty()) return;
+  std::sort(us.begin(), us.end());
+  double mean = 0;
+  for (double v : us) mean += v;
+  state.counters["mean_us"] = mean / double(us.size());
+  state.counters["p99_us"] = us[size_t(double(us.size() - 1) * 0.99)];
+}
+BENCHMARK_CAPTURE(BM_LevelFrame, falling_apples_Level7, "Level7")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LevelFrame, pinch_truck_Level29, "Level29")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_LevelFrame, staged_drag_Level2, "Level2")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WalkFirstSeriesRss(benchmark::State& state) {
+  qx::Log::SetQuiet(true);
+  for (auto _ : state) {
+    qx::Engine engine;
+    engine.LoadSceneNow("StartScreen");
+    for (int n = 0; n < 40; ++n) {
+      engine.LoadSceneNow("Level" + std::to_string(n));
+      for (int f = 0; f < 30; ++f) Frame(engine);
+    }
+  }
+  state.counters["rss_kb"] = double(RssKb());
+}
+BENCHMARK(BM_WalkFirstSeriesRss)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
