@@ -1,0 +1,213 @@
+#include "game/interaction/draggable_item.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/assets.h"
+#include "engine/scene/loader.h"
+#include "engine/ui/button.h"
+#include "tests/game/interaction/interaction_fixture.h"
+
+namespace qx::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct AxisCase {
+  DragType type;
+  Vec2 expected;
+};
+
+class DragAxisTest : public InteractionTest, public ::testing::WithParamInterface<AxisCase> {};
+
+// Pressed 20 px left of and 10 px below the centre at (500, 800), then dragged up and right.
+TEST_P(DragAxisTest, KeepsTheGrabOffsetOnTheFollowedAxesOnly) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->dragType = GetParam().type;
+  item->object().z = 5;
+  Press(0, {480, 790});
+  ExpectNear(item->offset, {20, 10});
+  MoveTo(0, {600, 900});
+  ExpectNear(item->object().Position(), GetParam().expected);
+  EXPECT_EQ(item->object().z, 0);
+  MoveTo(0, {650, 950});
+  MoveTo(0, {600, 900});
+  ExpectNear(item->object().Position(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(DragTypes, DragAxisTest,
+                         ::testing::Values(AxisCase{DragType::Horizontal, {620, 800}},
+                                           AxisCase{DragType::Vertical, {500, 910}},
+                                           AxisCase{DragType::Both, {620, 910}}),
+                         [](const auto& info) { return std::string(EnumName(info.param.type)); });
+
+using DraggableItemTest = InteractionTest;
+
+TEST_F(DraggableItemTest, PressAndReleaseAreTakenOverWhileOtherEntriesStillRun) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  Strings entries;
+  item->pointerDown.AddListener([&] { entries.push_back("down"); });
+  item->pointerUp.AddListener([&] { entries.push_back("up"); });
+  item->pointerEnter.AddListener([&] { entries.push_back("enter"); });
+  Press(0, {500, 800});
+  EXPECT_TRUE(item->dragging);
+  Lift(0);
+  EXPECT_FALSE(item->dragging);
+  EXPECT_EQ(log, (Strings{"start:Piece", "end:Piece"}));
+  EXPECT_EQ(entries, Strings{"enter"});
+}
+
+TEST_F(DraggableItemTest, BodyModeMovesOnlyThroughTheBody) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->useRb2d = true;
+  auto* body = item->object().AddComponent<Rigidbody2D>();
+  body->bodyType = BodyType::Kinematic;
+  e.input.PointerDown(0, {500, 800});
+  StepNoPhysics();
+  EXPECT_EQ(item->rb.Get(), body);
+  e.input.PointerMove(0, {700, 600});
+  StepNoPhysics();
+  StepNoPhysics();
+  ExpectNear(item->object().Position(), {500, 800});  // the transform waits for the physics step
+  StepPhysics();
+  ExpectNear(item->object().Position(), {700, 600}, 0.5f);
+  ExpectNear(body->position(), {700, 600}, 0.5f);
+}
+
+TEST_F(DraggableItemTest, BodyModeWithoutABodyMovesNothing) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->useRb2d = true;
+  Press(0, {500, 800});
+  MoveTo(0, {700, 600});
+  EXPECT_TRUE(item->dragging);
+  ExpectNear(item->object().Position(), {500, 800});
+}
+
+TEST_F(DraggableItemTest, ReleaseWithoutADragStillRaisesDragEnded) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->OnPointerUp();
+  EXPECT_FALSE(item->dragging);
+  EXPECT_EQ(log, Strings{"end:Piece"});
+}
+
+TEST_F(DraggableItemTest, PressWhileHeldRestartsWithTheNewPointerAndOffset) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  Press(0, {500, 800});
+  Press(1, {450, 850});
+  EXPECT_EQ(item->pointerId, 1);
+  ExpectNear(item->offset, {50, -50});
+  EXPECT_EQ(log, (Strings{"start:Piece", "start:Piece"}));
+  MoveTo(1, {300, 300});
+  ExpectNear(item->object().Position(), {350, 250});
+}
+
+TEST_F(DraggableItemTest, DisabledItemNeitherStartsNorMoves) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->SetEnabled(false);
+  Press(0, {500, 800});
+  EXPECT_FALSE(item->dragging);
+  Lift(0);
+  item->SetEnabled(true);
+  Press(0, {500, 800});
+  ASSERT_TRUE(item->dragging);
+  item->SetEnabled(false);
+  MoveTo(0, {700, 700});
+  MoveTo(0, {750, 750});
+  ExpectNear(item->object().Position(), {500, 800});
+  EXPECT_EQ(log, Strings{"start:Piece"});
+}
+
+TEST_F(DraggableItemTest, FollowsItsOwnFingerAfterAnEarlierFingerLifts) {
+  Place("Elsewhere", {100, 100});
+  DraggableItem* item = Item("Piece", {500, 800});
+  Press(0, {100, 100});
+  Press(1, {500, 800});
+  ASSERT_EQ(item->pointerId, 1);
+  MoveTo(0, {150, 150});
+  ExpectNear(item->object().Position(), {500, 800});  // finger 0 is not the one holding it
+  Lift(0);
+  MoveTo(1, {600, 700});
+  ExpectNear(item->object().Position(), {600, 700});
+}
+
+TEST_F(DraggableItemTest, PointerWithoutATouchFollowsFingerZero) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  Place("Pad", {200, 200});
+  Press(0, {200, 200});
+  item->OnPointerDown();  // started from code: no pointer of its own
+  EXPECT_EQ(item->pointerId, -1);
+  ExpectNear(item->offset, {300, 600});
+  MoveTo(0, {250, 300});
+  ExpectNear(item->object().Position(), {550, 900});
+  Lift(0);
+  // With no touch at all the last primary pointer position holds it.
+  Step();
+  ExpectNear(item->object().Position(), {550, 900});
+}
+
+TEST_F(DraggableItemTest, CodeCanStartADragFromAnotherControlsPointerEvent) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  e.input.PointerDown(2, {300, 300});
+  const PointerEventData press{.pointerId = 2, .position = {300, 300}};
+  item->OnPointerDown(press);
+  EXPECT_EQ(item->pointerId, 2);
+  MoveTo(2, {310, 320});
+  ExpectNear(item->object().Position(), {510, 820});
+  item->OnPointerUp(press);
+  MoveTo(2, {400, 400});
+  ExpectNear(item->object().Position(), {510, 820});
+}
+
+class DraggableSceneTest : public InteractionTest {
+ protected:
+  std::filesystem::path dir;
+  std::string oldRoot;
+
+  void SetUp() override {
+    InteractionTest::SetUp();
+    oldRoot = Assets::Root();
+    dir = std::filesystem::temp_directory_path() / ("qx_interaction_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    Write("sprites.json", "{}");
+    Assets::SetRoot(dir.string());
+    AssetCatalog::Get().Reload();
+  }
+  void TearDown() override {
+    Assets::SetRoot(oldRoot);
+    AssetCatalog::Get().Reload();
+    std::filesystem::remove_all(dir);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+};
+
+TEST_F(DraggableSceneTest, FieldsAndEventsBindFromTheSceneFile) {
+  Write("scenes/T.json", R"({"objects": [
+    {"name": "Lamp", "image": {}, "button": {}},
+    {"name": "Piece", "pos": [500, 800], "size": [100, 100], "image": {},
+     "components": [{"type": "DraggableItem", "dragType": "Vertical",
+                     "DragStartedEvent": [{"target": "Lamp", "method": "SetInteractable", "arg": false}]}]}]})");
+  ASSERT_TRUE(e.LoadSceneNow("T"));
+  auto* item = e.Find("Piece")->GetComponent<DraggableItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->dragType, DragType::Vertical);
+  Vec2 start = item->object().Position();
+  Press(0, start);
+  EXPECT_FALSE(e.Find("Lamp")->GetComponent<Button>()->interactable);
+  MoveTo(0, start + Vec2{100, 100});
+  ExpectNear(item->object().Position(), start + Vec2{0, 100});
+}
+
+TEST_F(DraggableSceneTest, UnknownDragTypeNamesTheFieldAndTheValue) {
+  Write("scenes/T.json", R"({"objects": [
+    {"name": "Piece", "image": {}, "components": [{"type": "DraggableItem", "dragType": "Diagonal"}]}]})");
+  std::string error;
+  EXPECT_EQ(SceneBuilder::BuildScene("T", error), nullptr);
+  EXPECT_NE(error.find("Piece"), std::string::npos) << error;
+  EXPECT_NE(error.find("dragType"), std::string::npos) << error;
+  EXPECT_NE(error.find("Diagonal"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace qx::test
