@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/physics/collider.h"
+#include "engine/scene/registry.h"
+
+namespace qx {
+
+class Level14_Curiousity : public Component {
+ public:
+  TemplateRef corr;
+  SpriteRef deadCat;
+  Weak<Object> panel;
+
+  void OnTriggerEnter2D(Collider2D& other) override;
+  static void Bind(Binder& b);
+
+ private:
+  bool over = false;
+};
+
+}  // namespace qx

@@ -1,0 +1,22 @@
+// "The traffic light is broken. Stop the cars!": its red lamp is missing, and the red apple put
+// into the empty socket works as a red light.
+#include "game/levels/level23_red.h"
+
+#include "engine/scene/engine.h"
+#include "game/levels/answer_markers.h"
+#include "game/levels/drop_checks.h"
+
+namespace qx {
+
+void Level23_red::OnTriggerEnter2D(Collider2D& other) {
+  if (over || !IsTagged(other, "Player")) return;
+  over = true;
+  Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
+  RightAnswerAt(corr, parent->Position(), *parent);
+}
+
+void Level23_red::Bind(Binder& b) { b.Field("corr", &Level23_red::corr); }
+
+QX_COMPONENT(Level23_red);
+
+}  // namespace qx

@@ -1,0 +1,30 @@
+// "Find the black sheep!": every sheep is white, so there is none to find; the player makes one
+// by dipping a sheep in the black paint. Any sheep that is touched turns black.
+#include "game/levels/level29_sheep.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level29_Sheep::OnStart() { over = false; }
+
+void Level29_Sheep::OnTriggerEnter2D(Collider2D&) {
+  if (auto* img = object().GetComponent<Image>()) img->SetSprite(black.name);
+  if (over) return;
+  over = true;
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
+    auto* gm = GameManager::instance.Get();
+    Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
+    if (gm) RightAnswerAt(gm->correctPrefab, object().Position(), *parent);
+  });
+}
+
+void Level29_Sheep::Bind(Binder& b) { b.Field("black", &Level29_Sheep::black); }
+
+QX_COMPONENT(Level29_Sheep);
+
+}  // namespace qx

@@ -1,0 +1,32 @@
+// "Complete the _evel please": the question itself is what is incomplete; the L that fell out of
+// it lies on the floor and goes back into the question.
+#include "game/levels/level41_l.h"
+
+#include "engine/scene/engine.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/interaction/draggable_item.h"
+#include "game/levels/answer_markers.h"
+#include "game/levels/drop_checks.h"
+
+namespace qx {
+
+void Level41_L::OnTriggerEnter2D(Collider2D&) {
+  if (over) return;
+  over = true;
+  if (auto* t = q.Get()) t->SetText("Complete the level please");
+  if (auto* own = object().GetComponent<Text>()) own->SetEnabled(false);
+  // The letter is gone from the floor; the finger must not keep dragging an invisible one.
+  StopDragging(object().GetComponent<DraggableItem>());
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
+    auto* gm = GameManager::instance.Get();
+    Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
+    if (gm) RightAnswerAt(gm->correctPrefab, parent->Position(), *parent);
+  });
+}
+
+void Level41_L::Bind(Binder& b) { b.Field("q", &Level41_L::q); }
+
+QX_COMPONENT(Level41_L);
+
+}  // namespace qx

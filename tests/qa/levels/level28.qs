@@ -1,0 +1,22 @@
+# Every sheep the black paint touches turns black; the first one gives the answer after 1.5 s.
+open-level 28
+wait 0.1
+expect scene Level28
+expect sprite sheep3 lvdrop_sheep_white
+press paint
+move 540 500
+move sheep3
+expect sprite sheep3 lvdrop_sheep_black
+move 220 780
+move sheep0
+release
+expect sprite sheep0 lvdrop_sheep_black
+expect sprite sheep1 lvdrop_sheep_white
+expect markers correct 0
+wait 1.6
+expect markers correct 1
+drag paint sheep2 0.4
+wait 1.6
+expect markers correct 1
+wait 1.8
+expect scene NextLevel
