@@ -1,0 +1,70 @@
+// "Make the boy happy": a huge balloon frightens him. Toys dropped near him only fly back; the
+// pin is the one thing with a point, and popping the balloon makes him smile.
+#include "game/levels/level40.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/tween/object_tweens.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level40::OnStart() {
+  itemsStartPoses.assign(items.size(), Vec2{});
+  for (size_t i = 0; i < items.size(); ++i) {
+    DraggableItem* item = items[i].Get();
+    if (!item) continue;
+    itemsStartPoses[i] = item->object().Position();
+    Weak<DraggableItem> weak(item);
+    item->DragStartedEvent.AddListener(this, [weak] {
+      if (weak) Tweens().KillById(TweenId(weak.Get()));
+    });
+    item->DragEndedEvent.AddListener(this, [this, weak, i] {
+      if (!weak) return;
+      Tweens().KillById(TweenId(weak.Get()));
+      DOMove(&weak->object(), itemsStartPoses[i], 100)->SetSpeedBased().SetId(TweenId(weak.Get()));
+    });
+  }
+}
+
+void Level40::Bom() {
+  if (over) return;
+  over = true;
+  if (balon) balon->SetSprite(bomImage.name);
+  if (auto* a = object().GetComponent<AudioSource>()) a->Play();
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+    if (auto* b = boy.Get()) {
+      if (auto* a = b->object().GetComponent<AudioSource>()) a->Play();
+      b->SetSprite(smile.name);
+      if (Object* fear = b->object().Child(0)) fear->SetActive(false);
+    }
+    ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+      if (heart) heart->SetActive(true);
+      ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+        if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), object());
+      });
+    });
+  });
+}
+
+void Level40::Bind(Binder& b) {
+  b.Field("items", &Level40::items)
+      .Field("itemsStartPoses", &Level40::itemsStartPoses)
+      .Field("boy", &Level40::boy)
+      .Field("smile", &Level40::smile)
+      .Field("heart", &Level40::heart)
+      .Field("balon", &Level40::balon)
+      .Field("bomImage", &Level40::bomImage);
+}
+
+void level40_balon::OnTriggerEnter2D(Collider2D&) {
+  if (Level40) Level40->Bom();
+}
+
+void level40_balon::Bind(Binder& b) { b.Field("Level40", &level40_balon::Level40); }
+
+QX_COMPONENT(Level40);
+QX_COMPONENT(level40_balon);
+
+}  // namespace qx

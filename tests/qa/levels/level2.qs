@@ -1,0 +1,16 @@
+# The firecracker is wired to every candle: touching it with the torch lights them all and passes 3 s later.
+open-level 2
+wait 0.1
+expect scene Level2
+expect shown mesaleTutan
+expect hidden candle1/burnPoints[0]
+drag torch/tip firecracker 0.6
+wait 0.1
+expect shown candle1/burnPoints[0]
+expect shown candle4/burnPoints[0]
+expect shown firecracker/burnPoints[4]
+expect markers correct 0
+wait 2.7
+expect scene Level2
+wait 0.4
+expect scene NextLevel

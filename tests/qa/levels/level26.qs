@@ -1,0 +1,16 @@
+# Open the fridge first, then the elephant goes in.
+open-level 26
+wait 0.1
+expect scene Level26
+expect sprite fridge lvst_fridge
+tap btn
+expect sprite fridge lvst_fridge_open
+expect not-interactable btn
+drag elephant fridge 0.5
+wait 0.1
+expect sprite fridge lvst_fridge_full
+expect markers correct 0
+wait 1
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,19 @@
+# The pin pops the balloon: the boy smiles after 1 s, the heart shows after 2 s, the tick after 3 s.
+open-level 37
+wait 0.1
+expect scene Level37
+expect sprite balon lvst_balloon
+drag items[0] balon 0.5
+wait 0.1
+expect sprite balon lvst_burst
+wait 1
+expect sprite boy lvst_boy_smile
+expect hidden boy/fear
+expect hidden heart
+wait 1
+expect shown heart
+expect markers correct 0
+wait 1
+expect markers correct 1
+wait 3.2
+expect scene NextLevel
