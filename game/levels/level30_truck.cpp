@@ -1,0 +1,52 @@
+// "Get the truck through the tunnel!": the truck is too tall for the tunnel. While one finger
+// drags it, a second finger pinches it down to size; a small truck drives in and reaches the goal.
+#include "game/levels/level30_truck.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level30_truck::OnStart() {
+  DraggableItem = Weak<class DraggableItem>(object().GetComponent<class DraggableItem>());
+  if (!DraggableItem) {
+    Log::Error(object().Path() + ": Level30_truck needs a DraggableItem on its own object");
+    return;
+  }
+  // A new drag measures its pinch afresh.
+  DraggableItem->DragStartedEvent.AddListener(this, [this] { initialFingersDistance = 0; });
+}
+
+void Level30_truck::OnUpdate() {
+  const Input& in = GetInput();
+  if (!DraggableItem || !DraggableItem->dragging || in.touchCount() != 2) return;
+  const Touch& a = in.touches[0];
+  const Touch& b = in.touches[1];
+  float d = Vec2::Distance(a.position, b.position);
+  if (a.phase == TouchPhase::Began || b.phase == TouchPhase::Began) {
+    initialFingersDistance = d;
+    initialScale = object().localScale;
+  } else if (a.phase == TouchPhase::Moved || b.phase == TouchPhase::Moved) {
+    // No start measured in this drag (both fingers came with the drag's first frame): wait for one.
+    if (initialFingersDistance <= 0) return;
+    float ratio = d / initialFingersDistance;
+    object().localScale = {std::clamp(ratio * initialScale.x, scaleMin, scaleMax),
+                           std::clamp(ratio * initialScale.y, scaleMin, scaleMax)};
+  }
+}
+
+void Level30_truck::OnTriggerEnter2D(Collider2D&) {
+  if (over) return;
+  over = true;
+  Object* parent = object().Parent();
+  if (!parent) parent = &object();
+  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), *parent);
+}
+
+QX_COMPONENT(Level30_truck);
+
+}  // namespace qx
