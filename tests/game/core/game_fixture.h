@@ -61,6 +61,7 @@ class GameTest : public ::testing::Test {
     fs::create_directories(root / "scenes");
     const fs::path build = QX_DEFAULT_ASSET_DIR;
     fs::copy(build / "sprites.json", root / "sprites.json");
+    if (fs::exists(build / "sprites")) fs::copy(build / "sprites", root / "sprites", fs::copy_options::recursive);
     fs::copy(build / "templates", root / "templates", fs::copy_options::recursive);
     fs::copy(build / "config", root / "config", fs::copy_options::recursive);
     fs::create_directory_symlink(build / "sounds", root / "sounds");

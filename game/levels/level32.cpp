@@ -1,0 +1,37 @@
+// "Help him fall asleep.": the room is far too bright and the lamp has no switch. Turning the
+// phone face down makes the screen dark, and he falls asleep.
+#include "game/levels/level32.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level32::OnStart() {
+  if (Button* button = a.Get())
+    button->onClick.AddListener(this, [this] {
+      if (over || !a) return;
+      if (GameManager* gm = GameManager::instance.Get())
+        WrongAnswerAt(gm->wrongPrefab, a->gameObject()->Position(), *gameObject());
+    });
+}
+
+void Level32::OnUpdate() {
+  if (over || GetInput().orientation != DeviceOrientation::FaceDown) return;
+  over = true;
+  if (a)
+    if (auto* image = a->gameObject()->GetComponent<Image>()) image->SetSprite(b.name);
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
+    if (GameManager* gm = GameManager::instance.Get())
+      RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
+  });
+}
+
+void Level32::Bind(Binder& binder) { binder.Field("a", &Level32::a).Field("b", &Level32::b); }
+
+QX_COMPONENT(Level32);
+
+}  // namespace qx

@@ -1,0 +1,38 @@
+// "Help the cat get out of the room!": the door will not open with a tap. Turned on its side
+// (landscape left) the door swings open; the cat still has to walk out (Level33_Exit).
+#include "game/levels/level33.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/engine.h"
+
+namespace qx {
+
+namespace {
+Collider2D* DoorCollider(const Weak<Image>& door) { return door ? door->gameObject()->GetComponent<Collider2D>() : nullptr; }
+}  // namespace
+
+// A scene cannot author a disabled component, so the door's way out starts shut here.
+void Level33::OnStart() {
+  if (Collider2D* c = DoorCollider(door); c && !opened) c->SetEnabled(false);
+}
+
+void Level33::OnUpdate() {
+  if (opened || GetInput().orientation != DeviceOrientation::LandscapeLeft) return;
+  if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
+  opened = true;
+  if (door) door->SetSprite(doorOpen.name);
+  if (Collider2D* c = DoorCollider(door)) c->SetEnabled(true);
+  if (kedi) kedi->SetSprite(kediSmile.name);
+}
+
+void Level33::Bind(Binder& b) {
+  b.Field("door", &Level33::door)
+      .Field("doorOpen", &Level33::doorOpen)
+      .Field("kedi", &Level33::kedi)
+      .Field("kediSmile", &Level33::kediSmile);
+}
+
+QX_COMPONENT(Level33);
+
+}  // namespace qx

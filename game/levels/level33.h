@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/ui/image.h"
+
+namespace qx {
+
+class Level33 : public Component {
+ public:
+  Weak<Image> door;
+  SpriteRef doorOpen;
+  Weak<Image> kedi;
+  SpriteRef kediSmile;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  static void Bind(Binder& b);
+
+  bool opened = false;
+};
+
+}  // namespace qx

@@ -1,0 +1,55 @@
+// "Catch 5 falling apples": apples fly past, some falling and some rising. Only falling apples
+// count; catching a rising one asks for one more.
+#include "game/levels/level7.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/engine.h"
+#include "game/core/extension_methods.h"
+#include "game/core/strings.h"
+#include "game/levels/answer_markers.h"
+#include "game/levels/level7_apple.h"
+
+namespace qx {
+
+void Level7::setCatchReq(int value) {
+  _catchReq = value;
+  if (questionTextField) questionTextField->SetText(Strings::Format("Catch {0} Falling Apples.", value));
+}
+
+void Level7::OnStart() { InstantiateApple(); }
+
+void Level7::InstantiateApple() {
+  if (gameOver) return;
+  const bool falling = Random::Value() <= 0.5f;
+  const Vec2 area = gameObject()->Size();
+  const float x = Random::Range(150.0f, area.x - 150.0f);
+  const float y = falling ? area.y / 2 + 150 : -area.y / 2 - 150;
+  if (Object* o = Engine::Current()->Instantiate(applePrefab, {x, y}, 0, gameObject())) {
+    o->name = falling ? "fallingApple" + std::to_string(++fallingCount_) : "risingApple" + std::to_string(++risingCount_);
+    if (auto* apple = o->GetComponent<Level7_Apple>())
+      apple->Init(falling)->OnClicked([this, falling] { Caught(falling); });
+    else
+      Log::Error(gameObject()->Path() + ": apple template \"" + applePrefab.name + "\" has no Level7_Apple");
+    o->rect.anchoredPosition = {x, y};
+  }
+  ExtensionMethods::WaitAndDo(this, Random::Range(0.5f, 1.5f), [this] { InstantiateApple(); });
+}
+
+void Level7::Caught(bool falling) {
+  if (gameOver) return;
+  setCatchReq(catchReq() + (falling ? -1 : 1));
+  if (catchReq() != 0) return;
+  gameOver = true;
+  RightAnswerAt(correctPrefab, gameObject()->Position(), *gameObject());
+}
+
+void Level7::Bind(Binder& b) {
+  b.Field("correctPrefab", &Level7::correctPrefab)
+      .Field("applePrefab", &Level7::applePrefab)
+      .Field("questionTextField", &Level7::questionTextField);
+}
+
+QX_COMPONENT(Level7);
+
+}  // namespace qx
