@@ -65,7 +65,8 @@ class MobileAds {
 void InitSocialNetwork();
 
 /// The maker's pages, the share link, the feedback address and the store page, from
-/// assets/config/services.json (missing values keep their defaults, logged).
+/// assets/config/services.json (missing values keep their defaults, logged). The store page is
+/// storeWebUrl followed by storePackage.
 struct ServiceLinks {
   std::string facebookUrl, facebookAppUrl, instagramUrl, instagramAppUrl;
   std::string shareLink, feedbackMail, storePackage, storeWebUrl;

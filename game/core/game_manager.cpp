@@ -12,6 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/strings.h"
+#include "game/ui/watch_ad_panel.h"
 
 namespace qx {
 
@@ -94,10 +95,18 @@ void GameManager::OpenLevel(int levelIndex) {
     std::string base = "Level" + std::to_string(n);
     scene = Engine::SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
   }
-  Load(scene);
+  // Subscribed before the load: outside a frame (start-up, tests, QA commands) the scene switches at once.
   Engine::Current()->OnNextSceneLoaded([](const std::string&) {
+    LevelOpenedThroughShop();
     if (onLevelSceneLoaded) onLevelSceneLoaded();
   });
+  Load(scene);
+}
+
+void GameManager::LevelOpenedThroughShop() {
+  if (!shopVisited) return;
+  if (auto* panel = WatchAdPanel::instance.Get()) panel->Open(WatchAdPanel::Source::c_rewarded_shop_close);
+  shopVisited = false;
 }
 
 void GameManager::OpenSettingsPanel() { Load("Settings"); }

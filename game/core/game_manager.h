@@ -53,6 +53,8 @@ class GameManager : public Component {
   static inline bool shopVisited = false;
   /// Runs once after the scene that OpenLevel loaded is created (the shop-return offer hooks in here).
   static inline std::function<void()> onLevelSceneLoaded;
+  /// After the scene that OpenLevel loaded is created: the one offer of a video after a shop visit.
+  static void LevelOpenedThroughShop();
 
   void OnCreate() override;
   void OnStart() override;

@@ -14,7 +14,7 @@ ServiceLinks LoadServiceLinks() {
                  "https://quandrix.example/get",
                  "feedback@quandrix.example",
                  "com.quandrix.game",
-                 "https://play.google.com/store/apps/details?id=com.quandrix.game"};
+                 "https://play.google.com/store/apps/details?id="};
   auto config = ReadServiceConfig();
   if (!config) return l;
   std::vector<std::string> missing;

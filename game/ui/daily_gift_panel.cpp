@@ -1,0 +1,123 @@
+#include "game/ui/daily_gift_panel.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/tween/object_tweens.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/core/gift_time.h"
+#include "game/core/pref_keys.h"
+
+namespace qx {
+
+bool GiftDue(const std::optional<std::string>& stored, Clock::time_point now) {
+  if (!stored) return true;
+  auto last = DecodeGiftTime(*stored);
+  if (!last) {
+    Log::Error(std::string("daily gift: stored ") + keys::lastGiftTime.name + " \"" + *stored +
+               "\" is not a gift time; counting it as no gift taken yet");
+    return true;
+  }
+  double days = double(LocalTicks(now) - LocalTicks(*last)) / (86400.0 * double(kTicksPerSecond));
+  return days > 1.0;
+}
+
+GiftPanel::GiftPanel()
+    : PopUpPanel({.hiddenFactor = 0.5f, .hiddenOffset = 500, .openTime = 0.5f, .closeTime = 0.5f,
+                  .closeEase = Ease::InBack}) {}
+
+void GiftPanel::OnCreate() {
+  Register(instance, this);
+  if (auto* b = skipButton.Get()) b->onClick.AddListener(this, [this] { OpenGift(); });
+}
+
+void GiftPanel::OnStart() {
+  PopUpPanel::OnStart();
+  if (auto* lid = giftUp.Get()) lidRest_ = lid->rect.anchoredPosition;
+}
+
+bool GiftPanel::CanOpenGift() const {
+  auto& store = PrefStore::Get();
+  std::optional<std::string> stored;
+  if (store.HasKey(keys::lastGiftTime.name)) stored = store.GetString(keys::lastGiftTime.name);
+  return GiftDue(stored, SystemServices::Get().Now());
+}
+
+void GiftPanel::SaveOpenedTime() {
+  PrefStore::Get().SetString(keys::lastGiftTime.name, EncodeGiftTime(SystemServices::Get().Now()));
+}
+
+void GiftPanel::Open() {
+  if (auto* o = giftUp.Get()) o->SetActive(true);
+  if (auto* o = giftDown.Get()) o->SetActive(true);
+  bool due = CanOpenGift();
+  if (auto* o = content.Get()) o->SetActive(due);
+  if (auto* o = comeBackTomorrow.Get()) o->SetActive(!due);
+  if (auto* b = skipButton.Get()) b->interactable = true;
+  open_ = true;
+  SlideIn();
+  Sound(SoundType::swish);
+  if (auto* img = bgImage.Get()) img->SetSprite(spriteNormal.name);
+}
+
+void GiftPanel::OpenGift() {
+  Button* button = skipButton.Get();
+  GameManager* gm = Manager();
+  // Once per due gift: a second tap in the frame, a tap while the card slides out, or a gift
+  // already taken since the panel opened pays nothing.
+  if (!gm || !open_ || (button && !button->interactable) || !CanOpenGift()) return;
+  if (button) button->interactable = false;
+  PlayState(true);
+  if (auto* p = particles.Get()) p->SetActive(true);
+  if (auto* source = object().GetComponent<AudioSource>()) source->Play();
+  gm->setCoins(gm->coins() + reward);
+  if (auto* img = bgImage.Get()) img->SetSprite(spriteOpened.name);
+  SaveOpenedTime();
+  Weak<Object> up = giftUp, down = giftDown;
+  ExtensionMethods::WaitAndDo(this, 1, [up, down] {
+    if (auto* o = up.Get()) o->SetActive(false);
+    if (auto* o = down.Get()) o->SetActive(false);
+  });
+}
+
+void GiftPanel::Close() {
+  open_ = false;
+  if (auto* o = content.Get()) o->SetActive(false);
+  SlideOut();
+  Sound(SoundType::swish);
+  Sound(SoundType::buttonClick);
+  PlayState(false);
+}
+
+void GiftPanel::PlayState(bool opened) {
+  Object* lid = giftUp.Get();
+  if (!lid) return;
+  Tweens().KillTarget(*lid);
+  if (opened) {
+    DOAnchorPos(lid, lidRest_ + Vec2{170, 60}, 0.6f)->SetEase(Ease::OutQuad);
+    DORotate(lid, 25, 0.6f);
+  } else {
+    lid->rect.anchoredPosition = lidRest_;
+    lid->localRotation = 0;
+  }
+}
+
+void GiftPanel::Bind(Binder& b) {
+  BindPopUp(b);
+  b.Field("comeBackTomorrow", &GiftPanel::comeBackTomorrow)
+      .Field("content", &GiftPanel::content)
+      .Field("bgImage", &GiftPanel::bgImage)
+      .Field("spriteNormal", &GiftPanel::spriteNormal)
+      .Field("spriteOpened", &GiftPanel::spriteOpened)
+      .Field("particles", &GiftPanel::particles)
+      .Field("skipButton", &GiftPanel::skipButton)
+      .Field("giftUp", &GiftPanel::giftUp)
+      .Field("giftDown", &GiftPanel::giftDown)
+      .Method("Open", &GiftPanel::Open)
+      .Method("Close", &GiftPanel::Close);
+}
+
+QX_COMPONENT(GiftPanel);
+
+}  // namespace qx

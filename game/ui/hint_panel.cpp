@@ -1,0 +1,43 @@
+#include "game/ui/hint_panel.h"
+
+#include "game/core/analytics.h"
+#include "game/core/game_manager.h"
+
+namespace qx {
+
+ShowHintPanel::ShowHintPanel() : PopUpPanel({.alongX = true, .hiddenFactor = 0.5f, .hiddenOffset = 500}) {}
+
+void ShowHintPanel::OnCreate() { Register(instance, this); }
+
+void ShowHintPanel::Open() {
+  GameManager* gm = Manager();
+  if (!gm) return;
+  // The balance is read at each opening, so two openings in one frame never take it below zero.
+  if (gm->coins() < price) {
+    Sound(SoundType::buttonClick);
+    gm->OpenShopPanel();
+    return;
+  }
+  Sound(SoundType::getCouns);
+  gm->setCoins(gm->coins() - price);
+  open_ = true;
+  SlideIn();
+  Sound(SoundType::swish);
+  Analytics::LogEvent(Analytics::LevelName("Hint_Level_", gm->currentLevel + 1));
+}
+
+void ShowHintPanel::Close() {
+  open_ = false;
+  SlideOut();
+  Sound(SoundType::buttonClick);
+  Sound(SoundType::swish);
+}
+
+void ShowHintPanel::Bind(Binder& b) {
+  BindPopUp(b);
+  b.Method("Open", &ShowHintPanel::Open).Method("Close", &ShowHintPanel::Close);
+}
+
+QX_COMPONENT(ShowHintPanel);
+
+}  // namespace qx

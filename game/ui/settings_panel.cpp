@@ -1,0 +1,128 @@
+#include "game/ui/settings_panel.h"
+
+#include "engine/core/services.h"
+#include "engine/ui/image.h"
+#include "game/core/ads.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/ui/feedback_mail.h"
+
+namespace qx {
+
+namespace {
+constexpr SocialReward kOrder[] = {SocialReward::facebook, SocialReward::instagram, SocialReward::share};
+
+void Click() {
+  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+}
+
+void SetLook(const Weak<Button>& button, const SpriteRef& sprite) {
+  auto* b = button.Get();
+  if (!b || sprite.empty()) return;
+  auto* image = dynamic_cast<Image*>(b->TargetGraphic());
+  if (image) image->SetSprite(sprite.name);
+}
+
+void SoundSwitch(bool on) {
+  if (auto* am = AudioManager::instance.Get())
+    am->SetSoundOn(on);
+  else if (AudioManager::SoundOn() != on)
+    AudioManager::SetSoundOnValue(on);
+}
+
+void MusicSwitch(bool on) {
+  if (auto* am = AudioManager::instance.Get())
+    am->SetMusicOn(on);
+  else if (AudioManager::MusicOn() != on)
+    AudioManager::SetMusicOnValue(on);
+}
+
+void HideIf(bool claimed, const Weak<Object>& badge) {
+  if (auto* o = badge.Get(); o && claimed) o->SetActive(false);
+}
+}  // namespace
+
+void SettingsPanel::ShowPair(const Weak<Button>& onButton, const Weak<Button>& offButton, bool on) {
+  SetLook(onButton, on ? onButtonEnabledSprite : onButtonDisabledSprite);
+  SetLook(offButton, on ? offButtonDisabledSprite : offButtonEnabledSprite);
+}
+
+void SettingsPanel::Switch(const Weak<Button>& button, const Weak<Button>& onButton, const Weak<Button>& offButton,
+                           bool on, void (*action)(bool)) {
+  auto* b = button.Get();
+  if (!b) return;
+  b->onClick.AddListener(this, [this, onButton, offButton, on, action] {
+    Click();
+    if (action) action(on);
+    ShowPair(onButton, offButton, on);
+  });
+}
+
+void SettingsPanel::OnCreate() {
+  ShowPair(soundOnButton, soundOffButton, AudioManager::SoundOn());
+  ShowPair(musicOnButton, musicOffButton, AudioManager::MusicOn());
+  Switch(soundOnButton, soundOnButton, soundOffButton, true, SoundSwitch);
+  Switch(soundOffButton, soundOnButton, soundOffButton, false, SoundSwitch);
+  Switch(musicOnButton, musicOnButton, musicOffButton, true, MusicSwitch);
+  Switch(musicOffButton, musicOnButton, musicOffButton, false, MusicSwitch);
+  Switch(notificationOnButton, notificationOnButton, notificationOffButton, true, nullptr);
+  Switch(notificationOffButton, notificationOnButton, notificationOffButton, false, nullptr);
+  HideIf(SocialRewards::Claimed(SocialReward::facebook), facebookBonusIcon);
+  HideIf(SocialRewards::Claimed(SocialReward::instagram), instagramkBonusIcon);
+  HideIf(SocialRewards::Claimed(SocialReward::share), shareBonusIcon);
+  SystemServices::Get().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
+}
+
+void SettingsPanel::OnPause(bool paused) {
+  auto paid = rewards_.OnPause(paused, kOrder);
+  if (!paid) return;
+  const Weak<Object>& badge = *paid == SocialReward::facebook    ? facebookBonusIcon
+                              : *paid == SocialReward::instagram ? instagramkBonusIcon
+                                                                 : shareBonusIcon;
+  HideIf(true, badge);
+}
+
+void SettingsPanel::Close() {
+  Click();
+  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(gm->currentLevel);
+}
+
+void SettingsPanel::OpenFacebook() { rewards_.OpenPage(*this, SocialReward::facebook); }
+void SettingsPanel::OpenInstagram() { rewards_.OpenPage(*this, SocialReward::instagram); }
+
+void SettingsPanel::Share() {
+  rewards_.Shared();
+  SystemServices::Get().Share("Check this game out!\n" + LoadServiceLinks().shareLink, "Quandrix");
+}
+
+void SettingsPanel::SendEmail() {
+  Click();
+  auto& sys = SystemServices::Get();
+  sys.OpenURL(FeedbackMailUrl(LoadServiceLinks().feedbackMail, sys.DeviceModel(), sys.OperatingSystem(),
+                              sys.AppVersion()));
+}
+
+void SettingsPanel::Bind(Binder& b) {
+  b.Field("soundOnButton", &SettingsPanel::soundOnButton)
+      .Field("soundOffButton", &SettingsPanel::soundOffButton)
+      .Field("musicOnButton", &SettingsPanel::musicOnButton)
+      .Field("musicOffButton", &SettingsPanel::musicOffButton)
+      .Field("notificationOnButton", &SettingsPanel::notificationOnButton)
+      .Field("notificationOffButton", &SettingsPanel::notificationOffButton)
+      .Field("onButtonEnabledSprite", &SettingsPanel::onButtonEnabledSprite)
+      .Field("onButtonDisabledSprite", &SettingsPanel::onButtonDisabledSprite)
+      .Field("offButtonEnabledSprite", &SettingsPanel::offButtonEnabledSprite)
+      .Field("offButtonDisabledSprite", &SettingsPanel::offButtonDisabledSprite)
+      .Field("facebookBonusIcon", &SettingsPanel::facebookBonusIcon)
+      .Field("instagramkBonusIcon", &SettingsPanel::instagramkBonusIcon)
+      .Field("shareBonusIcon", &SettingsPanel::shareBonusIcon)
+      .Method("Close", &SettingsPanel::Close)
+      .Method("OpenFacebook", &SettingsPanel::OpenFacebook)
+      .Method("OpenInstagram", &SettingsPanel::OpenInstagram)
+      .Method("Share", &SettingsPanel::Share)
+      .Method("SendEmail", &SettingsPanel::SendEmail);
+}
+
+QX_COMPONENT(SettingsPanel);
+
+}  // namespace qx

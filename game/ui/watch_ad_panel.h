@@ -1,0 +1,31 @@
+#pragma once
+// The offer of a rewarded video for coins, opened from the bottom bar and once after a visit to
+// the shop; accepting names the source that opened it in the analytics.
+#include "engine/ui/button.h"
+#include "game/ui/pop_up_panel.h"
+
+namespace qx {
+
+class WatchAdPanel : public PopUpPanel {
+ public:
+  enum class Source { c_rewarded_shop_close, c_rewarded_play_screen, c_rewarded_end_screen };
+
+  static inline Weak<WatchAdPanel> instance;
+
+  Weak<Button> skipButton;
+  Source source = Source::c_rewarded_shop_close;
+
+  WatchAdPanel();
+  void Open(Source from);
+  void Close();
+  /// The watch button's click.
+  void Watch();
+  float hiddenY() const { return Hidden(); }
+
+  void OnCreate() override;
+  static void Bind(Binder& b);
+};
+
+}  // namespace qx
+
+QX_ENUM_NAMES(qx::WatchAdPanel::Source, "c_rewarded_shop_close", "c_rewarded_play_screen", "c_rewarded_end_screen");

@@ -1,0 +1,110 @@
+// The daily gift: the more-than-a-day rule, a clock set back, a stored time that does not parse,
+// a zone change between two gifts, and one payment per claim.
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/platform/prefs.h"
+#include "game/core/gift_time.h"
+#include "game/ui/daily_gift_panel.h"
+#include "tests/game/ui/panels_fixture.h"
+
+namespace qx::test {
+namespace {
+
+using std::chrono::seconds;
+
+/// Runs a body with the process's zone set to `tz`, then puts the old one back.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old, had_ = true;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  void Switch(const char* tz) {
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~ZoneScope() {
+    if (had_) setenv("TZ", old_.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+const Clock::time_point kLast = Clock::from_time_t(1740830400);  // 2025-03-01 12:00 UTC
+
+TEST(GiftDue, NeedsMoreThanOneDay) {
+  ZoneScope zone("UTC");
+  struct Case {
+    long long after;
+    bool due;
+  } cases[] = {{0, false},         {23 * 3600, false}, {86399, false}, {86400, false},
+               {86401, true},      {3 * 86400, true},  {-3600, false}, {-5 * 86400, false}};
+  const std::string stored = EncodeGiftTime(kLast);
+  for (auto& c : cases) EXPECT_EQ(GiftDue(stored, kLast + seconds(c.after)), c.due) << c.after << " s after";
+}
+
+TEST(GiftDue, NoStoredTimeOrOneThatDoesNotParseIsDue) {
+  EXPECT_TRUE(GiftDue(std::nullopt, kLast));
+  for (const char* bad : {"", "yesterday", "12abc", "99999999999999999999999"}) EXPECT_TRUE(GiftDue(bad, kLast)) << bad;
+}
+
+TEST(GiftDue, AZoneChangeBetweenGiftsCountsTheTimeThatPassed) {
+  ZoneScope zone("UTC-9");
+  const std::string stored = EncodeGiftTime(kLast);
+  zone.Switch("UTC+5");
+  EXPECT_FALSE(GiftDue(stored, kLast + seconds(86399)));
+  EXPECT_FALSE(GiftDue(stored, kLast + seconds(86400)));
+  EXPECT_TRUE(GiftDue(stored, kLast + seconds(86401)));
+}
+
+using GiftPanelTest = PanelsTest;
+
+TEST_F(GiftPanelTest, OneClaimPaysOnceHoweverOftenItIsTappedOrTheAppPauses) {
+  Open(0);
+  GiftPanel* gift = GiftPanel::instance.Get();
+  ASSERT_NE(gift, nullptr);
+  gift->Open();
+  Frames(40);
+  EXPECT_TRUE(engine->Find("content")->activeSelf());
+  gift->OpenGift();
+  gift->OpenGift();
+  EXPECT_EQ(gm->coins(), 60);
+  EXPECT_TRUE(store.HasKey("lastGiftTime"));
+  for (int i = 0; i < 3; ++i) {
+    services.OnPause.Invoke(true);
+    services.OnPause.Invoke(false);
+    Frames(1);
+  }
+  gift->Close();
+  Frames(40);
+  gift->Open();
+  Frames(40);
+  gift->OpenGift();
+  EXPECT_EQ(gm->coins(), 60);
+  EXPECT_FALSE(engine->Find("content")->activeSelf());
+  EXPECT_TRUE(engine->Find("comeBackTomorrow")->activeSelf());
+}
+
+TEST_F(GiftPanelTest, CardWaitsAboveAndHidesTheBoxASecondAfterTheGiftOpens) {
+  Open(0);
+  GiftPanel* gift = GiftPanel::instance.Get();
+  EXPECT_FLOAT_EQ(gift->hiddenY(), 1920 * 0.5f + 500);
+  gift->Open();
+  Frames(40);
+  EXPECT_NEAR(gift->popUp.Get()->rect.anchoredPosition.y, 0, 0.01);
+  gift->OpenGift();
+  Frames(55);
+  EXPECT_TRUE(engine->Find("giftUp")->activeSelf());
+  Frames(10);
+  EXPECT_FALSE(engine->Find("giftUp")->activeSelf());
+  EXPECT_FALSE(engine->Find("giftDown")->activeSelf());
+}
+
+}  // namespace
+}  // namespace qx::test
