@@ -24,7 +24,6 @@ class DropLevelsTest : public GameTest {
     auto& objects = j["objects"];
     if (!objects.empty() && objects.back().value("template", "") == "LevelUI") objects.erase(objects.size() - 1);
     WriteScene(scene, j.dump());
-    if (!fs::exists(root / "sprites")) fs::copy(build / "sprites", root / "sprites", fs::copy_options::recursive);
     UseAssets(root.string());
     Restart();
     GameManager* gm = MakeManager([](GameManager& m) {

@@ -69,7 +69,6 @@ class MotionLevelsTest : public GameTest {
  protected:
   void Open(int index) {
     const fs::path build = QX_DEFAULT_ASSET_DIR;
-    if (!fs::exists(root / "sprites")) fs::copy(build / "sprites", root / "sprites", fs::copy_options::recursive);
     const std::string scene = "Level" + std::to_string(index);
     fs::copy_file(build / "scenes" / (scene + ".json"), root / "scenes" / (scene + ".json"),
                   fs::copy_options::overwrite_existing);

@@ -16,7 +16,6 @@ class MenuTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     const fs::path build = QX_DEFAULT_ASSET_DIR;
-    fs::copy(build / "sprites", root / "sprites", fs::copy_options::recursive);
     for (const char* scene : {"Levels", "LevelRate", "Shop", "Settings"})
       fs::copy_file(build / "scenes" / (std::string(scene) + ".json"), root / "scenes" / (std::string(scene) + ".json"),
                     fs::copy_options::overwrite_existing);

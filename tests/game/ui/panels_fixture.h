@@ -13,8 +13,6 @@ class PanelsTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     const fs::path build = QX_DEFAULT_ASSET_DIR;
-    // The bars' pictures live in part files beside sprites.json.
-    fs::copy(build / "sprites", root / "sprites", fs::copy_options::recursive);
     UseAssets(root.string());
     for (int n = 0; n < 8; ++n) WriteScene("Level" + std::to_string(n), R"({"objects": [{"template": "LevelUI"}]})");
     gm = MakeManager();
