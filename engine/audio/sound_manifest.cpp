@@ -9,8 +9,10 @@ std::optional<SoundManifest> SoundManifest::Parse(const Json& j, const std::stri
   }
   SoundManifest m;
   for (auto& [name, v] : j.items()) {
+    // A named reference, not the binding itself: clang 14 cannot capture structured bindings.
+    const std::string& sound = name;
     auto fail = [&](const std::string& what) {
-      error = fileName + ": sound \"" + name + "\": " + what;
+      error = fileName + ": sound \"" + sound + "\": " + what;
       return std::nullopt;
     };
     if (!v.is_object()) return fail("expected {\"file\", \"group\", \"volume\"}, got " + v.dump());

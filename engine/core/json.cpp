@@ -48,14 +48,18 @@ std::optional<std::map<std::string, std::string>> ParseStringTable(const std::st
     error = fileName + ": expected an object of strings at the top level";
     return std::nullopt;
   }
+  // One bad value must not cost the player every other text of the table.
   std::map<std::string, std::string> out;
+  int skipped = 0;
   for (auto& [key, value] : json->items()) {
     if (!value.is_string()) {
-      error = fileName + ": key \"" + key + "\": expected a string, got " + value.type_name();
-      return std::nullopt;
+      if (++skipped == 1) error = fileName + ": key \"" + key + "\": expected a string, got " + value.type_name();
+      continue;
     }
     out[key] = value.get<std::string>();
   }
+  if (skipped > 1) error += " (and " + std::to_string(skipped - 1) + " more values that are not strings)";
+  if (skipped) error += "; left out of the table";
   return out;
 }
 

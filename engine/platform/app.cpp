@@ -58,7 +58,8 @@ App::~App() {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   if (window_) SDL_DestroyWindow(window_);
   if (impl_->services && &SystemServices::Get() == impl_->services.get()) SystemServices::Set(nullptr);
-  if (impl_->prefs && &PrefStore::Get() == impl_->prefs.get()) PrefStore::Set(nullptr);
+  // Also when a wrapper of the store is installed (a QA journal): it must not outlive it.
+  if (impl_->prefs) PrefStore::Set(nullptr);
   impl_->services.reset();
   impl_->prefs.reset();
   if (impl_->imageStarted) IMG_Quit();

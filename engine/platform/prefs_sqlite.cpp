@@ -285,10 +285,12 @@ bool SqlitePrefStore::SetUp(std::string& why) {
 void SqlitePrefStore::LoadReadOnly() {
   cache_.DeleteAll();
   if (!Exists(path_)) return;
-  // Plain read-only first (it sees the WAL); immutable when the folder does not let SQLite add its
-  // index file, which is only sound while there is no WAL to read.
+  // Plain read-only first (it sees the WAL); immutable when SQLite cannot add or grow its index
+  // file (folder unwritable, disk full), which is only sound while the WAL holds nothing to read.
   std::vector<std::pair<std::string, int>> attempts = {{path_, SQLITE_OPEN_READONLY}};
-  if (!Exists(path_ + "-wal"))
+  std::error_code ec;
+  auto walSize = fs::file_size(path_ + "-wal", ec);
+  if (ec || walSize == 0)
     attempts.push_back({FileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI});
   std::string why;
   for (auto& [name, flags] : attempts) {

@@ -18,7 +18,7 @@ std::vector<AnalyticsEvent>& Store() {
 
 void Record(AnalyticsEvent ev) {
   Json params = Json::object();
-  for (auto& [k, v] : ev.params) std::visit([&](auto& x) { params[k] = x; }, v);
+  for (auto& [k, v] : ev.params) std::visit([&params, &key = k](auto& x) { params[key] = x; }, v);
   auto now = SystemServices::Get().Now();
   Json line = {{"time", std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()},
                {"backEnd", ev.backEnd},

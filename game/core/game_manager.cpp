@@ -96,10 +96,7 @@ void GameManager::OpenLevel(int levelIndex) {
     scene = Engine::SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
   }
   // Subscribed before the load: outside a frame (start-up, tests, QA commands) the scene switches at once.
-  Engine::Current()->OnNextSceneLoaded([](const std::string&) {
-    LevelOpenedThroughShop();
-    if (onLevelSceneLoaded) onLevelSceneLoaded();
-  });
+  Engine::Current()->OnNextSceneLoaded([](const std::string&) { LevelOpenedThroughShop(); });
   Load(scene);
 }
 

@@ -51,8 +51,6 @@ class GameManager : public Component {
   int SceneNumber(int levelIndex) const;
   /// Set by the shop; the next scene opened through OpenLevel offers a rewarded video.
   static inline bool shopVisited = false;
-  /// Runs once after the scene that OpenLevel loaded is created (the shop-return offer hooks in here).
-  static inline std::function<void()> onLevelSceneLoaded;
   /// After the scene that OpenLevel loaded is created: the one offer of a video after a shop visit.
   static void LevelOpenedThroughShop();
 

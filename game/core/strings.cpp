@@ -39,6 +39,7 @@ void Strings::Init() {
     Log::Error("string table " + error);
     return;
   }
+  if (!error.empty()) Log::Error("string table " + error);
   gTable = std::move(*table);
 }
 

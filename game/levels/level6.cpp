@@ -29,7 +29,7 @@ void Level6::OnStart() {
   for (auto [button, sel] : pictures) {
     if (!*button) continue;
     Weak<Button> weak(*button);
-    (*button)->onClick.AddListener(this, [this, weak, sel] { Picked(*sel, weak); });
+    (*button)->onClick.AddListener(this, [this, weak, sel = sel] { Picked(*sel, weak); });
   }
   if (submit) submit->onClick.AddListener(this, [this] {
       if (submit && submit->interactable) Submit();

@@ -77,7 +77,6 @@ class GameTest : public ::testing::Test {
     Analytics::ClearSent();
     Audio::Get().ClearPlayed();
     GameManager::shopVisited = false;
-    GameManager::onLevelSceneLoaded = nullptr;
     MediationAds::Get().available = false;
     MobileAds::Get().available = true;
     engine = std::make_unique<Engine>();
