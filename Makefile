@@ -22,5 +22,20 @@ bench: build
 	@bash bench/walkthrough.sh $(BUILD)
 	@bash bench/startup.sh $(BUILD)
 
+SEED ?= 1
+FUZZ_SECONDS ?= 600
+
+# Long runs: 1000 kills of the store, the damaged-store cases, a long monkey pass, and the
+# sanitized monkey (clang build in build-fuzz).
+soak: build
+	@python3 tools/killtest/killtest.py --exe $(BUILD)/quandrix --work $(BUILD)/soak/kill --kills 1000 --seed $(SEED)
+	@python3 tools/killtest/damage.py --exe $(BUILD)/quandrix --work $(BUILD)/soak/damage --seed $(SEED)
+	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/monkey.sh $(BUILD)/quandrix $(BUILD)/soak/monkey 120 $(SEED)
+	@QX_SANITIZED_CI=1 SEED=$(SEED) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/sanitized.sh $(CURDIR) $(CURDIR)/build-fuzz 0 120
+
+# Every loader's fuzz target for FUZZ_SECONDS each (clang build in build-fuzz).
+fuzz: deps
+	@QX_SANITIZED_CI=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/sanitized.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) 0
+
 clean:
 	@rm -rf $(BUILD) build-debug build-asan build-fuzz

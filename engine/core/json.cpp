@@ -28,6 +28,10 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& fileNa
     error = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
             (pos != std::string::npos ? what.substr(pos) : what);
     return std::nullopt;
+  } catch (const Json::exception& e) {
+    // Valid syntax the parser still refuses, such as a number too large for a double (1e400).
+    error = fileName + ": " + e.what();
+    return std::nullopt;
   }
 }
 

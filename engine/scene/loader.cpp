@@ -206,6 +206,23 @@ Vec2 ReadVec(const Json& j, LoadContext& ctx, const char* key) {
   return v;
 }
 
+// An object's name from its description: a string, or "Object" when it has none.
+std::string ObjectName(const Json& desc, BindContext& ctx) {
+  if (!desc.is_object() || !desc.contains("name")) return "Object";
+  if (!desc["name"].is_string()) {
+    ctx.field = "name";
+    ctx.Fail("expected a string, got " + desc["name"].dump());
+  }
+  return desc["name"].get<std::string>();
+}
+
+// A value of the wrong JSON type that no check caught: still an error naming file, object and field.
+std::string JsonErrorAt(const BindContext& ctx, const std::exception& e) {
+  std::string msg = ctx.file + ": object \"" + ctx.objectPath + "\"";
+  if (!ctx.field.empty()) msg += ": field \"" + ctx.field + "\"";
+  return msg + ": " + e.what();
+}
+
 void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
   std::string savedPath = ctx.objectPath;
   Object* savedSelf = ctx.self;
@@ -259,7 +276,7 @@ void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
     if (!desc["children"].is_array()) ctx.Fail("expected an array of objects");
     for (auto& ch : desc["children"]) {
       Json full = Expand(ch, ctx);
-      std::string childName = full.value("name", "Object");
+      std::string childName = ObjectName(full, ctx);
       auto child = std::make_unique<Object>(childName);
       Object* raw = obj.AdoptChild(std::move(child));
       BuildInto(*raw, full, ctx);
@@ -362,13 +379,16 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
         ctx.self = root.get();
         ctx.objectPath = name;
         Json full = Expand(o, ctx);
-        Object* raw = root->AdoptChild(std::make_unique<Object>(full.value("name", "Object")));
+        Object* raw = root->AdoptChild(std::make_unique<Object>(ObjectName(full, ctx)));
         BuildInto(*raw, full, ctx);
       }
     }
     ctx.RunDeferred();
   } catch (const BindError& e) {
     error = e.what();
+    return nullptr;
+  } catch (const Json::exception& e) {
+    error = JsonErrorAt(ctx, e);
     return nullptr;
   }
   return root;
@@ -388,13 +408,19 @@ static Object* BuildUnder(const Json& desc, Object* parent, const std::string& f
   ctx.self = parent;
   ctx.objectPath = parent->Path();
   Object* raw = nullptr;
+  bool failed = true;
   try {
     Json full = Expand(desc, ctx);
-    raw = parent->AdoptChild(std::make_unique<Object>(full.value("name", "Object")));
+    raw = parent->AdoptChild(std::make_unique<Object>(ObjectName(full, ctx)));
     BuildInto(*raw, full, ctx);
     ctx.RunDeferred();
+    failed = false;
+  } catch (const Json::exception& e) {
+    error = JsonErrorAt(ctx, e);
   } catch (const BindError& e) {
     error = e.what();
+  }
+  if (failed) {
     if (raw) {
       auto owned = parent->ReleaseChild(raw);
       owned.reset();

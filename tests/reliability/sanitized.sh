@@ -1,0 +1,33 @@
+#!/bin/bash
+# Builds the game and the fuzz targets with clang (address, undefined, fuzzer) in BUILD, then runs
+# every fuzz target FUZZ_SECONDS and the monkey MONKEY_SECONDS per scene there (0 leaves it out).
+# Exit 77 (skipped) without clang or libFuzzer, or unless QX_SANITIZED_CI is set.
+# Usage: sanitized.sh SOURCE BUILD FUZZ_SECONDS MONKEY_SECONDS
+set -u
+if [ -z "${QX_SANITIZED_CI:-}" ]; then
+  echo "sanitized: skipped; set QX_SANITIZED_CI=1 to run it (a clang build of its own, several minutes on 2 cores)"
+  exit 77
+fi
+src=$1 build=$2 fuzz_seconds=$3 monkey_seconds=$4
+command -v clang++ >/dev/null || { echo "sanitized: no clang++, skipped"; exit 77; }
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > /tmp/qx-fuzz-probe.cpp
+clang++ -fsanitize=fuzzer /tmp/qx-fuzz-probe.cpp -o /tmp/qx-fuzz-probe 2>/dev/null ||
+  { echo "sanitized: clang has no libFuzzer, skipped"; exit 77; }
+jobs=$(nproc 2>/dev/null || echo 2)
+t0=$(date +%s)
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DQX_FUZZ=ON -DQX_SANITIZE=ON -DQX_BENCH=OFF >/dev/null || exit 1
+cmake --build "$build" --target quandrix fuzz_all fuzz_corpus -j"$jobs" >"$build/sanitized-build.log" 2>&1 ||
+  { tail -40 "$build/sanitized-build.log"; exit 1; }
+t1=$(date +%s)
+echo "sanitized: build $((t1 - t0)) s"
+if [ "$fuzz_seconds" != 0 ]; then
+  (cd "$build" && FUZZ_SECONDS=$fuzz_seconds ctest -R '^fuzz\.' -j"$jobs" --output-on-failure) || exit 1
+fi
+t2=$(date +%s)
+echo "sanitized: fuzz $((t2 - t1)) s"
+if [ "$monkey_seconds" != 0 ]; then
+  bash "$src/tests/reliability/monkey.sh" "$build/quandrix" "$build/reliability-work/monkey" "$monkey_seconds" \
+    "${SEED:-1}" || exit 1
+fi
+echo "sanitized: monkey $(($(date +%s) - t2)) s"

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Kill test of the preference store: the headless game plays a seeded workload (coins, skips,
+solved levels, gift times) on one store and is killed with SIGKILL at seeded random moments.
+
+Every run journals each write before and after it (QA command "prefs journal"). The next run's
+journal opens with the values the game read back from the store; each must be the last value
+acknowledged before the kill, or the one write that was in flight. Never torn, never older.
+
+Usage: killtest.py --exe QUANDRIX --work DIR [--kills N] [--seed S] [--assets DIR]
+Exit 0 when every kill was survived; prints "kills survived, values checked".
+"""
+import argparse
+import os
+import pathlib
+import random
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import time
+
+GAME_ERRORS = re.compile(r"^\[error\]", re.M)
+
+
+def unescape(text):
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            out.append({"t": "\t", "n": "\n", "r": "\r", "\\": "\\"}.get(text[i + 1], text[i + 1]))
+            i += 2
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def read_journal(path):
+    """(snapshot or None, writes): writes are (phase, key, type, value, status)."""
+    snap, writes, ready = {}, [], False
+    if not path.exists():
+        return None, []
+    for raw in path.read_text(encoding="utf-8", errors="replace").split("\n"):
+        if not raw:
+            continue
+        parts = raw.split("\t")
+        if parts[0] == "ready":
+            ready = True
+        elif parts[0] == "snap" and len(parts) >= 4:
+            snap[unescape(parts[1])] = (parts[2], unescape(parts[3]))
+        elif parts[0] in ("begin", "ack") and len(parts) >= 4:
+            writes.append((parts[0], unescape(parts[1]), parts[2], unescape(parts[3]),
+                           parts[4] if len(parts) > 4 else ""))
+        else:
+            raise ValueError(f"{path}: unreadable journal line {raw!r}")
+    return (snap if ready else None), writes
+
+
+def apply(state, key, typ, value):
+    state = dict(state)
+    if typ == "del":
+        state.pop(key, None)
+    elif typ == "delall":
+        state.clear()
+    else:
+        state[key] = (typ, value)
+    return state
+
+
+def allowed_states(base, writes):
+    """The acknowledged state after `writes`, and the state with the in-flight write (or None)."""
+    state, pending, problems = dict(base), None, []
+    for phase, key, typ, value, status in writes:
+        if phase == "begin":
+            pending = (key, typ, value)
+        else:
+            if status != "durable":
+                problems.append(f"write of {key!r} acknowledged as {status}, not durable")
+            state = apply(state, key, typ, value)
+            pending = None
+    inflight = apply(state, *pending) if pending else None
+    return state, inflight, problems
+
+
+def diff(expected, got):
+    lines = []
+    for key in sorted(set(expected) | set(got)):
+        if expected.get(key) != got.get(key):
+            lines.append(f"  {key}: expected {expected.get(key)!r}, read back {got.get(key)!r}")
+    return "\n".join(lines)
+
+
+def level_scenes(assets):
+    """Level indices whose scene has the stand-in pass button (a level the workload can solve)."""
+    found = []
+    for path in (assets / "scenes").glob("Level*.json"):
+        m = re.fullmatch(r"Level(\d+)\.json", path.name)
+        if m and '"passButton"' in path.read_text(encoding="utf-8"):
+            found.append(int(m.group(1)))
+    return sorted(found)
+
+
+def workload(rng, journal, levels, lines=400):
+    out = [f'prefs journal "{journal}"']
+    for _ in range(lines):
+        r = rng.random()
+        if r < 0.35:
+            out.append(f"pref set coins {rng.randint(0, 100000)}")
+        elif r < 0.55:
+            out.append(f"pref set skipped{rng.randrange(78)} {rng.randint(0, 1)}")
+        elif r < 0.70:
+            # A gift opening stores the moment as a signed 64-bit decimal.
+            out.append(f"pref set-string lastGiftTime \"{rng.randint(-2**63, 2**63 - 1)}\"")
+        elif r < 0.80:
+            out.append(f"pref set lastUnlockedLevel {rng.randrange(78)}")
+        elif levels:
+            n = rng.choice(levels)
+            out += [f"open-level {n}", "wait 0.1", "tap passButton", "wait 3.1"]
+        else:
+            out.append("wait 0.1")
+    return "\n".join(out) + "\n"
+
+
+def read_store(db):
+    """The values as SQLite itself reads them, and its integrity verdict."""
+    con = sqlite3.connect(f"file:{db}?mode=ro", uri=True)
+    try:
+        verdict = con.execute("PRAGMA integrity_check").fetchone()[0]
+        rows = {k: (t, str(v)) for k, t, v in con.execute("SELECT key, type, value FROM prefs")}
+    finally:
+        con.close()
+    return verdict, rows
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--exe", required=True)
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--kills", type=int, default=30)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--assets", default=str(pathlib.Path(__file__).resolve().parents[2] / "assets"))
+    ap.add_argument("--inject-stale", action="store_true",
+                    help="harness self-test: after a kill, put an older coin value into the store; must fail")
+    ap.add_argument("--max-delay", type=float, default=0.4, help="seconds after the store is open")
+    args = ap.parse_args()
+
+    work = pathlib.Path(args.work).resolve()
+    exe = str(pathlib.Path(args.exe).resolve())
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    db = work / "prefs.db"
+    rng = random.Random(args.seed)
+    levels = level_scenes(pathlib.Path(args.assets))
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+    model = None  # the store's state as last verified (None: before the first start)
+    inflight = None
+    kills = checked = exits = midwrite = 0
+    failures = []
+    run = 0
+    started = time.monotonic()
+    while kills < args.kills and not failures:
+        run += 1
+        journal = work / f"journal-{run}.txt"
+        script = work / "workload.qs"
+        script.write_text(workload(rng, journal, levels), encoding="utf-8")
+        err = open(work / "stderr.txt", "w+")
+        proc = subprocess.Popen([exe, "--headless", "--script", str(script), "--prefs", str(db), "--data",
+                                 str(work / "data"), "--seed", str(run)], stdout=subprocess.DEVNULL, stderr=err,
+                                env=env, cwd=work)
+        # Most kills land among the writes; some during start-up, before the store is read.
+        early = rng.random() < 0.15
+        delay = rng.uniform(0, 0.15) if early else rng.uniform(0, args.max_delay)
+        t0 = time.monotonic()
+        if not early:
+            while time.monotonic() - t0 < 30 and proc.poll() is None:
+                if journal.exists() and b"ready" in journal.read_bytes()[:1 << 20]:
+                    break
+                time.sleep(0.002)
+        time.sleep(delay)
+        killed = proc.poll() is None
+        if killed:
+            proc.send_signal(signal.SIGKILL)
+            kills += 1
+        else:
+            exits += 1
+        rc = proc.wait()
+        err.seek(0)
+        log = err.read()
+        err.close()
+        if not killed and rc != 0:
+            failures.append(f"run {run}: the game exited with {rc} before the kill:\n{log[-2000:]}")
+            break
+        if GAME_ERRORS.search(log):
+            failures.append(f"run {run}: the game logged an error:\n{log[-2000:]}")
+            break
+
+        snap, writes = read_journal(journal)
+        if killed and writes and writes[-1][0] == "begin":
+            midwrite += 1
+        if args.inject_stale and kills == 3 and killed:
+            con = sqlite3.connect(db)
+            con.execute("INSERT OR REPLACE INTO prefs VALUES ('coins', 'int', -1)")
+            con.commit()
+            con.close()
+        if snap is not None:
+            if model is not None:
+                ok = snap == model or (inflight is not None and snap == inflight)
+                checked += len(set(model) | set(snap))
+                if not ok:
+                    failures.append(f"run {run}: the store read back is neither the acknowledged state nor the one "
+                                    f"with the write in flight:\n{diff(model, snap)}")
+                    break
+            model, inflight, problems = allowed_states(snap, writes)
+            if problems:
+                failures.append(f"run {run}: " + "; ".join(problems))
+        # Without a snapshot the game was killed before it read the store: the last verdict stands.
+
+    # Last word from SQLite itself: the file is sound and holds one of the allowed states.
+    if not failures and db.exists():
+        verdict, rows = read_store(db)
+        checked += len(rows)
+        if verdict != "ok":
+            failures.append(f"integrity_check after the last kill: {verdict}")
+        elif model is not None and rows != model and rows != inflight:
+            failures.append(f"after the last kill SQLite reads:\n{diff(model, rows)}")
+    for corrupt in work.glob("prefs.db.corrupt-*"):
+        failures.append(f"the store was found corrupt and moved aside to {corrupt.name}")
+
+    took = time.monotonic() - started
+    print(f"killtest: {kills} kills survived, {midwrite} of them mid-write, {exits} runs ended on their own, {checked} values checked, "
+          f"{took:.1f} s, seed {args.seed}")
+    for f in failures:
+        print("FAIL " + f, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
