@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 
@@ -61,10 +62,12 @@ void Animator::Sample(const AnimationState& s, float time, Object& o) {
   if (auto v = TrackValue(s, time, &AnimationKey::scale)) o.localScale = *v;
   auto color = TrackValue(s, time, &AnimationKey::color);
   auto alpha = TrackValue(s, time, &AnimationKey::alpha);
-  if (color || alpha)
+  auto* group = alpha ? o.GetComponent<CanvasGroup>() : nullptr;
+  if (group) group->alpha = *alpha;
+  if (color || (alpha && !group))
     if (auto* g = o.GetComponent<Graphic>()) {
       if (color) g->color = *color;
-      if (alpha) g->color.a = *alpha;
+      if (alpha && !group) g->color.a = *alpha;
     }
   if (auto* name = SpriteAt(s, time))
     if (auto* img = o.GetComponent<Image>(); img && img->sprite.name != *name) img->SetSprite(*name);

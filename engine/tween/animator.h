@@ -16,7 +16,8 @@
 //     }
 //   }
 // A key sets any of: "pos" (anchored position), "rot" (degrees), "scale", "color" (of the
-// object's Graphic), "alpha" (of that colour alone), "sprite" (of its Image). Each property is
+// object's Graphic), "alpha" (of that colour alone, or of the object's CanvasGroup when it has
+// one, which fades everything under it), "sprite" (of its Image). Each property is
 // a track of its own, made of the keys that set it: between two keys it follows the ease of the
 // later key (else the state's "ease", else Linear); sprites step, changing at their key's time.
 // Before its first key a track holds the first value, after its last key the last one.

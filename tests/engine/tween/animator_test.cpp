@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
 namespace qx {
@@ -123,6 +124,14 @@ TEST_F(AnimatorTest, PropertiesNoKeySetsAreLeftAlone) {
   EXPECT_EQ(thing->localScale, Vec2(2, 2));
   EXPECT_NEAR(image->color.a, 0.25f, 1e-3);  // OutQuad at half time
   EXPECT_NEAR(image->color.r, 1, 1e-6);
+}
+
+TEST_F(AnimatorTest, AlphaFadesTheCanvasGroupOfAnObjectThatHasOne) {
+  auto* group = thing->AddComponent<CanvasGroup>();
+  image->color = {0.5f, 0.5f, 0.5f, 1};
+  Animator::Sample(anim->states["Fade"], 2, *thing);
+  EXPECT_EQ(group->alpha, 0);
+  EXPECT_EQ(image->color, Color(1, 0, 0, 1)) << "the colour track still sets the image, the alpha goes to the group";
 }
 
 TEST_F(AnimatorTest, SpritesStepAtTheirKeyTimes) {
