@@ -9,5 +9,8 @@ namespace qx {
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+/// The same two, keeping the template's own local placement under `level`.
+Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
+Object* WrongAnswerInside(const TemplateRef& tpl, Object& level);
 
 }  // namespace qx
