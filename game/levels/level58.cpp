@@ -76,20 +76,17 @@ void Level58::Drive() {
         auto* gm = GameManager::instance.Get();
         if (gm && weakCar) RightAnswerAt(gm->correctPrefab, weakCar->Position(), object());
       });
-  // The counter runs from the moment the car starts: 3, 2, 1, 0.
-  ExtensionMethods::WaitAndDo(this, tickTime, [this, weakCar] {
-    ShowCount(sayac2);
-    ExtensionMethods::WaitAndDo(this, tickTime, [this, weakCar] {
-      ShowCount(sayac1);
-      ExtensionMethods::WaitAndDo(this, tickTime, [this, weakCar] {
-        ShowCount(sayac0);
-        if (!sayac || !sayac->object().activeSelf() || !weakCar) return;
-        Tweens().KillById(TweenId(weakCar.Get()));
-        if (auto* engine = weakCar->GetComponent<AudioSource>()) engine->Stop();
-        if (auto* gm = GameManager::instance.Get())
-          WrongAnswerAt(gm->wrongPrefab, weakCar->Position(), object(), [this] { Res(); });
-      });
-    });
+  // The counter runs from the moment the car starts: 3, 2, 1, 0. Each step is timed from the
+  // start, not from the step before, so 0 comes exactly 3 s after it.
+  ExtensionMethods::WaitAndDo(this, tickTime, [this] { ShowCount(sayac2); });
+  ExtensionMethods::WaitAndDo(this, 2 * tickTime, [this] { ShowCount(sayac1); });
+  ExtensionMethods::WaitAndDo(this, 3 * tickTime, [this, weakCar] {
+    ShowCount(sayac0);
+    if (!sayac || !sayac->object().activeSelf() || !weakCar) return;
+    Tweens().KillById(TweenId(weakCar.Get()));
+    if (auto* engine = weakCar->GetComponent<AudioSource>()) engine->Stop();
+    if (auto* gm = GameManager::instance.Get())
+      WrongAnswerAt(gm->wrongPrefab, weakCar->Position(), object(), [this] { Res(); });
   });
 }
 
