@@ -62,6 +62,7 @@ void Level64::StartRace() {
       .OnComplete([this, b] {
         auto* gm = GameManager::instance.Get();
         if (!gm || !b) return;
+        if (auto* engine = b->GetComponent<AudioSource>()) engine->Stop();
         if (nitroed)
           RightAnswerAt(gm->correctPrefab, b->Position(), object());
         else
