@@ -6,8 +6,8 @@
 
 namespace qx {
 
-Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
-  Object* marker = Engine::Current()->Instantiate(tpl, at, 0, &level);
+namespace {
+Object* Winning(Object* marker, const TemplateRef& tpl, const Object& level) {
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
     m->WinOnDestroyed();
   else
@@ -15,6 +15,17 @@ Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
                "\" gave no marker with AutoDestroySelf, so the level cannot pass");
   return marker;
 }
+}  // namespace
+
+Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
+  return Winning(Engine::Current()->Instantiate(tpl, at, 0, &level), tpl, level);
+}
+
+Object* RightAnswerInside(const TemplateRef& tpl, Object& parent) {
+  return Winning(Engine::Current()->Instantiate(tpl, &parent), tpl, parent);
+}
+
+Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   return Engine::Current()->Instantiate(tpl, at, 0, &level);
