@@ -27,6 +27,8 @@ Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
   return Passing(Engine::Current()->Instantiate(tpl, &level), tpl, level);
 }
 
+Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
+
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   return Engine::Current()->Instantiate(tpl, at, 0, &level);
 }

@@ -11,6 +11,8 @@ namespace qx {
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
 /// The same, keeping the template's own placement under `level`.
 Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
+/// The object's parent, or the scene root for a top-level object.
+Object& ParentOrRoot(Object& o);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
 /// The same, and `then` runs when the marker has ended (a level puts itself back to its start).
