@@ -1,5 +1,5 @@
-// The game's QA commands: opening and passing levels, coins, markers, analytics, the ad switches and the
-// video card, and "expect sound" that also takes the game's sound-type names.
+// The game's QA commands: opening and passing levels, coins, markers, analytics, the ad switches
+// and the video card, and "expect sound" that also takes the game's sound-type names.
 #include <cmath>
 #include <mutex>
 
