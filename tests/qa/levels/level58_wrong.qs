@@ -8,14 +8,14 @@ press walletBtn
 move 200 670
 release
 press walletBtn
-move 500 970
+move 480 970
 release
 press walletBtn
 move 446 728
 release
 wait 0.5
 expect not-interactable walletBtn
-expect position walletBtn 500 670 1
+expect position walletBtn 480 670 1
 tap walletBtn
 expect hidden newMoneys
 expect markers correct 0
