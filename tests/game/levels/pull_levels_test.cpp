@@ -84,6 +84,39 @@ TEST(PullGestureTest, StraightLeftOpensTheMatchboxButNotTheWallet) {
   EXPECT_FALSE(Level66::PullsOut(up));
 }
 
+// The press area at the canvas centre; a pull measured through the pointer, in canvas units.
+class PullThroughPointerTest : public LevelSceneTest {
+ protected:
+  bool Pull(const std::string& objects, const std::string& level, const std::string& watched, Vec2 by) {
+    LoadLevel(objects, level);
+    Vec2 centre{540, 960};
+    engine->input.PointerDown(0, centre);
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+      engine->input.PointerMove(0, centre + by * (float(i) / 4));
+      Frames(1);
+    }
+    engine->input.PointerUp(0);
+    Frames(1);
+    return engine->Find(watched)->activeSelf();
+  }
+};
+
+TEST_F(PullThroughPointerTest, ATenthOfTheScreenIs108UnitsAcrossAnd192Down) {
+  const std::string carpet = R"({"name": "carpet", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
+      {"name": "initial", "size": [10, 10]}, {"name": "final", "active": false, "size": [10, 10]}, {"name": "mouse", "size": [10, 10]})";
+  const std::string carpetLevel = R"({"type": "Level73", "carpet": "carpet", "initial": "initial", "final": "final", "mouse": "mouse"})";
+  EXPECT_FALSE(Pull(carpet, carpetLevel, "final", {0, -191}));
+  EXPECT_TRUE(Pull(carpet, carpetLevel, "final", {0, -193}));
+
+  const std::string box = R"({"name": "kibirtKutusu", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
+      {"name": "bg", "size": [10, 10], "image": {"sprite": "white", "raycastTarget": false}},
+      {"name": "kibrit", "active": false, "size": [10, 10], "image": {"sprite": "white"}, "components": [{"type": "TriggerEmitter"}]})";
+  const std::string boxLevel = R"({"type": "Level81_other", "kibirtKutusu": "kibirtKutusu", "bg": "bg", "kibritKutusuOpen": "white", "kibrit": "kibrit", "kibritBurning": "white"})";
+  EXPECT_TRUE(Pull(box, boxLevel, "kibirtKutusu", {-107, 0}));
+  EXPECT_FALSE(Pull(box, boxLevel, "kibirtKutusu", {-109, 0}));
+}
+
 struct TurnCase {
   const char* what;
   Vec2 drag;
