@@ -216,7 +216,9 @@ TEST_F(PickLevelsTest, OnlyTheLastLevelSaysEveryLevelIsDone) {
       ASSERT_EQ(engine->ActiveSceneName(), "NextLevel");
       EXPECT_EQ(gm->IsLastLevel(index), done);
       EXPECT_EQ(Find("allDone")->activeSelf(), done);
-      if (done) EXPECT_EQ(TextOf("card/allDone/label"), Strings::cur().at("all_levels_done"));
+      if (done) {
+        EXPECT_EQ(TextOf("card/allDone/label"), Strings::cur().at("all_levels_done"));
+      }
       EXPECT_EQ(TextOf("levelTitle"), Strings::Format(Strings::cur().at("level_title"), std::min(index, 77) + 1));
     }
   }
