@@ -7,6 +7,9 @@ namespace qx {
 /// Clones an AutoDestroySelf correct-marker template at `at` under `level`; its end passes the
 /// level. A template without AutoDestroySelf is logged, naming the level object.
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+/// Clones a correct-marker template under `level`, keeping the template's own local placement;
+/// its end passes the level.
+Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
 
