@@ -8,7 +8,7 @@ namespace qx {
 
 namespace {
 
-Object* PassOnEnd(Object* marker, const TemplateRef& tpl, Object& level) {
+Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
     m->WinOnDestroyed();
   else
@@ -20,15 +20,29 @@ Object* PassOnEnd(Object* marker, const TemplateRef& tpl, Object& level) {
 }  // namespace
 
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
-  return PassOnEnd(Engine::Current()->Instantiate(tpl, at, 0, &level), tpl, level);
+  return Passing(Engine::Current()->Instantiate(tpl, at, 0, &level), tpl, level);
 }
 
-Object* RightAnswerInside(const TemplateRef& tpl, Object& parent) {
-  return PassOnEnd(Engine::Current()->Instantiate(tpl, &parent), tpl, parent);
+Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
+  return Passing(Engine::Current()->Instantiate(tpl, &level), tpl, level);
 }
+
+Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   return Engine::Current()->Instantiate(tpl, at, 0, &level);
+}
+
+Object* WrongAnswerInside(const TemplateRef& tpl, Object& level) { return Engine::Current()->Instantiate(tpl, &level); }
+
+Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::function<void()> then) {
+  Object* marker = WrongAnswerAt(tpl, at, level);
+  if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
+    m->OnDestroyed(std::move(then));
+  else
+    Log::Error(level.Path() + ": wrong-marker template \"" + tpl.name +
+               "\" gave no marker with AutoDestroySelf, so the level is not put back");
+  return marker;
 }
 
 }  // namespace qx

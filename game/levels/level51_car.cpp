@@ -6,7 +6,6 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/core/auto_destroy_self.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
@@ -44,11 +43,9 @@ void Level51_car::OnTriggerEnter2D(Collider2D&) {
     Object* parent = object().Parent();
     auto* gm = GameManager::instance.Get();
     if (!parent || !gm) return;
-    Object* marker = WrongAnswerAt(gm->wrongPrefab, parent->Position(), *parent);
-    if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
-      m->OnDestroyed([] {
-        if (auto* level = Level51::instance.Get()) level->Inst();
-      });
+    WrongAnswerAt(gm->wrongPrefab, parent->Position(), *parent, [] {
+      if (auto* level = Level51::instance.Get()) level->Inst();
+    });
   });
   if (auto* img = object().GetComponent<Image>()) img->SetEnabled(false);
   if (auto* b = bridge.Get()) b->SetActive(false);

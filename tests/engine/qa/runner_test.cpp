@@ -103,6 +103,10 @@ TEST_F(QaRunnerTest, SharedNamesMeanTheOneShownOrNeedAPath) {
   EXPECT_EQ(runner().error(), "tiny.qs:1: target \"panel/bg\" is hidden");
   EXPECT_FALSE(Run("tap card/nothing"));
   EXPECT_EQ(runner().error(), "tiny.qs:1: unknown target \"card/nothing\" in scene \"Tiny\"");
+  // A leading "/" anchors the path at the scene root.
+  EXPECT_TRUE(Run("tap /card/bg\nexpect shown /card\nexpect hidden /panel/bg")) << runner().error();
+  EXPECT_FALSE(Run("tap /bg"));
+  EXPECT_EQ(runner().error(), "tiny.qs:1: unknown target \"/bg\" in scene \"Tiny\"");
 }
 
 TEST_F(QaRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
