@@ -17,10 +17,13 @@ move 2 840 900
 expect scale items 0.9 0.9 0.01
 release 1
 release 2
-press 1 340 900
-press 2 740 900
-move 1 440 900
-move 2 640 900
+# at 0.9 the socks are still off the screen: a tap there finds nothing
+tap socks
+expect markers correct 0
+press 1 240 900
+press 2 840 900
+move 1 490 900
+move 2 590 900
 release 1
 release 2
 tap socks
