@@ -25,7 +25,9 @@ expect markers correct 0
 wait 0.5
 expect hidden heat
 drag soup timmy 0.3
-wait 1.1
+wait 0.6
+expect position soup 400 600 2
+wait 0.5
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

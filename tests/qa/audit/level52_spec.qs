@@ -4,7 +4,9 @@ wait 0.1
 expect scene Level52
 expect shown black
 drag lamp light 0.5
-wait 2.5
+drag lamp 540 300 0.3
+drag lamp light 0.3
+wait 1.7
 expect shown black
 expect markers correct 0
 wait 0.6
