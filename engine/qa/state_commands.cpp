@@ -1,4 +1,5 @@
 // App state commands: background and foreground, the clock, stored preferences, screenshots.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,6 +39,14 @@ const bool registered = [] {
   QaCommands::Register("pref set-string", "KEY TEXT", [](QaContext&, const QaArgs& a) {
     PrefStore::Get().SetString(a.Text("KEY"), a.Text("TEXT"));
     return true;
+  });
+  // Real time, not game time: the store's background writer saves what waited for a lock.
+  QaCommands::Register("prefs wait-saved", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
+    auto timeout = std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
+    auto& store = PrefStore::Get();
+    return store.WaitForWrites(timeout) ||
+           ctx.Fail("prefs wait-saved: changes are still not saved after " + std::to_string(timeout.count()) +
+                    " ms: " + store.LastError());
   });
   QaCommands::Register("screenshot", "FILE", [](QaContext& ctx, const QaArgs& a) {
     std::string path = a.Text("FILE"), error;
