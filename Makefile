@@ -22,6 +22,7 @@ bench: build
 	@bash bench/walkthrough.sh $(BUILD)
 	@bash bench/startup.sh $(BUILD)
 	@bash bench/locked_store.sh $(BUILD)
+	@python3 bench/deep_scene.py $(BUILD)
 
 SEED ?= 1
 FUZZ_SECONDS ?= 600
