@@ -40,6 +40,8 @@ static void ReadKeys(const std::string& relPath, std::set<std::string>& out) {
 void AssetCatalog::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
+  hasSpriteManifest_ = FileExists(Assets::Path("sprites.json"));
+  hasSoundManifest_ = FileExists(Assets::Path("sounds/sounds.json"));
   ReadKeys("sprites.json", sprites_);
   // Parts of the game may keep their pictures in files of their own under sprites/.
   std::error_code ec;
@@ -57,6 +59,14 @@ bool AssetCatalog::HasSprite(const std::string& n) {
 bool AssetCatalog::HasSound(const std::string& n) {
   EnsureLoaded();
   return sounds_.count(n) > 0;
+}
+bool AssetCatalog::HasSpriteManifest() {
+  EnsureLoaded();
+  return hasSpriteManifest_;
+}
+bool AssetCatalog::HasSoundManifest() {
+  EnsureLoaded();
+  return hasSoundManifest_;
 }
 bool AssetCatalog::HasTemplate(const std::string& n) { return FileExists(SceneBuilder::TemplatePath(n)); }
 std::set<std::string> AssetCatalog::SpriteNames() {
@@ -94,8 +104,16 @@ std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
 
 class LoadContext : public BindContext {
  public:
-  bool HasSprite(const std::string& n) const override { return AssetCatalog::Get().HasSprite(n); }
-  bool HasSound(const std::string& n) const override { return AssetCatalog::Get().HasSound(n); }
+  // Without a manifest at all the game still runs (blank pictures, silence): only a name missing
+  // from a manifest that is there is a broken scene.
+  bool HasSprite(const std::string& n) const override {
+    auto& c = AssetCatalog::Get();
+    return c.HasSprite(n) || (!strictAssets && !c.HasSpriteManifest());
+  }
+  bool HasSound(const std::string& n) const override {
+    auto& c = AssetCatalog::Get();
+    return c.HasSound(n) || (!strictAssets && !c.HasSoundManifest());
+  }
   bool HasTemplate(const std::string& n) const override { return AssetCatalog::Get().HasTemplate(n); }
   void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
   Object* ResolveObject(const std::string& ref) const override {
@@ -340,6 +358,12 @@ void BindContext::Fail(const std::string& what) const {
   throw BindError(msg + ": " + what);
 }
 
+void BindContext::Complain(const std::string& what) const {
+  std::string msg = file + ": object \"" + objectPath + "\"";
+  if (!field.empty()) msg += ": field \"" + field + "\"";
+  Log::Error(msg + ": " + what);
+}
+
 void ReadPersistentCalls(const Json& j, BindContext& ctx,
                          std::function<void(const Lifetime*, std::function<void()>)> add) {
   if (!j.is_array()) ctx.Fail("expected an array of calls [{\"target\", \"method\", \"arg\"}]");
@@ -397,7 +421,8 @@ std::string SceneBuilder::TemplatePath(const std::string& name) {
 }
 void SceneBuilder::ClearCache() { TemplateCache().clear(); }
 
-static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error) {
+static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error,
+                                                  bool strict = false) {
   auto parsed = ReadJsonFile(path, error);
   if (!parsed) return nullptr;
   auto json = std::make_shared<const Json>(std::move(*parsed));
@@ -409,6 +434,7 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   ctx.file = path;
   ctx.objectPath = name;
   ctx.self = root.get();
+  ctx.strictAssets = strict;
   try {
     if (!json->is_object()) ctx.Fail("a scene file is an object with \"objects\"");
     root->source = json;
@@ -450,8 +476,9 @@ std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::s
 
 // Builds `desc` under `parent`; `templateName` is the template it is the root of, if any.
 static Object* BuildUnder(const Desc& desc, Object* parent, const std::string& file, const std::string& templateName,
-                          std::string& error) {
+                          std::string& error, bool strict = false) {
   LoadContext ctx;
+  ctx.strictAssets = strict;
   ctx.file = file;
   ctx.self = parent;
   ctx.objectPath = parent->Path();
@@ -525,7 +552,7 @@ Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::s
 }
 
 bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::string& error) {
-  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error) != nullptr;
+  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error, true) != nullptr;
   auto json = ReadJsonFile(path, error);
   if (!json) return false;
   auto holder = std::make_unique<Object>("Lint");
@@ -533,7 +560,7 @@ bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::stri
   holder->rect.pivot = {0, 0};
   holder->rect.sizeDelta = {1080, 1920};
   std::string name = std::filesystem::path(path).stem().string();
-  return BuildUnder(std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error) != nullptr;
+  return BuildUnder(std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error, true) != nullptr;
 }
 
 }  // namespace qx

@@ -109,6 +109,19 @@ root = broken_copy("strings", wrong_type)
 run("string-of-wrong-type", root, f"expect scene StartScreen\nopen-level {good}\nwait 0.3\nexpect scene Level{good}\n",
     [r"strings_en\.json: key \"play\": expected a string, got number; left out"])
 
+# Without the sound manifest the game plays silent; without the sprite manifest pictures are blank;
+# without the correct-marker template a right answer goes straight on to the level-complete screen.
+LION = "open-level 0\nwait 0.1\ntap aslan\nwait 1.2\nexpect scene NextLevel\n"
+SHEEP = "open-level 3\nwait 0.1\n" + "tap plusButton\n" * 8 + "tap submitButton\nwait 1.3\nexpect scene NextLevel\n"
+for name, remove, script, says in [
+        ("no-sound-manifest", "sounds/sounds.json", LION, r"sounds\.json: cannot read file; the game plays silent"),
+        ("no-sprite-manifest", "sprites.json", LION, r"sprites\.json: cannot read file"),
+        ("no-marker-template", "templates/CorrectMarker.json", SHEEP,
+         r"StartScreen\.json: object \"GameManager\": field \"GameManager\.correctPrefab\": unknown template "
+         r"\"CorrectMarker\"[\s\S]*going on to the level-complete screen")]:
+    root = broken_copy(name, lambda root, remove=remove: (root / remove).unlink() or root)
+    run(name, root, script, [says])
+
 # Touches far off the canvas, on the real game: nothing breaks and the start screen still answers.
 run("touches-far-outside", assets,
     "press 1e30 -1e30\nmove -1e30 1e30\nrelease\npress 1 99999 -99999\npress 2 540 960\nmove 1 -99999 5\n"
