@@ -446,9 +446,9 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePrefStore::DeleteAll() {
+  std::unique_lock lock(mutex_);
   memoryOnly_.clear();
   if (writable_) {
-    std::unique_lock lock(mutex_);
     pending_.clear();
     grouped_.clear();
     eraseAllPending_ = true;
@@ -462,6 +462,7 @@ void SqlitePrefStore::DeleteAll() {
       Persist("the deletion of all keys");
     }
   }
+  if (lock.owns_lock()) lock.unlock();
   cache_.DeleteAll();
 }
 
