@@ -44,6 +44,11 @@ gen splash --norm -10 synth 0.6 brownnoise highpass 300 lowpass 4000 tremolo 23 
 gen bell --norm -7 synth 1.2 sine 880 fade l 0.003 1.2 1.18
 gen horn --norm -10 synth 0.6 sawtooth 233 lowpass 900 fade t 0.05 0.6 0.15
 gen drum --norm -4 synth 0.3 sine 110:45 fade l 0.001 0.3 0.29
+gen crack --norm -8 synth 0.09 whitenoise highpass 1800 fade q 0.001 0.09 0.08
+gen crackBig --norm -6 synth 0.16 whitenoise highpass 1200 lowpass 6000 fade q 0.001 0.16 0.14
+gen smash --norm -4 synth 0.5 whitenoise highpass 900 tremolo 31 70 fade q 0.001 0.5 0.45
+gen engine --norm -12 synth 4.5 sawtooth 70:95 lowpass 500 tremolo 28 40 fade t 0.1 4.5 0.4
+gen nitro --norm -9 synth 0.7 pinknoise highpass 700 lowpass 5000 fade t 0.02 0.7 0.5
 
 # --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---
 gen_music() {

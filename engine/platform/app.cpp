@@ -238,12 +238,24 @@ void App::Step(float dt) {
   frameStats_.longestMs = std::max(frameStats_.longestMs, ms);
 }
 
-void App::Render() {
-  if (!impl_->ready) return;
-  renderer_->Draw(*engine_);
+void App::RecordFrame() {
+  renderer_->BeginFrame();
+  renderer_->AddScene(*engine_);
   impl_->help.Draw(*renderer_);
   if (impl_->desktop)
     DrawTextCard(*renderer_, impl_->desktop->ActiveToast(), {kCanvasWidth / 2, 260}, 44, kCanvasWidth * 0.8f);
+}
+
+void App::Render() {
+  if (!impl_->ready) return;
+  RecordFrame();
+  renderer_->Submit();
+}
+
+bool App::RenderIfChanged() {
+  if (!impl_->ready) return false;
+  RecordFrame();
+  return renderer_->DrawIfChanged();
 }
 
 bool App::SaveScreenshot(const std::string& pngPath, std::string& error) {
@@ -272,8 +284,10 @@ bool App::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED: renderer_->Invalidate(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+          renderer_->Invalidate();
           if (window_) {
             int w = 0, h = 0;
             SDL_GetWindowSize(window_, &w, &h);
@@ -288,6 +302,7 @@ bool App::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
+          renderer_->Invalidate();
           impl_->minimised = false;
           SetPaused(false);
           break;
@@ -298,7 +313,12 @@ bool App::HandleEvent(const SDL_Event& e) {
       return true;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); return true;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      renderer_->Invalidate();
+      SetPaused(false);
+      return true;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: renderer_->Invalidate(); return true;
     default:
       impl_->input->HandleEvent(e);
       if (impl_->input->TakeHelpToggle()) impl_->help.Toggle();
@@ -312,6 +332,7 @@ int App::RunDesktop() {
     return 1;
   }
   const double frequency = double(SDL_GetPerformanceFrequency());
+  auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();
   int frames = 0;
   for (;;) {
@@ -322,25 +343,28 @@ int App::RunDesktop() {
       if (!HandleEvent(e)) running = false;
     if (!running) break;
     uint64_t now = SDL_GetPerformanceCounter();
-    float dt = float(std::min(0.1, (now - last) / frequency));
+    float dt = float(std::min(0.1, seconds(now - last)));
     last = now;
     if (impl_->minimised) {
       // A phone in the background runs no frames either.
-      SDL_Delay(50);
+      SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
     impl_->input->Update();
     Step(dt);
-    Render();
-    SDL_RenderPresent(sdlRenderer_);
+    // A still screen records the same frame as the one shown: nothing is drawn or presented.
+    if (RenderIfChanged()) SDL_RenderPresent(sdlRenderer_);
     if (options_.frames > 0 && ++frames >= options_.frames) break;
     int fps = SystemServices::Get().targetFrameRate;
-    if (fps > 0) {
-      double target = 1.0 / fps;
-      double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-      // With vsync the present already waited; sleep only when it returned early (no vsync, hidden window).
-      if (spent < target && (!impl_->vsync || spent < target * 0.5)) SDL_Delay(Uint32((target - spent) * 1000));
-    }
+    if (fps <= 0) fps = 60;
+    const double target = 1.0 / fps;
+    // Sleep until the next frame is due; input wakes the loop early, but not before half a frame,
+    // so a fast mouse cannot drive the frame rate up.
+    double left = target - seconds(SDL_GetPerformanceCounter() - now);
+    double early = left - target * 0.5;
+    if (early > 0.001) SDL_Delay(Uint32(early * 1000));
+    left = target - seconds(SDL_GetPerformanceCounter() - now);
+    if (left > 0.001) SDL_WaitEventTimeout(nullptr, int(left * 1000));
   }
   return 0;
 }

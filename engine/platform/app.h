@@ -46,6 +46,9 @@ class App {
   void Step(float dt = 1.0f / 60.0f);
   /// Draws the current frame into the target (headless: the offscreen software renderer).
   void Render();
+  /// Records the current frame and draws it only if it differs from what the target shows;
+  /// true when it drew (the caller presents).
+  bool RenderIfChanged();
   /// Saves what the last Render drew, before it is presented (headless: the 1080 × 1920 canvas;
   /// desktop: the window with its bars).
   bool SaveScreenshot(const std::string& pngPath, std::string& error);
@@ -88,6 +91,7 @@ class App {
   static void SetGameSetup(std::function<void(App&)> setup);
 
  private:
+  void RecordFrame();
   bool CreateTarget(std::string& error);
   bool OpenStore(std::string& error);
 

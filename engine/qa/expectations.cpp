@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/qa/commands.h"
 #include "engine/qa/probes.h"
+#include "engine/tween/animator.h"
 
 namespace qx {
 namespace {
@@ -127,6 +128,15 @@ const bool registered = [] {
     if (std::abs(s.x - x) <= tol && std::abs(s.y - y) <= tol) return true;
     return ctx.Mismatch(a.Target("OBJECT").Describe() + " scaled (" + Num(x) + ", " + Num(y) + ") ± " + Num(tol),
                         "(" + Num(s.x) + ", " + Num(s.y) + ")");
+  });
+  QaExpectations::Register("animation", "OBJECT:object STATE", [](QaContext& ctx, const QaArgs& a) {
+    Object* o = ctx.FindOrFail(a.Target("OBJECT"));
+    if (!o) return false;
+    auto* anim = o->GetComponent<Animator>();
+    if (!anim) return ctx.Fail(a.Target("OBJECT").Describe() + " has no animator");
+    if (anim->CurrentState() == a.Text("STATE")) return true;
+    std::string got = anim->CurrentState().empty() ? "no state played" : QaQuote(anim->CurrentState());
+    return ctx.Mismatch("animation " + QaQuote(a.Text("STATE")), got);
   });
   QaExpectations::Register("log", "TEXT...", [](QaContext& ctx, const QaArgs& a) {
     std::string want = a.Text("TEXT");

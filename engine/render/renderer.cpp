@@ -14,13 +14,17 @@ namespace qx {
 namespace {
 Uint8 Byte(float f) { return Uint8(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
 
-void Tint(SDL_Texture* t, Color c, bool colourMod) {
-  if (colourMod)
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-  else
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, Byte(c.a));
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+DrawCmd Textured(SDL_Texture* t, uint64_t id, Color c, bool colourMod) {
+  DrawCmd cmd;
+  cmd.texture = t;
+  cmd.textureId = id;
+  if (colourMod) {
+    cmd.r = Byte(c.r);
+    cmd.g = Byte(c.g);
+    cmd.b = Byte(c.b);
+  }
+  cmd.a = Byte(c.a);
+  return cmd;
 }
 }  // namespace
 
@@ -34,7 +38,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
   };
 }
 
-Renderer::~Renderer() { Image::NativeSizeHook() = nullptr; }
+Renderer::~Renderer() {
+  Image::NativeSizeHook() = nullptr;
+}
+
 
 void Renderer::UpdateViewport() {
   if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) outW_ = outH_ = 1;
@@ -51,20 +58,67 @@ SDL_FRect Renderer::ToScreen(Rect r) const {
 }
 
 void Renderer::FillCanvasRect(Rect r, Color c) {
-  SDL_FRect d = ToScreen(r);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_RenderFillRectF(sdl_, &d);
+  DrawCmd cmd;
+  cmd.dst = ToScreen(r);
+  cmd.r = Byte(c.r);
+  cmd.g = Byte(c.g);
+  cmd.b = Byte(c.b);
+  cmd.a = Byte(c.a);
+  cmd.opaque = cmd.a == 255;
+  Add(cmd);
 }
 
-void Renderer::Draw(Engine& engine) {
+void Renderer::Add(const DrawCmd& cmd) {
+  if (recording_) {
+    list_.Add(cmd);
+    return;
+  }
+  // Outside a recorded frame a call draws at once.
+  DrawList one;
+  one.Begin(outW_, outH_);
+  one.Add(cmd);
+  one.Submit(sdl_);
+}
+
+void Renderer::BeginFrame() {
   UpdateViewport();
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
+  list_.Begin(outW_, outH_);
+  recording_ = true;
+}
+
+void Renderer::AddScene(Engine& engine) {
   FillCanvasRect({0, 0, 1080, 1920}, background);
   for (auto& ch : engine.SceneRoot().Children()) DrawObject(*ch);
   for (auto& ch : engine.PersistentRoot().Children()) DrawObject(*ch);
+}
+
+bool Renderer::FrameChanged() const { return dirty_ || !(list_ == shown_); }
+
+void Renderer::Submit() {
+  recording_ = false;
+  // Keep what is on screen, as recorded, to compare the next frame with; draw a culled copy.
+  shown_.Swap(list_);
+  drawn_ = shown_;
+  drawn_.CullHidden(ToScreen(Rect{0, 0, 1080, 1920}));
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  drawn_.Submit(sdl_);
   cache_->EndFrame();
+  dirty_ = false;
+  ++submitted_;
+}
+
+bool Renderer::DrawIfChanged() {
+  recording_ = false;
+  if (!FrameChanged()) return false;
+  Submit();
+  return true;
+}
+
+void Renderer::Draw(Engine& engine) {
+  BeginFrame();
+  AddScene(engine);
+  Submit();
 }
 
 void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Color color, float wrapWidth) {
@@ -78,9 +132,9 @@ void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Colo
   TextTexture t = cache_->Text(text, style);
   if (!t.texture) return;
   SDL_FPoint p = ToScreen(c);
-  SDL_FRect d{p.x - t.width * 0.5f, p.y - t.height * 0.5f, float(t.width), float(t.height)};
-  Tint(t.texture, {1, 1, 1, color.a}, false);
-  SDL_RenderCopyF(sdl_, t.texture, nullptr, &d);
+  DrawCmd cmd = Textured(t.texture, t.id, {1, 1, 1, color.a}, false);
+  cmd.dst = {p.x - t.width * 0.5f, p.y - t.height * 0.5f, float(t.width), float(t.height)};
+  Add(cmd);
 }
 
 void Renderer::DrawObject(Object& o) {
@@ -108,7 +162,8 @@ void Renderer::DrawObject(Object& o) {
         dw = st.size.x * k;
         dh = st.size.y * k;
       }
-      Tint(st.texture, c, true);
+      DrawCmd cmd = Textured(st.texture, st.id, c, true);
+      cmd.opaque = st.opaque;
       SDL_FPoint p = ToScreen(centre);
       SDL_FRect d{p.x - dw * scale_ * 0.5f, p.y - dh * scale_ * 0.5f, dw * scale_, dh * scale_};
       SDL_Rect src{0, 0, st.width, st.height};
@@ -125,7 +180,18 @@ void Renderer::DrawObject(Object& o) {
         }
       }
       bool sliced = img->type == ImageType::Sliced && !st.border.IsZero() && std::fabs(angle) < 0.01f && !flip;
-      if (sliced) {
+      if (st.solid && std::fabs(angle) < 0.01f) {
+        // One colour all over, however it is sliced or flipped: a filled rectangle, no texture to sample.
+        DrawCmd fill;
+        fill.dst = d;
+        auto mul = [](Uint8 a, Uint8 b) { return Uint8((int(a) * int(b) + 127) / 255); };
+        fill.r = mul(st.solidColor.r, cmd.r);
+        fill.g = mul(st.solidColor.g, cmd.g);
+        fill.b = mul(st.solidColor.b, cmd.b);
+        fill.a = mul(st.solidColor.a, cmd.a);
+        fill.opaque = fill.a == 255;
+        Add(fill);
+      } else if (sliced) {
         // Nine pieces: corners keep their size, edges and centre stretch.
         float px = st.width / std::max(st.size.x, 1.f), py = st.height / std::max(st.size.y, 1.f);
         float L = st.border.left, R = st.border.right, T = st.border.top, B = st.border.bottom;
@@ -138,17 +204,27 @@ void Renderer::DrawObject(Object& o) {
           for (int j = 0; j < 3; ++j) {
             SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
             SDL_FRect dd{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (s.w > 0 && s.h > 0 && dd.w > 0 && dd.h > 0) SDL_RenderCopyF(sdl_, st.texture, &s, &dd);
+            if (s.w <= 0 || s.h <= 0 || dd.w <= 0 || dd.h <= 0) continue;
+            cmd.src = s;
+            cmd.dst = dd;
+            Add(cmd);
           }
       } else {
-        SDL_RenderCopyExF(sdl_, st.texture, &src, &d, angle, nullptr, SDL_RendererFlip(flip));
+        cmd.src = src;
+        cmd.dst = d;
+        cmd.angle = angle;
+        cmd.flip = uint8_t(flip);
+        Add(cmd);
       }
     } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
       if (raw->texture.empty() || w < 0.01f || h < 0.01f) continue;
       Color c = raw->DrawColor();
       SpriteTexture st = cache_->Sprite(raw->texture.name);
       if (!st.texture) continue;
-      Tint(st.texture, c, true);
+      DrawCmd cmd = Textured(st.texture, st.id, c, true);
+      cmd.opaque = st.opaque;
+      cmd.angle = angle;
+      cmd.flip = uint8_t(flip);
       SDL_FPoint p = ToScreen(centre);
       SDL_FRect d{p.x - w * scale_ * 0.5f, p.y - h * scale_ * 0.5f, w * scale_, h * scale_};
       // The uv rect may run past 1: draw the repeats it covers.
@@ -160,8 +236,9 @@ void Renderer::DrawObject(Object& o) {
         float a = std::max(u0, float(ci)), b = std::min(u0 + uv.w, float(ci + 1));
         if (b <= a) continue;
         SDL_Rect s{int((a - ci) * st.width), 0, std::max(1, int((b - a) * st.width)), st.height};
-        SDL_FRect dd{d.x + (a - u0) / uv.w * d.w, d.y, (b - a) / uv.w * d.w, d.h};
-        SDL_RenderCopyExF(sdl_, st.texture, &s, &dd, angle, nullptr, SDL_RendererFlip(flip));
+        cmd.src = s;
+        cmd.dst = {d.x + (a - u0) / uv.w * d.w, d.y, (b - a) / uv.w * d.w, d.h};
+        Add(cmd);
       }
     } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
       if (txt->text.empty()) continue;
@@ -182,9 +259,12 @@ void Renderer::DrawObject(Object& o) {
       SDL_FPoint p = ToScreen(centre);
       // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
       SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
-      SDL_FPoint pivot{p.x - d.x, p.y - d.y};
-      Tint(t.texture, {1, 1, 1, c.a}, false);
-      SDL_RenderCopyExF(sdl_, t.texture, nullptr, &d, angle, &pivot, SDL_FLIP_NONE);
+      DrawCmd cmd = Textured(t.texture, t.id, {1, 1, 1, c.a}, false);
+      cmd.dst = d;
+      cmd.angle = angle;
+      cmd.pivot = {p.x - d.x, p.y - d.y};
+      cmd.hasPivot = true;
+      Add(cmd);
     }
   }
   for (auto& ch : o.Children()) DrawObject(*ch);

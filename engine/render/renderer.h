@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_manifest.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/engine.h"
@@ -18,6 +20,23 @@ class Renderer {
   ~Renderer();
   /// Clears the output and draws the scene, then the persistent objects on top.
   void Draw(Engine& engine);
+
+  /// A recorded frame: BeginFrame, AddScene and any overlay calls record draw commands; Submit
+  /// draws them, or DrawIfChanged draws them only when they differ from what the output shows.
+  /// Outside a recorded frame the overlay calls draw at once.
+  void BeginFrame();
+  void AddScene(Engine& engine);
+  void Submit();
+  /// Draws the recorded frame if it differs from the last one drawn (or after Invalidate); false
+  /// when the output already shows it.
+  bool DrawIfChanged();
+  /// The recorded frame differs from the one on the output.
+  bool FrameChanged() const;
+  /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
+  void Invalidate() { dirty_ = true; }
+  /// Frames drawn so far.
+  long FramesSubmitted() const { return submitted_; }
+
   /// A line of text over everything, in canvas units (toasts, the help overlay).
   void DrawOverlayText(const std::string& text, Vec2 canvasCenter, float size, Color color, float wrapWidth = 0);
   /// A filled rectangle in canvas units.
@@ -34,11 +53,15 @@ class Renderer {
  private:
   void UpdateViewport();
   void DrawObject(Object& o);
+  void Add(const DrawCmd& cmd);
   SDL_Renderer* sdl_;
   SpriteManifest manifest_;
   std::unique_ptr<TextureCache> cache_;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
+  DrawList list_, shown_, drawn_;
+  bool recording_ = false, dirty_ = true;
+  long submitted_ = 0;
 };
 
 }  // namespace qx

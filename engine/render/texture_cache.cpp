@@ -24,6 +24,27 @@ std::string Quote(const std::string& text) {
   return "\"" + text.substr(0, n) + (n < text.size() ? "...\"" : "\"");
 }
 
+// Whether every pixel of a 32-bit surface is opaque, and whether all pixels are one colour.
+void Inspect(SDL_Surface* s, SpriteTexture& out) {
+  out.opaque = out.solid = false;
+  if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const Uint32 mask = s->format->Amask;
+  const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+  bool opaque = true, solid = true;
+  for (int y = 0; y < s->h && (opaque || solid); ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if (mask && (row[x] & mask) != mask) opaque = false;
+      if (row[x] != first) solid = false;
+    }
+  }
+  if (solid) SDL_GetRGBA(first, s->format, &out.solidColor.r, &out.solidColor.g, &out.solidColor.b, &out.solidColor.a);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  out.opaque = opaque;
+  out.solid = solid;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteManifest* manifest)
@@ -43,6 +64,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, std::string& error) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++nextId_;
   return texture;
 }
 
@@ -53,6 +75,7 @@ SDL_Texture* TextureCache::Placeholder() {
       SDL_FillRect(magenta.get(), nullptr, SDL_MapRGBA(magenta->format, 255, 0, 255, 255));
       std::string ignored;
       placeholder_ = Upload(magenta.get(), ignored);
+      placeholderId_ = nextId_ - 1;
     }
   }
   return placeholder_;
@@ -71,6 +94,8 @@ SpriteTexture TextureCache::Sprite(const std::string& name) {
     error = "sprite '" + name + "': " + (manifest_ ? "not in the sprite manifest" : "no sprite manifest loaded");
   } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, scale_)) {
     entry.texture = Upload(surface.get(), error);
+    entry.id = nextId_ - 1;
+    Inspect(surface.get(), entry);
     if (!entry.texture) error = "sprite '" + name + "': " + error;
     entry.width = surface->w;
     entry.height = surface->h;
@@ -82,6 +107,9 @@ SpriteTexture TextureCache::Sprite(const std::string& name) {
     LogOnce(error, error);
     entry = {};
     entry.texture = Placeholder();
+    entry.id = placeholderId_;
+    entry.opaque = true;
+    entry.solid = false;
     entry.width = entry.height = 1;
     entry.size = def && def->size.x > 0 ? def->size : kPlaceholderSize;
     entry.placeholder = true;
@@ -110,6 +138,7 @@ TextTexture TextureCache::Text(const std::string& text, const TextStyle& style) 
     LogOnce(error, "text " + Quote(text) + ": " + error);
   } else if (surface) {
     value.texture = Upload(surface.get(), error);
+    value.id = nextId_ - 1;
     if (!value.texture) LogOnce(error, "text " + Quote(text) + ": " + error);
     value.width = surface->w;
     value.height = surface->h;

@@ -4,6 +4,7 @@
 // not pile up textures.
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <set>
 #include <string>
@@ -21,6 +22,10 @@ struct SpriteTexture {
   SpriteBorder border;         // nine-slice insets in canvas units (texture pixels = border * width / size.x)
   Vec2 pivot{0.5f, 0.5f};
   bool placeholder = false;    // the magenta stand-in for a missing or broken sprite
+  bool opaque = false;         // every pixel fully opaque: what it covers need not be drawn
+  bool solid = false;          // every pixel the same: drawable as a filled rectangle of `solidColor`
+  SDL_Color solidColor{};
+  uint64_t id = 0;             // unique per texture made by this cache (never reused)
 };
 
 struct TextTexture {
@@ -28,6 +33,7 @@ struct TextTexture {
   int width = 0, height = 0;       // texture pixels
   Vec2 size;                       // block size in canvas units
   int lines = 0;
+  uint64_t id = 0;                 // unique per texture made by this cache (never reused)
 };
 
 /// Destroy or Clear() the cache before its SDL_Renderer: SDL frees the textures with the renderer.
@@ -85,6 +91,8 @@ class TextureCache {
   size_t maxTexts_ = 256;
   long frame_ = 0;
   SDL_Texture* placeholder_ = nullptr;
+  uint64_t placeholderId_ = 0;
+  uint64_t nextId_ = 1;
   std::unordered_map<std::string, SpriteTexture> sprites_;
   std::list<TextEntry> lru_;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;

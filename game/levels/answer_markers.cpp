@@ -7,8 +7,9 @@
 
 namespace qx {
 
-Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
-  Object* marker = Engine::Current()->Instantiate(tpl, at, 0, &level);
+namespace {
+
+Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) {
     m->WinOnDestroyed();
     return marker;
@@ -20,8 +21,32 @@ Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   return marker;
 }
 
+}  // namespace
+
+Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
+  return Passing(Engine::Current()->Instantiate(tpl, at, 0, &level), tpl, level);
+}
+
+Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
+  return Passing(Engine::Current()->Instantiate(tpl, &level), tpl, level);
+}
+
+Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
+
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   return Engine::Current()->Instantiate(tpl, at, 0, &level);
+}
+
+Object* WrongAnswerInside(const TemplateRef& tpl, Object& level) { return Engine::Current()->Instantiate(tpl, &level); }
+
+Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::function<void()> then) {
+  Object* marker = WrongAnswerAt(tpl, at, level);
+  if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
+    m->OnDestroyed(std::move(then));
+  else
+    Log::Error(level.Path() + ": wrong-marker template \"" + tpl.name +
+               "\" gave no marker with AutoDestroySelf, so the level is not put back");
+  return marker;
 }
 
 }  // namespace qx

@@ -1,5 +1,7 @@
 #pragma once
 // The level outcome every level reports: markers cloned at the place of the answer under a parent.
+#include <functional>
+
 #include "engine/scene/registry.h"
 
 namespace qx {
@@ -7,7 +9,15 @@ namespace qx {
 /// Clones an AutoDestroySelf correct-marker template at `at` under `level`; its end passes the
 /// level. A template without AutoDestroySelf is logged, naming the level object.
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+/// The same, keeping the template's own placement under `level`.
+Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
+/// The object's parent, or the scene root for a top-level object.
+Object& ParentOrRoot(Object& o);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
+/// The same, and `then` runs when the marker has ended (a level puts itself back to its start).
+Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::function<void()> then);
+/// A wrong marker keeping the template's own local placement under `level`.
+Object* WrongAnswerInside(const TemplateRef& tpl, Object& level);
 
 }  // namespace qx

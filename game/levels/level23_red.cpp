@@ -2,7 +2,6 @@
 // into the empty socket works as a red light.
 #include "game/levels/level23_red.h"
 
-#include "engine/scene/engine.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
 
@@ -11,8 +10,8 @@ namespace qx {
 void Level23_red::OnTriggerEnter2D(Collider2D& other) {
   if (over || !IsTagged(other, "Player")) return;
   over = true;
-  Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
-  RightAnswerAt(corr, parent->Position(), *parent);
+  Object& parent = ParentOrRoot(object());
+  RightAnswerAt(corr, parent.Position(), parent);
 }
 
 void Level23_red::Bind(Binder& b) { b.Field("corr", &Level23_red::corr); }

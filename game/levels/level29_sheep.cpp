@@ -2,7 +2,6 @@
 // by dipping a sheep in the black paint. Any sheep that is touched turns black.
 #include "game/levels/level29_sheep.h"
 
-#include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
@@ -18,8 +17,7 @@ void Level29_Sheep::OnTriggerEnter2D(Collider2D&) {
   over = true;
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
     auto* gm = GameManager::instance.Get();
-    Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
-    if (gm) RightAnswerAt(gm->correctPrefab, object().Position(), *parent);
+    if (gm) RightAnswerAt(gm->correctPrefab, object().Position(), ParentOrRoot(object()));
   });
 }
 

@@ -4,13 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
-#include "game/core/auto_destroy_self.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
+#include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
 
 namespace qx {
@@ -50,10 +49,7 @@ void Level32_new_cloud::OnCollisionEnter2D(const Collision2D& c) {
   StopDragging(object().GetComponent<DraggableItem>());
   if (auto* a = anim.Get()) a->Play("anim");
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    auto* gm = GameManager::instance.Get();
-    if (!gm) return;
-    Object* marker = Engine::Current()->Instantiate(gm->correctPrefab, object().Parent());
-    if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) m->WinOnDestroyed();
+    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
   });
 }
 

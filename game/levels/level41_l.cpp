@@ -2,7 +2,6 @@
 // it lies on the floor and goes back into the question.
 #include "game/levels/level41_l.h"
 
-#include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
@@ -20,8 +19,8 @@ void Level41_L::OnTriggerEnter2D(Collider2D&) {
   StopDragging(object().GetComponent<DraggableItem>());
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
     auto* gm = GameManager::instance.Get();
-    Object* parent = object().Parent() ? object().Parent() : &Engine::Current()->SceneRoot();
-    if (gm) RightAnswerAt(gm->correctPrefab, parent->Position(), *parent);
+    Object& parent = ParentOrRoot(object());
+    if (gm) RightAnswerAt(gm->correctPrefab, parent.Position(), parent);
   });
 }
 

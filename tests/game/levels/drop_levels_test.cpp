@@ -9,48 +9,12 @@
 #include "game/interaction/draggable_item.h"
 #include "game/levels/level29_sheep.h"
 #include "game/levels/level41_l.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/levels/real_level_fixture.h"
 
 namespace qx::test {
 namespace {
 
-class DropLevelsTest : public GameTest {
- protected:
-  /// A fresh run that opens the level at `index` (= its scene number) on its real scene.
-  void Open(int index) {
-    const std::string scene = "Level" + std::to_string(index);
-    const fs::path build = QX_DEFAULT_ASSET_DIR;
-    Json j = Json::parse(std::ifstream(build / "scenes" / (scene + ".json")));
-    auto& objects = j["objects"];
-    if (!objects.empty() && objects.back().value("template", "") == "LevelUI") objects.erase(objects.size() - 1);
-    WriteScene(scene, j.dump());
-    UseAssets(root.string());
-    Restart();
-    GameManager* gm = MakeManager([](GameManager& m) {
-      m.maxLevel = 78;
-      m.correctPrefab = {"CorrectMarker"};
-      m.wrongPrefab = {"WrongMarker"};
-    });
-    ASSERT_NE(gm, nullptr);
-    gm->OpenLevel(index);
-    Frames(3);
-    ASSERT_EQ(engine->ActiveSceneName(), scene);
-  }
-  Object* Find(const std::string& name) {
-    Object* o = engine->Find(name);
-    EXPECT_NE(o, nullptr) << name;
-    return o;
-  }
-  int Correct() {
-    int n = 0;
-    engine->ForEachComponent([&](Component& c) {
-      auto* m = dynamic_cast<AutoDestroySelf*>(&c);
-      n += m && !m->ended() && !m->gameObject()->destroyRequested() && m->Kind() == MarkerKind::correct;
-    });
-    return n;
-  }
-  std::string SpriteOf(const std::string& name) { return Find(name)->GetComponent<Image>()->sprite.name; }
-};
+using DropLevelsTest = RealLevelTest;
 
 TEST_F(DropLevelsTest, OkButtonPassesOnlyWhenPushedBeyondMinus450) {
   const struct {

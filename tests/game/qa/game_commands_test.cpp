@@ -2,6 +2,7 @@
 #include "engine/qa/runner.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/strings.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace qx::test {
@@ -72,6 +73,17 @@ expect scene StartScreen
       << runner->error();
 }
 
+TEST_F(GameCommandsTest, LevelPassedLoadsTheLevelCompleteScreenOfTheOpenLevel) {
+  StartGame();
+  EXPECT_EQ(Failure("level-passed"), "game.qs:1: level-passed: no level has been opened");
+  EXPECT_TRUE(Run(R"(
+open-level 2
+level-passed
+expect scene NextLevel
+expect analytics LevelCompleted Level=2
+)")) << runner->error();
+}
+
 TEST_F(GameCommandsTest, CommandsNeedARunningGameManager) {
   EXPECT_EQ(Failure("expect coins 50"), "game.qs:1: expect coins: no GameManager is running (the start scene carries it)");
   EXPECT_EQ(Failure("open-level 0"), "game.qs:1: open-level: no GameManager is running (the start scene carries it)");
@@ -131,6 +143,28 @@ TEST_F(GameCommandsTest, ExpectSoundTakesASoundTypeOrAClipName) {
   EXPECT_TRUE(Run("expect sound getCoins")) << runner->error();
   EXPECT_EQ(Failure("expect sound getCouns"), "game.qs:1: expected sound \"getCouns\" (clip \"getCoins\"), got no sound");
   EXPECT_EQ(Failure("expect sound konfeti"), "game.qs:1: expect sound konfeti: the AudioManager has no clip for this sound type");
+}
+
+// The stored "lang" alone changes nothing; the command sets the language as a start in it would.
+TEST_F(GameCommandsTest, LanguageLoadsItsTableAndRebuildsTheLevelList) {
+  const struct {
+    const char* name;
+    int code;
+    size_t levels;
+    const char* title;
+  } cases[] = {{"tr", Strings::Turkish, 8, "Seviye {0}"}, {"es", Strings::Spanish, 7, "Level {0}"},
+               {"en", Strings::English, 8, "Level {0}"}};
+  GameManager* gm = StartGame();
+  gm->latinSkippedLevels = {5};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Run(std::string("language ") + c.name)) << runner->error();
+    EXPECT_EQ(Strings::curLang(), c.code);
+    EXPECT_EQ(store.GetInt("lang"), c.code);
+    EXPECT_EQ(gm->currentLanguageLevelList.size(), c.levels);
+    EXPECT_EQ(Strings::Get("level_title").value_or(""), c.title);
+  }
+  EXPECT_EQ(Failure("language de"), "game.qs:1: language: expected en|tr|es|ja, got \"de\" (usage: language en|tr|es|ja)");
 }
 
 }  // namespace

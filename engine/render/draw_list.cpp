@@ -1,0 +1,92 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qx {
+
+bool DrawCmd::operator==(const DrawCmd& o) const {
+  return textureId == o.textureId && texture == o.texture && src.x == o.src.x && src.y == o.src.y &&
+         src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+         dst.h == o.dst.h && angle == o.angle && hasPivot == o.hasPivot &&
+         (!hasPivot || (pivot.x == o.pivot.x && pivot.y == o.pivot.y)) && flip == o.flip && r == o.r && g == o.g &&
+         b == o.b && a == o.a;
+}
+
+SDL_FRect DrawCmd::Bounds() const {
+  if (angle == 0) return dst;
+  float cx = dst.x + (hasPivot ? pivot.x : dst.w * 0.5f);
+  float cy = dst.y + (hasPivot ? pivot.y : dst.h * 0.5f);
+  float reach = std::hypot(std::fmax(std::fabs(cx - dst.x), std::fabs(dst.x + dst.w - cx)),
+                           std::fmax(std::fabs(cy - dst.y), std::fabs(dst.y + dst.h - cy)));
+  return {cx - reach, cy - reach, 2 * reach, 2 * reach};
+}
+
+void DrawList::Begin(int w, int h) {
+  cmds_.clear();
+  w_ = w;
+  h_ = h;
+}
+
+void DrawList::Add(const DrawCmd& c) {
+  if (c.a == 0 || !(c.dst.w > 0) || !(c.dst.h > 0)) return;
+  SDL_FRect b = c.Bounds();
+  if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= float(w_) || b.y >= float(h_)) return;
+  cmds_.push_back(c);
+}
+
+void DrawList::CullHidden(const SDL_FRect& area) {
+  // The last cover wins: everything before it that lies inside the area is hidden.
+  for (size_t i = cmds_.size(); i-- > 0;) {
+    const DrawCmd& c = cmds_[i];
+    constexpr float e = 0.5f;  // float placement of full-screen pictures lands within half a pixel
+    bool covers = c.opaque && c.a == 255 && c.angle == 0 && c.dst.x <= area.x + e && c.dst.y <= area.y + e &&
+                  c.dst.x + c.dst.w >= area.x + area.w - e && c.dst.y + c.dst.h >= area.y + area.h - e;
+    if (!covers) continue;
+    size_t kept = 0;
+    for (size_t j = 0; j < i; ++j) {
+      const DrawCmd& d = cmds_[j];
+      bool inside = d.angle == 0 && d.dst.x >= area.x && d.dst.y >= area.y && d.dst.x + d.dst.w <= area.x + area.w &&
+                    d.dst.y + d.dst.h <= area.y + area.h;
+      if (!inside) cmds_[kept++] = d;
+    }
+    cmds_.erase(cmds_.begin() + long(kept), cmds_.begin() + long(i));
+    return;
+  }
+}
+
+namespace {
+
+void Draw(SDL_Renderer* r, const DrawCmd& c) {
+  if (!c.texture) {
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &c.dst);
+    return;
+  }
+  SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect* src = c.src.w > 0 ? &c.src : nullptr;
+  if (c.angle == 0 && !c.flip)
+    SDL_RenderCopyF(r, c.texture, src, &c.dst);
+  else
+    SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, c.hasPivot ? &c.pivot : nullptr, SDL_RendererFlip(c.flip));
+}
+
+}  // namespace
+
+void DrawList::Submit(SDL_Renderer* r) const {
+  size_t i = 0;
+  // A first fill over the whole output is a clear, which drivers do far faster than a drawn rectangle.
+  if (!cmds_.empty() && !cmds_[0].texture && cmds_[0].a == 255 && cmds_[0].dst.x <= 0.5f && cmds_[0].dst.y <= 0.5f &&
+      cmds_[0].dst.x + cmds_[0].dst.w >= w_ - 0.5f && cmds_[0].dst.y + cmds_[0].dst.h >= h_ - 0.5f) {
+    SDL_SetRenderDrawColor(r, cmds_[0].r, cmds_[0].g, cmds_[0].b, 255);
+    SDL_RenderClear(r);
+    i = 1;
+  }
+  for (; i < cmds_.size(); ++i) Draw(r, cmds_[i]);
+
+}
+
+}  // namespace qx

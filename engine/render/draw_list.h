@@ -1,0 +1,52 @@
+#pragma once
+// One frame's drawing as plain commands: recorded from the scene, compared with the last frame's
+// list (a still screen records the same list and need not be drawn again), then submitted.
+#include <SDL.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace qx {
+
+struct DrawCmd {
+  SDL_Texture* texture = nullptr;  // null: a filled rectangle in `color`
+  uint64_t textureId = 0;          // identifies the texture's pixels (pointers may be reused)
+  SDL_Rect src{};                  // texture pixels; w == 0: the whole texture
+  SDL_FRect dst{};                 // output pixels
+  float angle = 0;                 // degrees clockwise
+  SDL_FPoint pivot{};              // rotation centre relative to dst; used when hasPivot
+  bool hasPivot = false;
+  bool opaque = false;             // covers dst completely with opaque pixels
+  uint8_t flip = 0;                // SDL_RendererFlip bits
+  uint8_t r = 255, g = 255, b = 255, a = 255;  // colour mod and alpha (fill colour for rectangles)
+
+  bool operator==(const DrawCmd& o) const;
+  /// The output pixels the command can touch (turned any way about its pivot when rotated).
+  SDL_FRect Bounds() const;
+};
+
+class DrawList {
+ public:
+  /// Starts a frame for an output of `w` × `h` pixels.
+  void Begin(int w, int h);
+  /// Adds a command unless it cannot be seen (outside the output, zero size or fully transparent).
+  void Add(const DrawCmd& cmd);
+  /// Drops what a later opaque, unrotated command covering all of `area` hides inside it.
+  void CullHidden(const SDL_FRect& area);
+  /// Draws the commands (the caller clears first).
+  void Submit(SDL_Renderer* renderer) const;
+  bool operator==(const DrawList& o) const { return w_ == o.w_ && h_ == o.h_ && cmds_ == o.cmds_; }
+  const std::vector<DrawCmd>& commands() const { return cmds_; }
+  void Swap(DrawList& o) {
+    cmds_.swap(o.cmds_);
+    std::swap(w_, o.w_);
+    std::swap(h_, o.h_);
+  }
+
+ private:
+  std::vector<DrawCmd> cmds_;
+  int w_ = 0, h_ = 0;
+};
+
+}  // namespace qx

@@ -1,0 +1,10 @@
+# The red cloth carried into the paddock: the bull charges at it and leaves the road.
+open-level 43
+wait 0.1
+expect scene Level43
+drag red paddock 0.8
+expect markers correct 0
+wait 0.8
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

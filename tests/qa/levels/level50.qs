@@ -1,0 +1,14 @@
+# Do is C, so Do, Re, Mi, Fa, Sol is C, D, E, F, G: Sol is G. A key replaces the letter shown.
+open-level 50
+wait 0.1
+expect scene Level50
+expect sprite buttons[6] pads_note_g
+tap buttons[0]
+expect text inputField "A"
+tap buttons[6]
+expect text inputField "G"
+tap submit
+expect markers correct 1
+expect not-interactable submit
+wait 3.2
+expect scene NextLevel

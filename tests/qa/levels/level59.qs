@@ -1,0 +1,14 @@
+# TAC read from right to left is CAT.
+open-level 59
+wait 0.1
+expect scene Level59
+tap buttons[2]
+tap buttons[0]
+tap buttons[19]
+expect text inputField "CAT"
+expect sound buttonClick
+tap submit
+expect markers correct 1
+expect not-interactable submit
+wait 3.2
+expect scene NextLevel

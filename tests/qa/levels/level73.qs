@@ -1,0 +1,17 @@
+# A countdown runs from the biggest number: 6, 5, 4, 3, 2, 1 (key n is buttons[n - 1]).
+open-level 73
+wait 0.1
+expect scene Level73
+expect hidden numbers[0]
+tap buttons[5]
+expect shown numbers[0]
+tap buttons[4]
+tap buttons[3]
+tap buttons[2]
+tap buttons[1]
+expect markers correct 0
+tap buttons[0]
+expect shown numbers[5]
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

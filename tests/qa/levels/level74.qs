@@ -1,0 +1,13 @@
+# The present hides behind the teddy bear: moved aside, it can be taken to the birthday girl.
+open-level 74
+wait 0.1
+expect scene Level74
+drag teddy 850 900 0.5
+drag gift kid 0.6
+expect hidden gift
+expect sprite kid s2drop_girl_happy
+expect markers correct 0
+wait 0.6
+expect markers correct 1
+wait 3.2
+expect scene NextLevel
