@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/platform/prefs.h"
 #include "engine/qa/commands.h"
@@ -47,6 +48,17 @@ const bool registered = [] {
     return store.WaitForWrites(timeout) ||
            ctx.Fail("prefs wait-saved: changes are still not saved after " + std::to_string(timeout.count()) +
                     " ms: " + store.LastError());
+  });
+  // Real time: a harness outside the game says it is ready (it has locked the store, say).
+  QaCommands::Register("wait-file", "PATH SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
+    std::error_code ec;
+    while (!std::filesystem::exists(a.Text("PATH"), ec)) {
+      if (std::chrono::steady_clock::now() > until)
+        return ctx.Fail("wait-file: \"" + a.Text("PATH") + "\" did not appear in time");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
   });
   QaCommands::Register("screenshot", "FILE", [](QaContext& ctx, const QaArgs& a) {
     std::string path = a.Text("FILE"), error;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The store while another program holds it locked: the headless game plays the economy (gift,
-hints, a skip, coin changes) while this harness holds the database's write lock, then the lock
-goes and the game must save everything it acknowledged while it still runs. A second run keeps
+hints, a skip, coin changes); part way through this harness takes the database's write lock, later
+it lets go, and the game must save everything it acknowledged while it still runs. A second run keeps
 the lock past the game's exit: the game must end within a bounded time and say what it could not
 save. Prints the longest frame while the store was locked.
 
@@ -24,10 +24,11 @@ REPORT = re.compile(r"frames (\d+), longest ([\d.]+) ms, mean ([\d.]+) ms")
 
 def play_script(rounds):
     """Spends and earns coins while the store is locked; every value is known in advance."""
-    lines = ["clock set 2025-03-01T12:00:00Z", "open-level 0", "wait 0.3", "frames reset",
-             "tap giftButton", "wait 0.6", "tap LevelUI/GiftPanel/popUp/content/skipButton", "wait 0.2",
+    lines = ["clock set 2025-03-01T12:00:00Z", "open-level 0", "wait 0.3", "tap LevelUI/BottomBar/hintButton",
+             "wait 0.4", "tap hintCloseButton", "wait 0.4", "frames reset", "echo take the lock now",
+             "wait-file lock-taken 10", "tap giftButton", "wait 0.6", "tap LevelUI/GiftPanel/popUp/content/skipButton", "wait 0.2",
              "tap giftCloseButton", "wait 0.6"]
-    coins = START_COINS + 10
+    coins = START_COINS - 25 + 10
     for i in range(rounds):
         lines += ["tap LevelUI/BottomBar/hintButton", "wait 0.4", "tap hintCloseButton", "wait 0.4",
                   f"pref set skipped{10 + i} 1", "wait 0.1"]
@@ -57,7 +58,7 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     failures = []
 
-    def run(name, lines, db, holder=None, release_on=None):
+    def run(name, lines, db, holder=None, release_on=None, take_on=None):
         script = work / f"{name}.qs"
         script.write_text("\n".join(lines) + "\n", encoding="utf-8")
         proc = subprocess.Popen([exe, "--headless", "--script", str(script), "--prefs", str(db), "--data",
@@ -66,6 +67,9 @@ def main():
         out = []
         for line in proc.stdout:
             out.append(line)
+            if take_on and take_on in line:
+                holder = hold(db)
+                (work / "lock-taken").touch()
             if release_on and release_on in line and holder is not None:
                 holder.rollback() if holder.in_transaction else None
                 holder.close()
@@ -83,9 +87,8 @@ def main():
     # Locked while the player plays; the lock goes; everything must reach the disk while the game runs.
     lines, final_coins = play_script(args.rounds)
     lines += ["echo release the lock now", "prefs wait-saved 10", "expect coins %d" % final_coins]
-    holder = hold(db)
     started = time.monotonic()
-    rc, out, err, holder = run("locked", lines, db, holder, "release the lock now")
+    rc, out, err, holder = run("locked", lines, db, None, "release the lock now", "take the lock now")
     took = time.monotonic() - started
     if holder is not None:
         holder.close()
