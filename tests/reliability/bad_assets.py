@@ -16,15 +16,6 @@ work.mkdir(parents=True)
 failures = []
 
 
-def levels_with_pass_button(root):
-    out = []
-    for p in (root / "scenes").glob("Level*.json"):
-        m = re.fullmatch(r"Level(\d+)\.json", p.name)
-        if m and '"passButton"' in p.read_text(encoding="utf-8"):
-            out.append(int(m.group(1)))
-    return sorted(out)
-
-
 def run(name, root, script, log_patterns, before=None):
     """`before` runs first on the same store (the game reads its progress at start)."""
     case = work / name
@@ -60,8 +51,7 @@ def replace_first(path, pattern, repl):
     return n and path.write_text(new, encoding="utf-8")
 
 
-levels = levels_with_pass_button(assets)
-good = levels[0] if levels else 0
+good = 0  # a level that opens whatever else is broken
 
 # A level scene naming a sprite that is not in the manifest: its file, object and field are named,
 # the start screen stays, and another level still opens.

@@ -17,6 +17,10 @@ import shutil
 import subprocess
 import sys
 
+from solutions import quick_solutions
+
+SOLUTIONS = quick_solutions()
+
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
@@ -70,7 +74,7 @@ def play_script(level, saved=None):
     if saved is not None:
         lines.append(f"expect pref coins {saved}")
     if level is not None:
-        lines += [f"open-level {level}", "wait 0.1", "tap passButton", "wait 3.1", "expect scene NextLevel"]
+        lines += SOLUTIONS[level] + ["wait 0.5", "expect scene NextLevel"]
     lines += ["pref set coins 77", "expect pref coins 77", "wait 0.5"]
     return "\n".join(lines) + "\n"
 
@@ -115,9 +119,7 @@ def main():
     work.mkdir(parents=True)
     os.chmod(work, 0o755)
     rng = random.Random(args.seed)
-    levels = [int(m.group(1)) for p in (pathlib.Path(args.assets) / "scenes").glob("Level*.json")
-              if (m := re.fullmatch(r"Level(\d+)\.json", p.name)) and '"passButton"' in p.read_text(encoding="utf-8")]
-    level = min(levels) if levels else None
+    level = min(SOLUTIONS) if SOLUTIONS else None
     cases = []
     as_root = os.geteuid() == 0 and shutil.which("setpriv")
 

@@ -26,6 +26,8 @@ import subprocess
 import sys
 import time
 
+from solutions import quick_solutions
+
 GAME_ERRORS = re.compile(r"^\[error\]", re.M)
 
 
@@ -114,16 +116,6 @@ def diff(expected, got):
     return "\n".join(lines)
 
 
-def level_scenes(assets):
-    """Level indices whose scene has the stand-in pass button (a level the workload can solve)."""
-    found = []
-    for path in (assets / "scenes").glob("Level*.json"):
-        m = re.fullmatch(r"Level(\d+)\.json", path.name)
-        if m and '"passButton"' in path.read_text(encoding="utf-8"):
-            found.append(int(m.group(1)))
-    return sorted(found)
-
-
 def workload(rng, journal, levels, lines=400):
     out = [f'prefs journal "{journal}"']
     for _ in range(lines):
@@ -138,8 +130,7 @@ def workload(rng, journal, levels, lines=400):
         elif r < 0.80:
             out.append(f"pref set lastUnlockedLevel {rng.randrange(78)}")
         elif levels:
-            n = rng.choice(levels)
-            out += [f"open-level {n}", "wait 0.1", "tap passButton", "wait 3.1"]
+            out += levels[rng.choice(sorted(levels))]
         else:
             out.append("wait 0.1")
     return "\n".join(out) + "\n"
@@ -280,7 +271,7 @@ def main():
     work.mkdir(parents=True)
     db = work / "prefs.db"
     rng = random.Random(args.seed)
-    levels = level_scenes(pathlib.Path(args.assets))
+    levels = quick_solutions()
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     if args.at_every_sync:
         return at_every_sync(args, exe, work, env)
