@@ -1,4 +1,4 @@
-# Outside tester: the click sound where the Parts give one (letter word pad, digit pad, tap-100, colour
+# Outside tester: the click sound where the level gives one (letter word pad, digit pad, tap-100, colour
 # stages), none from the one-letter pad, and none from OK once the number is right.
 open-level 59
 wait 0.1

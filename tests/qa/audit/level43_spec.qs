@@ -1,5 +1,5 @@
 # Outside tester: the red object dropped where the bull sees it; the bull charges, then the marker.
-# The Part leaves the target to the scene: dropped on the bull itself nothing happens; the scene's
+# Any contact counts, so the scene picks the target: dropped on the bull itself nothing happens; the scene's
 # target is the paddock the bull is to be lured into.
 open-level 43
 wait 0.1

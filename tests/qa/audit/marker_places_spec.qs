@@ -1,4 +1,4 @@
-# Outside tester: markers appear where the Parts put them ("at X's position"; "inside Q" keeps the
+# Outside tester: markers appear where each level puts them ("at X's position"; "inside Q" keeps the
 # template's own centred placement, so it lands on Q's middle).
 # A wrong marker shakes sideways, so its x is checked loosely.
 open-level 40
