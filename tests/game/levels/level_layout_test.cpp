@@ -1,11 +1,13 @@
 // How the first-series levels look around their puzzle: the title and question in one place, the
 // hidden pop-up cards fully off the screen, price badges beside their icons, answer cards that
 // keep their colour, and the right marker clear of the picture it answers.
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/auto_destroy_self.h"
 #include "tests/game/levels/real_scene_fixture.h"
 
@@ -84,6 +86,17 @@ TEST_F(LevelLayoutTest, AnswerCardsKeepTheirColourWhenPressedOrAnswered) {
     });
     EXPECT_GT(cards, 0);
   }
+}
+
+TEST_F(LevelLayoutTest, TheCatLevelDoesNotPrintItsAnswer) {
+  Open(14);
+  engine->ForEachComponent([&](Component& c) {
+    auto* t = dynamic_cast<Text*>(&c);
+    if (!t) return;
+    std::string lower = t->text;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(lower.find("curiosity"), std::string::npos) << t->gameObject()->Path() << ": " << t->text;
+  });
 }
 
 TEST_F(LevelLayoutTest, TheBabysRightMarkerLeavesHerFaceFree) {
