@@ -72,9 +72,9 @@ void GiftPanel::OpenGift() {
   PlayState(true);
   if (auto* p = particles.Get()) p->SetActive(true);
   if (auto* source = object().GetComponent<AudioSource>()) source->Play();
-  gm->setCoins(gm->coins() + reward);
+  // The coins and the time of the gift are saved together: a crash cannot pay it twice.
+  gm->AddCoinsWith(reward, [this] { SaveOpenedTime(); });
   if (auto* img = bgImage.Get()) img->SetSprite(spriteOpened.name);
-  SaveOpenedTime();
   // The claim button goes with the gift (a greyed button reads as broken); once the lid is off the
   // card tells that the gift is claimed and when the next one comes.
   if (auto* o = content.Get()) o->SetActive(false);
