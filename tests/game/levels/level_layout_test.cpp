@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -42,6 +43,31 @@ TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryFirstSeriesLevel) {
       }
     }
   }
+}
+
+// Scene objects are drawn in file order: the index of each named top-level object.
+std::map<std::string, size_t> DrawOrder(int scene) {
+  Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(scene) + ".json")));
+  std::map<std::string, size_t> at;
+  for (size_t i = 0; i < j["objects"].size(); ++i) at[j["objects"][i].value("name", j["objects"][i].value("template", ""))] = i;
+  return at;
+}
+
+TEST(LevelLayout, ApplesFlyUnderTheTextsAndTheBars) {
+  auto at = DrawOrder(7);
+  EXPECT_LT(at.at("level"), at.at("title"));
+  EXPECT_LT(at.at("level"), at.at("question"));
+  EXPECT_LT(at.at("level"), at.at("LevelUI"));
+  // The bars hide what passes under them.
+  Json bars = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "sprites" / "panels.json"));
+  const std::string fill = bars["panels_bar"]["fill"];
+  EXPECT_TRUE(fill.size() == 7 || fill.substr(7) == "ff") << fill;
+}
+
+TEST(LevelLayout, TheTruckDrivesBehindTheRockIntoTheTunnel) {
+  auto at = DrawOrder(29);
+  EXPECT_LT(at.at("mouth"), at.at("truck"));
+  EXPECT_LT(at.at("truck"), at.at("rock"));
 }
 
 using LevelLayoutTest = RealSceneTest;
