@@ -99,7 +99,9 @@ TEST_F(VectorEmojiTest, DetailStepsFollowTheShownSizeOnlyForVectorPictures) {
     SCOPED_TRACE(c.sprite);
     EXPECT_EQ(cache_->Detail(c.sprite, c.drawn), c.detail);
     SpriteTexture t = cache_->Sprite(c.sprite, c.drawn);
-    if (!t.placeholder) EXPECT_EQ(t.width, int(std::lround(manifest_.Find(c.sprite)->size.x * c.detail)));
+    if (!t.placeholder) {
+      EXPECT_EQ(t.width, int(std::lround(manifest_.Find(c.sprite)->size.x * c.detail)));
+    }
   }
   // Each step is drawn once and kept.
   EXPECT_EQ(cache_->Sprite("star", {420, 396}).id, cache_->Sprite("star", {500, 500}).id);
