@@ -28,8 +28,8 @@ void ForEachActive(Object& o, const std::function<void(Object&)>& f) {
   for (auto& ch : o.Children()) ForEachActive(*ch, f);
 }
 
-TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryFirstSeriesLevel) {
-  for (int n = 0; n < 40; ++n) {
+TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryLevel) {
+  for (int n = 0; n < 78; ++n) {
     SCOPED_TRACE("Level" + std::to_string(n));
     Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
     for (auto& o : j["objects"]) {
@@ -37,7 +37,7 @@ TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryFirstSeriesLevel) {
       if (name == "title") {
         EXPECT_EQ(o["pos"], Json::parse("[0, 690]"));
         EXPECT_EQ(o["size"], Json::parse("[980, 100]"));
-      } else if (name == "question") {
+      } else if (name == "question" || name == "questionField") {
         EXPECT_EQ(o["pos"], Json::parse("[0, 520]"));
         EXPECT_EQ(o["size"], Json::parse("[1000, 230]"));
       }
