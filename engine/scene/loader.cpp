@@ -117,6 +117,12 @@ class LoadContext : public BindContext {
   bool HasTemplate(const std::string& n) const override { return AssetCatalog::Get().HasTemplate(n); }
   void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
   Object* ResolveObject(const std::string& ref) const override {
+    // A leading "/" anchors the path at the root, so an object can share the scene's own name.
+    if (!ref.empty() && ref[0] == '/') {
+      Object* top = self;
+      while (top && top->Parent()) top = top->Parent();
+      return top && ref.size() > 1 ? top->Find(ref.substr(1)) : nullptr;
+    }
     // Nearest first: this object's subtree, then each ancestor's, then persistent objects.
     bool isPath = ref.find('/') != std::string::npos;
     for (Object* o = self; o; o = o->Parent()) {

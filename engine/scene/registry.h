@@ -47,7 +47,8 @@ class BindContext {
   virtual bool HasTemplate(const std::string& name) const = 0;
   /// Runs `fn` once every object of the file exists (references are resolved then).
   virtual void Defer(std::function<void()> fn) = 0;
-  /// Object by name (nearest to `self` first) or slash path; nullptr when absent.
+  /// Object by name (nearest to `self` first) or slash path (a leading "/" anchors it at the
+  /// root); nullptr when absent.
   virtual Object* ResolveObject(const std::string& ref) const = 0;
 };
 

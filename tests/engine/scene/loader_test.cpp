@@ -123,6 +123,21 @@ TEST_F(LoaderTest, BindsEveryFieldKindAndResolvesReferences) {
   EXPECT_EQ(engine.ActiveSceneName(), "Good");
 }
 
+// An object may carry the scene's own name: a leading "/" reaches it past the root.
+TEST_F(LoaderTest, ALeadingSlashAnchorsAReferenceAtTheSceneRoot) {
+  Write("scenes/Same.json", R"({"objects": [
+    {"name": "panel", "children": [{"name": "lamp", "components": [{"type": "Holder", "other": "/Same", "target": "/panel/lamp"}]}]},
+    {"name": "Same", "components": [{"type": "Holder"}]}
+  ]})");
+  Engine engine;
+  ASSERT_TRUE(engine.LoadSceneNow("Same"));
+  auto* lamp = engine.Find("panel/lamp")->GetComponent<Holder>();
+  EXPECT_EQ(lamp->other.Get(), engine.Find("Same")->GetComponent<Holder>());
+  EXPECT_EQ(lamp->target.Get(), engine.Find("panel/lamp"));
+  Write("scenes/Missing.json", R"({"objects": [{"name": "a", "components": [{"type": "Holder", "target": "/a/b"}]}]})");
+  EXPECT_NE(LoadError("Missing").find("/a/b"), std::string::npos);
+}
+
 struct BadCase {
   const char* name;
   const char* scene;

@@ -28,6 +28,15 @@ void ForEachActive(Object& o, const std::function<void(Object&)>& f) {
   for (auto& ch : o.Children()) ForEachActive(*ch, f);
 }
 
+// The question text: named "question", or after the field of a level that rewrites it.
+bool IsQuestion(const Json& o) {
+  const std::string name = o.value("name", "");
+  if (name == "question" || name == "questionField" || name == "questionTextField") return true;
+  for (auto& c : o.value("components", Json::array()))
+    if (c.value("type", "") == "LocalizeMe" && c.value("itemType", "") == "question") return true;
+  return false;
+}
+
 TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryLevel) {
   for (int n = 0; n < 78; ++n) {
     SCOPED_TRACE("Level" + std::to_string(n));
@@ -37,11 +46,22 @@ TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryLevel) {
       if (name == "title") {
         EXPECT_EQ(o["pos"], Json::parse("[0, 690]"));
         EXPECT_EQ(o["size"], Json::parse("[980, 100]"));
-      } else if (name == "question" || name == "questionField") {
+      } else if (IsQuestion(o)) {
         EXPECT_EQ(o["pos"], Json::parse("[0, 520]"));
         EXPECT_EQ(o["size"], Json::parse("[1000, 230]"));
       }
     }
+  }
+}
+
+// A level that rewrites its question names the text after its own field.
+TEST(LevelLayout, EveryLevelHasItsQuestionText) {
+  for (int n = 0; n < 78; ++n) {
+    SCOPED_TRACE("Level" + std::to_string(n));
+    Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
+    int questions = 0;
+    for (auto& o : j["objects"]) questions += IsQuestion(o);
+    EXPECT_EQ(questions, 1);
   }
 }
 
@@ -56,7 +76,7 @@ std::map<std::string, size_t> DrawOrder(int scene) {
 TEST(LevelLayout, ApplesFlyUnderTheTextsAndTheBars) {
   auto at = DrawOrder(7);
   EXPECT_LT(at.at("level"), at.at("title"));
-  EXPECT_LT(at.at("level"), at.at("question"));
+  EXPECT_LT(at.at("level"), at.at("questionTextField"));
   EXPECT_LT(at.at("level"), at.at("LevelUI"));
   // The bars hide what passes under them.
   Json bars = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "sprites" / "panels.json"));

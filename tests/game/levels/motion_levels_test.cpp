@@ -116,7 +116,7 @@ class MotionLevelsTest : public GameTest {
     }
     FAIL() << "no " << (falling ? "falling" : "rising") << " apple in 20 s";
   }
-  std::string Question() { return engine->Find("question")->GetComponent<Text>()->text; }
+  std::string Question() { return engine->Find("questionTextField")->GetComponent<Text>()->text; }
 };
 
 struct OrientationCase {

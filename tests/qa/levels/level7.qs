@@ -3,29 +3,29 @@
 open-level 7
 wait 0.1
 expect scene Level7
-expect text question "Catch 5 Falling Apples."
+expect text questionTextField "Catch 5 Falling Apples."
 wait 1.1
 tap fallingApple1
-expect text question "Catch 4 Falling Apples."
+expect text questionTextField "Catch 4 Falling Apples."
 expect hidden fallingApple1
 wait 0.52
 tap fallingApple2
-expect text question "Catch 3 Falling Apples."
+expect text questionTextField "Catch 3 Falling Apples."
 wait 2.22
 tap fallingApple3
-expect text question "Catch 2 Falling Apples."
+expect text questionTextField "Catch 2 Falling Apples."
 wait 0.82
 tap fallingApple4
-expect text question "Catch 1 Falling Apple."
+expect text questionTextField "Catch 1 Falling Apple."
 expect markers correct 0
 wait 0.92
 tap fallingApple5
-expect text question "Catch 0 Falling Apples."
+expect text questionTextField "Catch 0 Falling Apples."
 expect markers correct 1
 # Caught after the end, an apple goes away and the count stays.
 wait 0.47
 tap risingApple3
-expect text question "Catch 0 Falling Apples."
+expect text questionTextField "Catch 0 Falling Apples."
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

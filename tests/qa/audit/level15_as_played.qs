@@ -1,0 +1,22 @@
+# Outside tester: 8 is wrong; 9 wins.
+open-level 15
+wait 0.1
+expect scene Level15
+expect text inputField "0"
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap plusButton
+tap submitButton
+expect markers wrong 1
+tap plusButton
+expect text inputField "9"
+tap submitButton
+expect not-interactable submitButton
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

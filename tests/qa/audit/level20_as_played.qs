@@ -1,0 +1,23 @@
+# Outside tester: the red button only clicks; each blue one counts down the question and goes; the
+# sixth wins.
+open-level 20
+wait 0.1
+expect scene Level20
+tap redButton
+expect sound buttonClick
+expect markers correct 0
+expect markers wrong 0
+tap blueButtons[0]
+expect text question "Click on the blue button 5 times."
+expect hidden blueButtons[0]
+tap blueButtons[1]
+tap blueButtons[2]
+tap blueButtons[3]
+tap blueButtons[4]
+expect text question "Click on the blue button 1 times."
+expect markers correct 0
+tap blueButtons[5]
+expect text question "Click on the blue button 0 times."
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,21 @@
+# Outside tester: the torch lights every burner it touches; the firecracker (the one that completes
+# the level) lights all flames and the level passes 3 s later without a marker.
+open-level 2
+wait 0.1
+expect scene Level2
+expect shown mesaleTutan
+expect hidden candle1/burnPoints[0]
+press torch
+move candle1
+expect shown candle1/burnPoints[0]
+expect hidden candle2/burnPoints[0]
+move firecracker
+release
+expect shown candle2/burnPoints[0]
+expect shown candle4/burnPoints[0]
+expect shown burnPoints[4]
+expect markers correct 0
+wait 2.8
+expect scene Level2
+wait 0.4
+expect scene NextLevel
