@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
@@ -21,6 +22,8 @@ void Level32_Rain::Play(const std::string& state) {
     Log::Warn(object().Path() + ": Level32_Rain has no state \"" + state + "\"");
     return;
   }
+  // The state is named on the object's animator; the drops and flowers move by tweens of their own.
+  if (auto* a = object().GetComponent<Animator>()) a->Play(state);
   float delay = 0;
   for (auto& d : drops) {
     Object* drop = d.Get();

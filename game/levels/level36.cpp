@@ -3,6 +3,7 @@
 #include "game/levels/level36.h"
 
 #include "engine/scene/engine.h"
+#include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
@@ -16,6 +17,8 @@ void Level36::OnUpdate() {
 }
 
 void Level36::PlayLevel37() {
+  // The state is named on the level's animator; the fish turn by tweens of their own.
+  if (auto* a = object().GetComponent<Animator>()) a->Play("level37");
   float delay = 0;
   for (auto& f : fish) {
     if (!f) continue;

@@ -1,5 +1,6 @@
 // The game's QA commands: opening and passing levels, coins, markers, analytics, the ad switches
 // and the video card, and "expect sound" that also takes the game's sound-type names.
+#include <cctype>
 #include <cmath>
 #include <mutex>
 
@@ -11,6 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/auto_destroy_self.h"
 #include "game/core/game_manager.h"
+#include "game/core/marker_motion.h"
 #include "game/core/video_card.h"
 
 namespace qx {
@@ -64,6 +66,14 @@ bool ExpectCoins(QaContext& ctx, const QaArgs& a) {
   return ctx.Mismatch(std::to_string(a.Int("N")) + " coins", std::to_string(gm->coins()));
 }
 
+MarkerKind IconKind(const Object& o) {
+  std::string name = o.name;
+  for (auto& ch : name) ch = char(std::tolower((unsigned char)ch));
+  if (name.find("correct") != std::string::npos) return MarkerKind::correct;
+  if (name.find("wrong") != std::string::npos) return MarkerKind::wrong;
+  return MarkerKind::byName;
+}
+
 bool ExpectMarkers(QaContext& ctx, const QaArgs& a) {
   std::string kindName = a.Text("correct|wrong");
   MarkerKind want = kindName == "correct" ? MarkerKind::correct : MarkerKind::wrong;
@@ -71,6 +81,10 @@ bool ExpectMarkers(QaContext& ctx, const QaArgs& a) {
   ctx.engine().ForEachComponent([&](Component& c) {
     auto* m = dynamic_cast<AutoDestroySelf*>(&c);
     if (m && !m->ended() && !m->gameObject()->destroyRequested() && m->Kind() == want) ++live;
+    // A level that times its own plain icons (tick and cross) shows them as markers too.
+    if (auto* icon = dynamic_cast<MarkerMotion*>(&c); icon && !c.gameObject()->GetComponent<AutoDestroySelf>() &&
+                                                      !c.gameObject()->destroyRequested() && IconKind(*c.gameObject()) == want)
+      ++live;
   });
   if (live == a.Int("N")) return true;
   return ctx.Mismatch(std::to_string(a.Int("N")) + " live " + kindName + " markers", std::to_string(live));

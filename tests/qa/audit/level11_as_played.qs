@@ -2,9 +2,16 @@
 open-level 11
 wait 0.1
 expect scene Level11
-drag cookie eater
+# Round the middle target, which sits between the cookie and the others.
+press cookie
+move 190 700
+move eater
+release
 expect markers correct 0
-drag cookie sleeper
+press cookie
+move 890 700
+move sleeper
+release
 expect markers correct 0
 drag cookie lv11
 expect markers correct 1

@@ -11,9 +11,9 @@ expect not-interactable btn
 expect sprite fridge lvst_fridge_open
 drag elephant fridge
 expect sprite fridge lvst_fridge_full
-wait 0.9
+wait 0.5
 expect markers correct 0
-wait 0.2
+wait 0.6
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

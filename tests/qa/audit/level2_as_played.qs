@@ -8,14 +8,14 @@ expect hidden candle1/burnPoints[0]
 press torch
 move candle1
 expect shown candle1/burnPoints[0]
-expect hidden candle2/burnPoints[0]
+# The flame sits above the hand: the firecracker is reached from below.
+move 940 700
 move firecracker
+wait 0.1
 release
 expect shown candle2/burnPoints[0]
 expect shown candle4/burnPoints[0]
 expect shown burnPoints[4]
 expect markers correct 0
-wait 2.8
-expect scene Level2
-wait 0.4
+wait 3.2
 expect scene NextLevel

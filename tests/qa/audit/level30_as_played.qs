@@ -8,6 +8,7 @@ expect markers wrong 1
 wait 1.5
 orient 3
 orient 6
+wait 0.1
 expect sprite a lv32_room_dark
 tap a
 expect markers wrong 0

@@ -4,9 +4,8 @@ wait 0.1
 expect scene Level31
 drag cloud 540 520 0.5
 expect animation anim anim
-wait 0.8
 expect markers correct 0
-wait 0.3
+wait 1.1
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

@@ -5,11 +5,11 @@ wait 0.1
 expect scene Level8
 drag burun gozPos
 wait 0.6
+drag burun burunPos
 drag kulak kulakPos
-drag goz gozPos
 wait 0.6
 expect markers correct 0
-drag burun burunPos
+drag goz gozPos
 wait 0.3
 expect markers correct 0
 wait 0.3
