@@ -96,6 +96,8 @@ void GiftPanel::Close() {
 }
 
 void GiftPanel::PlayState(bool opened) {
+  // The box hops on its animator; the lid's own flight follows it.
+  if (auto* a = anim.Get()) a->Play(opened ? "giftopen" : "giftclose");
   Object* lid = giftUp.Get();
   if (!lid) return;
   Tweens().KillTarget(*lid);
@@ -116,6 +118,7 @@ void GiftPanel::Bind(Binder& b) {
       .Field("spriteNormal", &GiftPanel::spriteNormal)
       .Field("spriteOpened", &GiftPanel::spriteOpened)
       .Field("particles", &GiftPanel::particles)
+      .Field("anim", &GiftPanel::anim)
       .Field("skipButton", &GiftPanel::skipButton)
       .Field("giftUp", &GiftPanel::giftUp)
       .Field("giftDown", &GiftPanel::giftDown)

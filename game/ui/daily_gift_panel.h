@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/services.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ui/pop_up_panel.h"
@@ -25,6 +26,7 @@ class GiftPanel : public PopUpPanel {
   Weak<Object> comeBackTomorrow, content, particles, giftUp, giftDown;
   Weak<Image> bgImage;
   SpriteRef spriteNormal, spriteOpened;
+  Weak<Animator> anim;
   Weak<Button> skipButton;
 
   GiftPanel();

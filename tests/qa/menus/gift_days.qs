@@ -10,7 +10,7 @@ tap LevelUI/GiftPanel/popUp/content/skipButton
 expect coins 60
 expect text coinsTextField "60"
 expect not-interactable LevelUI/GiftPanel/popUp/content/skipButton
-expect sprite LevelUI/GiftPanel/popUp panels_card_opened
+expect sprite LevelUI/GiftPanel/popUp/bgImage panels_card_opened
 expect hidden content
 wait 1.1
 expect hidden giftUp
