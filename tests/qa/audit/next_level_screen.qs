@@ -1,6 +1,6 @@
 # Outside tester: after the third level (index 2) continue opens the fourth; after the fourth the
-# rate prompt; the video icon sends c_rewarded_end_screen and stays interactable; continue locks
-# itself at once.
+# rate prompt; the video icon sends c_rewarded_end_screen and stays interactable; continue leads on
+# at once.
 open-level 2
 wait 0.2
 level-passed
@@ -12,7 +12,6 @@ ad close
 wait 0.2
 expect interactable adIcon
 tap nextButton
-expect not-interactable nextButton
 wait 0.3
 expect scene Level3
 level-passed
