@@ -49,6 +49,8 @@ void GiftPanel::SaveOpenedTime() {
 }
 
 void GiftPanel::Open() {
+  // The box lives on the card only while it is shown, so its name stays free for the level's own.
+  if (auto* a = anim.Get()) a->gameObject()->SetActive(true);
   bool due = CanOpenGift();
   // A taken gift shows as opened, with the time left, not as a closed box to tap.
   if (auto* o = giftUp.Get()) o->SetActive(due);
@@ -93,6 +95,9 @@ void GiftPanel::Close() {
   Sound(SoundType::swish);
   Sound(SoundType::buttonClick);
   PlayState(false);
+  ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
+    if (auto* a = anim.Get(); a && !open_) a->gameObject()->SetActive(false);
+  });
 }
 
 void GiftPanel::PlayState(bool opened) {

@@ -2,6 +2,7 @@
 #include "engine/qa/runner.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/marker_motion.h"
 #include "game/core/strings.h"
 #include "tests/game/core/game_fixture.h"
 
@@ -105,6 +106,20 @@ wait 2
 expect markers correct 0
 )")) << runner->error();
   EXPECT_EQ(Failure("expect markers wrong 1"), "game.qs:1: expected 1 live wrong markers, got 0");
+}
+
+// A level that shows and removes its own tick and cross: the icons count while they are shown,
+// and the hidden originals they are cloned from do not.
+TEST_F(GameCommandsTest, PlainIconsCountAsMarkersWhileShown) {
+  StartGame();
+  Object* cross = engine->CreateObject("wrongIconPrefab");
+  cross->AddComponent<MarkerMotion>();
+  Object* hiddenTick = engine->CreateObject("correctIconPrefab");
+  hiddenTick->AddComponent<MarkerMotion>();
+  hiddenTick->SetActive(false);
+  EXPECT_TRUE(Run("expect markers wrong 1\nexpect markers correct 0")) << runner->error();
+  engine->Destroy(cross);
+  EXPECT_TRUE(Run("expect markers wrong 0")) << runner->error();
 }
 
 TEST_F(GameCommandsTest, VideosAreWatchedAndClosedFromAScript) {
