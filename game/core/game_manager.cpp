@@ -12,6 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/strings.h"
+#include "game/core/video_card.h"
 #include "game/ui/watch_ad_panel.h"
 
 namespace qx {
@@ -135,6 +136,11 @@ void GameManager::Quit() { SystemServices::Get().SendToBackground(); }
 
 void GameManager::OnUpdate() {
   if (!isInstance_ || !GetInput().backPressed) return;
+  // Over a video the back key closes the video, like its close button, and nothing else.
+  if (VideoCard* card = VideoCard::Showing()) {
+    card->Close();
+    return;
+  }
   const std::string& scene = Engine::Current()->ActiveSceneName();
   if (scene == "StartScreen") {
     Quit();
