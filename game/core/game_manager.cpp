@@ -38,6 +38,7 @@ void GameManager::OnCreate() {
   isInstance_ = true;
   Engine::Current()->DontDestroyOnLoad(object());
   auto& store = PrefStore::Get();
+  Strings::StartLanguage(SystemServices::Get().PreferredLocales());
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
   currentLevel = store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue);
   setLastUnlockedLevel(store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue));
@@ -59,6 +60,11 @@ void GameManager::InitLevelList() {
   int count = int(currentLanguageLevelList.size());
   currentLevel = std::min(currentLevel, count - 1);
   setLastUnlockedLevel(std::min(_lastUnlockedLevel, count - 1));
+}
+
+void GameManager::SetLanguage(int language) {
+  Strings::SetLanguage(language);
+  InitLevelList();
 }
 
 int GameManager::SceneNumber(int levelIndex) const {
