@@ -137,6 +137,19 @@ void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Colo
   Add(cmd);
 }
 
+TextStyle Renderer::StyleForText(const Text& txt, Vec2 box, float k) {
+  Color c = txt.DrawColor();
+  TextStyle style;
+  style.font = txt.font == FontStyle::Bold ? TextFont::Bold : TextFont::Regular;
+  style.size = std::max(1.f, txt.fontSize * k);
+  style.color = {c.r, c.g, c.b, 1};
+  style.align = HAlign(txt.HorizontalAlign());
+  style.wrapWidth = txt.wrap ? std::max(1.f, box.x) : 0;
+  style.keepWords = true;
+  if (txt.bestFit) style.size = TextRaster::FitSize(txt.text, style, box.x, box.y, style.size * Text::kBestFitFloor);
+  return style;
+}
+
 void Renderer::DrawObject(Object& o) {
   if (!o.activeSelf() || o.destroyRequested()) return;
 
@@ -244,16 +257,10 @@ void Renderer::DrawObject(Object& o) {
       if (txt->text.empty()) continue;
       Color c = txt->DrawColor();
       if (c.a <= 0.001f) continue;
-      float k = scale_ * std::fabs(scale.y);
-      TextStyle style;
-      style.font = txt->font == FontStyle::Bold ? TextFont::Bold : TextFont::Regular;
-      style.size = std::max(1.f, txt->fontSize * k);
-      style.color = {c.r, c.g, c.b, 1};
-      style.align = HAlign(txt->HorizontalAlign());
-      style.wrapWidth = txt->wrap ? std::max(1.f, w * scale_) : 0;
+      Vec2 box{w * scale_, h * scale_};
+      TextStyle style = StyleForText(*txt, box, scale_ * std::fabs(scale.y));
       TextTexture t = cache_->Text(txt->text, style);
       if (!t.texture) continue;
-      Vec2 box{w * scale_, h * scale_};
       Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt->HorizontalAlign()),
                                VAlign(txt->VerticalAlign()));
       SDL_FPoint p = ToScreen(centre);

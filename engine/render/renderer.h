@@ -14,6 +14,8 @@
 
 namespace qx {
 
+class Text;
+
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer);
@@ -47,6 +49,10 @@ class Renderer {
   float Scale() const { return scale_; }
   TextureCache& textures() { return *cache_; }
   const SpriteManifest& manifest() const { return manifest_; }
+  /// How a text element is set in a box of `box` output pixels, `pixelsPerUnit` output pixels per
+  /// canvas unit of its font size: its font, colour and alignment, wrapped at the box's width
+  /// without breaking a word, its size shrunk to fit the box (best fit, down to kBestFitFloor of it).
+  static TextStyle StyleForText(const Text& text, Vec2 box, float pixelsPerUnit);
   /// Background colour behind the scene (the bars stay black).
   Color background{0.98f, 0.96f, 0.90f, 1};
 
