@@ -251,8 +251,16 @@ float TextRaster::FitSize(const std::string& text, const TextStyle& style, float
                     std::to_string(std::lround(boxH)) + "|" + text;
   if (auto it = cache.find(key); it != cache.end()) return float(it->second);
   if (cache.size() > 4096) cache.clear();
-  int size = px;
-  while (size > floorPx && !FitsAt(text, style, size, boxW, boxH)) size = std::max(floorPx, std::min(size - 1, int(size * 0.94f)));
+  int size = px, tooBig = px + 1;
+  // Large steps down until it fits, then halve the gap to the last size that did not.
+  while (size > floorPx && !FitsAt(text, style, size, boxW, boxH)) {
+    tooBig = size;
+    size = std::max(floorPx, std::min(size - 1, int(size * 0.9f)));
+  }
+  while (tooBig - size > 1) {
+    int mid = (size + tooBig) / 2;
+    (FitsAt(text, style, mid, boxW, boxH) ? size : tooBig) = mid;
+  }
   cache[key] = size;
   return float(size);
 }
