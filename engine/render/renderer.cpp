@@ -40,6 +40,46 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
 
 Renderer::~Renderer() {
   Image::NativeSizeHook() = nullptr;
+  if (fade_) SDL_DestroyTexture(fade_);
+  for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);
+}
+
+bool Renderer::StartCrossFade(float seconds) {
+  if (seconds <= 0 || !SDL_RenderTargetSupported(sdl_) || submitted_ == 0) return false;
+  UpdateViewport();
+  SDL_Texture* picture =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
+  if (!picture) return false;
+  // Draw the last frame again, into the texture: its textures are all still alive before the
+  // new screen's first frame is recorded.
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  if (SDL_SetRenderTarget(sdl_, picture) != 0) {
+    SDL_DestroyTexture(picture);
+    return false;
+  }
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  drawn_.Submit(sdl_);
+  SDL_SetRenderTarget(sdl_, previous);
+  if (fade_) fadeRetired_.push_back(fade_);
+  fade_ = picture;
+  fadeTotal_ = fadeLeft_ = seconds;
+  fadeId_ = (uint64_t(1) << 62) + uint64_t(submitted_);
+  return true;
+}
+
+void Renderer::AddCrossFade(float dt) {
+  if (!fade_) return;
+  if (fadeLeft_ <= 0) {
+    fadeRetired_.push_back(fade_);
+    fade_ = nullptr;
+    return;
+  }
+  DrawCmd cmd = Textured(fade_, fadeId_, Color::White(), false);
+  cmd.a = Byte(fadeLeft_ / fadeTotal_);
+  cmd.dst = {0, 0, float(outW_), float(outH_)};
+  Add(cmd);
+  fadeLeft_ -= std::max(0.f, dt);
 }
 
 
@@ -92,6 +132,17 @@ void Renderer::AddScene(Engine& engine) {
   for (auto& ch : engine.PersistentRoot().Children()) DrawObject(*ch);
 }
 
+void Renderer::AddOverlay(Object& root) { DrawObject(root); }
+
+void Renderer::DrawCanvasSprite(const std::string& sprite, Rect r, Color tint) {
+  UpdateViewport();
+  SpriteTexture st = cache_->Sprite(sprite);
+  if (!st.texture) return;
+  DrawCmd cmd = Textured(st.texture, st.id, tint, true);
+  cmd.dst = ToScreen(r);
+  Add(cmd);
+}
+
 bool Renderer::FrameChanged() const { return dirty_ || !(list_ == shown_); }
 
 void Renderer::Submit() {
@@ -104,6 +155,9 @@ void Renderer::Submit() {
   SDL_RenderClear(sdl_);
   drawn_.Submit(sdl_);
   cache_->EndFrame();
+  // A faded picture no longer drawn can go once a frame without it is on the output.
+  for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);
+  fadeRetired_.clear();
   dirty_ = false;
   ++submitted_;
 }

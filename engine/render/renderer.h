@@ -36,11 +36,23 @@ class Renderer {
   bool FrameChanged() const;
   /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
   void Invalidate() { dirty_ = true; }
+  /// Cross-fade between screens (drawing only): keeps the picture the output shows now and lays it
+  /// over the next frames with an alpha falling to 0 over `seconds`. Call before recording the
+  /// new screen's first frame. False (and no fade) when the output cannot keep a picture.
+  bool StartCrossFade(float seconds);
+  /// Adds the fading picture over the recorded frame; `dt` is the real time since the last frame.
+  void AddCrossFade(float dt);
+  bool CrossFading() const { return fade_ != nullptr; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
   /// A line of text over everything, in canvas units (toasts, the help overlay).
   void DrawOverlayText(const std::string& text, Vec2 canvasCenter, float size, Color color, float wrapWidth = 0);
+  /// An object tree that is not part of the scene (an overlay built by the platform), drawn over
+  /// what was added so far as the scene's objects are.
+  void AddOverlay(Object& root);
+  /// A manifest sprite stretched over a canvas rectangle.
+  void DrawCanvasSprite(const std::string& sprite, Rect canvas, Color tint = Color::White());
   /// A filled rectangle in canvas units.
   void FillCanvasRect(Rect r, Color c);
   /// Canvas → output pixels (y flipped).
@@ -66,6 +78,10 @@ class Renderer {
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
   DrawList list_, shown_, drawn_;
+  SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades
+  std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
+  float fadeLeft_ = 0, fadeTotal_ = 0;
+  uint64_t fadeId_ = 0;
   bool recording_ = false, dirty_ = true;
   long submitted_ = 0;
 };
