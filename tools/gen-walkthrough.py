@@ -4,8 +4,8 @@
 A level with a walkthrough of its own (tests/qa/levels/levelN.qs) is solved by those lines; a
 stand-in level is passed by its button. Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
 
-With --lang tr the game runs in Turkish: the script first sets the language (nothing in the game
-reads the stored "lang" back, so a stored value alone would leave it English), and every expected
+With --lang tr the game runs in Turkish: the script first sets the language (as the settings'
+choice does; a headless run starts English), and every expected
 text that the English string table holds is expected as the Turkish table has it instead. Texts
 that a level writes itself, not from the table, stay as they are. Either way a level whose scene
 has a "_Turkish" variant is expected in that variant, which the game opens whatever the language.

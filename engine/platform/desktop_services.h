@@ -25,6 +25,7 @@ class DesktopServices : public SystemServices {
   std::string DataFolder() const override { return dataFolder_; }
   void Toast(const std::string& text) override;
   std::vector<std::string> PreferredLocales() const override;
+  bool DesktopWindow() const override { return true; }
 
   /// The toast to draw now (empty when none is showing).
   std::string ActiveToast() const;

@@ -103,7 +103,7 @@ HelpOverlay::HelpOverlay() : root_(std::make_unique<Object>("HelpOverlay")) {
     Picture(key, "desktop_key", Color::White(), true);
     Words(Child(key, "label", {0, 0}, {370, 100}), c.keys, 34, Color::White(), FontStyle::Bold,
           TextAnchor::MiddleCenter);
-    Words(Child(card, "action", {205, y}, {500, 140}), c.action, 28, kInk, FontStyle::Regular,
+    Words(Child(card, "action", {205, y}, {500, 140}), c.action, 31, kInk, FontStyle::Regular,
           TextAnchor::MiddleLeft);
     y -= kRow;
   }

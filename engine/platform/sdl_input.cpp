@@ -159,14 +159,18 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
 void SdlInput::KeyDown(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   SDL_Keycode sym = key.keysym.sym;
-  input_.keysDown.push_back(int(sym));
   if (orientationArmed_) {
     orientationArmed_ = false;
     if (sym >= SDLK_0 && sym <= SDLK_6) {
-      SetOrientation(DeviceOrientation(sym - SDLK_0));
+      SetOrientation(DeviceOrientation(sym - SDLK_0));  // the digit chose an orientation: it types nothing
       return;
     }
   }
+  // The keypad's digits and Enter count as the main ones.
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) sym = SDLK_1 + (sym - SDLK_KP_1);
+  if (sym == SDLK_KP_0) sym = SDLK_0;
+  if (sym == SDLK_KP_ENTER) sym = SDLK_RETURN;
+  input_.keysDown.push_back(int(sym));
   if (sym >= SDLK_F5 && sym <= SDLK_F10) {
     SetOrientation(DeviceOrientation(1 + sym - SDLK_F5));
     return;
