@@ -40,15 +40,15 @@ std::vector<std::string> Split(const std::string& path) {
   }
 }
 
-// Whether the object's own name and its ancestors' names end with `parts`; anchored: and nothing
-// but the root lies above them.
+// Whether the object's own name and its ancestors' names end with `parts`; `anchored` asks for
+// the whole path from the scene root.
 bool PathEndsWith(const Object& o, const std::vector<std::string>& parts, bool anchored) {
   const Object* cur = &o;
   for (size_t i = parts.size(); i-- > 0;) {
     if (!cur || !cur->Parent() || cur->name != parts[i]) return false;  // a root is not part of a path
     cur = cur->Parent();
   }
-  return !anchored || (cur && !cur->Parent());
+  return !anchored || !cur->Parent();
 }
 
 void Collect(Object& o, const std::vector<std::string>& parts, bool anchored, std::vector<Object*>& out) {
@@ -63,7 +63,7 @@ void Collect(Object& o, const std::vector<std::string>& parts, bool anchored, st
 
 std::vector<Object*> QaContext::FindAll(const std::string& nameOrPath) {
   std::vector<Object*> out;
-  // A leading "/" anchors the path at the scene root (or at the root of the kept objects).
+  // A leading "/" anchors the path at the scene root.
   bool anchored = !nameOrPath.empty() && nameOrPath[0] == '/';
   auto parts = Split(anchored ? nameOrPath.substr(1) : nameOrPath);
   for (auto& p : parts)

@@ -44,8 +44,7 @@ class QaContext {
   void Step(int frames = 1);
 
   /// Every live object of the scene and the persistent objects whose path ends with
-  /// `nameOrPath` ("okButton", "HintPanel/bg"), in tree order; a leading "/" anchors the path at
-  /// the root ("/title" is a top-level object only).
+  /// `nameOrPath` ("okButton", "HintPanel/bg"), in tree order.
   std::vector<Object*> FindAll(const std::string& nameOrPath);
   /// The object a script means: the one shown match, else the first (hidden) match; nullptr when
   /// there is none, or (with `ambiguous` set) when several matches are shown.

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes and templates as data: assets/scenes/NAME.json and assets/templates/NAME.json.
 // A file that names an unknown component, field, sprite, sound, template or object fails with
-// one error naming the file, the object and the field.
+// one error naming the file, the object and the field. Any component entry may carry
+// "enabled": false to start disabled.
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,9 @@ class AssetCatalog {
   bool HasSprite(const std::string& n);
   bool HasSound(const std::string& n);
   bool HasTemplate(const std::string& n);
+  /// Whether sprites.json / sounds/sounds.json exist at all.
+  bool HasSpriteManifest();
+  bool HasSoundManifest();
   /// Forget what was read (the asset folder changed).
   void Reload();
   std::set<std::string> SpriteNames();
@@ -25,6 +29,7 @@ class AssetCatalog {
  private:
   void EnsureLoaded();
   bool loaded_ = false;
+  bool hasSpriteManifest_ = false, hasSoundManifest_ = false;
   std::set<std::string> sprites_, sounds_;
 };
 

@@ -1,6 +1,9 @@
 #include "game/core/game_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <regex>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -18,9 +21,20 @@
 namespace qx {
 
 void GameManager::setCoins(int value) {
-  _coins = value;
+  _coins = std::max(0, value);
   PrefStore::Get().SetInt(keys::coins.name, value);
   DataChangedEvent.Invoke("coins");
+}
+
+void GameManager::AddCoins(int delta) {
+  int64_t sum = int64_t(_coins) + delta;
+  setCoins(int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+}
+
+void GameManager::AddCoinsWith(int delta, const std::function<void()>& record) {
+  PrefBatch batch;
+  record();
+  AddCoins(delta);
 }
 
 void GameManager::setLastUnlockedLevel(int value) {
@@ -39,9 +53,10 @@ void GameManager::OnCreate() {
   Engine::Current()->DontDestroyOnLoad(object());
   auto& store = PrefStore::Get();
   Strings::StartLanguage(SystemServices::Get().PreferredLocales());
+  // Stored values are brought into range here: a negative level would lock the start button for good.
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
-  currentLevel = store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue);
-  setLastUnlockedLevel(store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue));
+  currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));
+  setLastUnlockedLevel(std::max(0, store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue)));
   InitLevelList();
 }
 
@@ -58,8 +73,8 @@ void GameManager::InitLevelList() {
       currentLanguageLevelList.push_back(n);
   }
   int count = int(currentLanguageLevelList.size());
-  currentLevel = std::min(currentLevel, count - 1);
-  setLastUnlockedLevel(std::min(_lastUnlockedLevel, count - 1));
+  currentLevel = std::clamp(currentLevel, -1, std::max(-1, count - 1));
+  setLastUnlockedLevel(std::clamp(_lastUnlockedLevel, 0, std::max(0, count - 1)));
 }
 
 void GameManager::SetLanguage(int language) {
@@ -71,6 +86,35 @@ int GameManager::SceneNumber(int levelIndex) const {
   int count = int(currentLanguageLevelList.size());
   if (count == 0) return -1;
   return currentLanguageLevelList[std::clamp(levelIndex, 0, count - 1)];
+}
+
+int GameManager::LevelOnScreen(int levelIndex) const {
+  int count = int(currentLanguageLevelList.size());
+  return count == 0 ? levelIndex : std::min(levelIndex, count - 1);
+}
+
+bool GameManager::IsLastLevel(int levelIndex) const {
+  return !currentLanguageLevelList.empty() && levelIndex >= int(currentLanguageLevelList.size()) - 1;
+}
+
+int GameManager::SceneNumberOfName(const std::string& sceneName) {
+  static const std::regex level(R"(Level(0|[1-9][0-9]{0,8})(_Turkish)?)");
+  std::smatch m;
+  return std::regex_match(sceneName, m, level) ? std::stoi(m[1].str()) : -1;
+}
+
+GameManager::ShownLevel GameManager::LevelShown(const std::string& activeScene) const {
+  ShownLevel shown;
+  if (int n = SceneNumberOfName(activeScene); n >= 0) {
+    auto& list = currentLanguageLevelList;
+    auto at = std::find(list.begin(), list.end(), n);
+    shown.scene = n;
+    shown.index = at != list.end() ? int(at - list.begin()) : LevelOnScreen(currentLevel);
+  } else if (currentLevel >= 0 && !currentLanguageLevelList.empty()) {
+    shown.index = LevelOnScreen(currentLevel);
+    shown.scene = currentLanguageLevelList[shown.index];
+  }
+  return shown;
 }
 
 void GameManager::Load(const std::string& scene) {
@@ -89,8 +133,18 @@ void GameManager::OpenLevel(int levelIndex) {
     return;
   }
   int index = std::max(-1, levelIndex);
+  Enter(index);
+  LoadLevelScene(index);
+}
+
+void GameManager::Enter(int index) {
   currentLevel = index;
-  if (_lastUnlockedLevel < index) setLastUnlockedLevel(index);
+  // Past the end the last level plays again; the saved progress never names a level beyond it.
+  int unlock = LevelOnScreen(index);
+  if (_lastUnlockedLevel < unlock) setLastUnlockedLevel(unlock);
+}
+
+void GameManager::LoadLevelScene(int index) {
   std::string scene = "StartScreen";
   if (index != -1) {
     if (currentLanguageLevelList.empty()) {
@@ -125,13 +179,25 @@ void GameManager::OpenRateLevel() {
 
 void GameManager::LevelPassed() {
   Analytics::CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
-  SetLevelNotSkipped(currentLevel);
+  SetLevelNotSkipped(LevelOnScreen(currentLevel));
   Load("NextLevel");
 }
 
-void GameManager::SkipLevel() {
-  SetLevelSkipped(currentLevel);
-  OpenLevel(currentLevel + 1);
+void GameManager::SkipLevel() { PaySkip(0); }
+
+void GameManager::PaySkip(int price) {
+  if (Engine::Current()->SceneLoadPending()) {
+    Log::Warn("skip of level " + std::to_string(currentLevel) + " ignored: a scene is already loading");
+    return;
+  }
+  int next = std::max(-1, currentLevel + 1);
+  {
+    PrefBatch batch;
+    if (price != 0) AddCoins(-price);
+    SetLevelSkipped(LevelOnScreen(currentLevel));
+    Enter(next);
+  }
+  LoadLevelScene(next);
 }
 
 bool GameManager::IsLevelSkipped(int levelIndex) const { return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1; }
@@ -210,7 +276,7 @@ void GameManager::ShowRewarded() {
 
 void GameManager::CoinAdWatched() {
   if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::getCouns);
-  setCoins(coins() + 25);
+  AddCoins(25);
 }
 
 void GameManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The one component that survives every scene change: coins, progress, skipped marks, the level
 // list, every scene change of the game, the back key and the rewarded videos.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,13 @@ class GameManager : public Component {
   int currentLevel = -1;
 
   int coins() const { return _coins; }
+  /// Coins never go below zero.
   void setCoins(int value);
+  /// Adds (or, negative, takes) coins, stopping at the top of the int range and at zero.
+  void AddCoins(int delta);
+  /// Adds coins together with what they pay for (`record` writes its own keys): after a crash
+  /// at any moment the store holds both or neither.
+  void AddCoinsWith(int delta, const std::function<void()>& record);
   int lastUnlockedLevel() const { return _lastUnlockedLevel; }
   void setLastUnlockedLevel(int value);
 
@@ -39,6 +46,9 @@ class GameManager : public Component {
   void OpenRateLevel();
   void LevelPassed();
   void SkipLevel();
+  /// Takes `price` coins, marks the current level skipped and opens the next index; the coins,
+  /// the mark and the unlocked level are saved together. Nothing happens while a scene is loading.
+  void PaySkip(int price);
   bool IsLevelSkipped(int levelIndex) const;
   void SetLevelSkipped(int levelIndex);
   void SetLevelNotSkipped(int levelIndex);
@@ -52,6 +62,18 @@ class GameManager : public Component {
 
   /// Scene number of a level index, clamped to the list (what analytics and loads use).
   int SceneNumber(int levelIndex) const;
+  /// The list position of the level that an index plays: past the end of the list, the last one.
+  int LevelOnScreen(int levelIndex) const;
+  /// The last level of the list, or an index past it: solving it finishes the game.
+  bool IsLastLevel(int levelIndex) const;
+  /// The number in a level scene's name ("Level12", "Level12_Turkish"); -1 for any other scene.
+  static int SceneNumberOfName(const std::string& sceneName);
+  /// The level whose texts a screen shows: a level scene its own, any other screen the level last
+  /// opened; both -1 when there is none (start screen).
+  struct ShownLevel {
+    int scene = -1, index = -1;
+  };
+  ShownLevel LevelShown(const std::string& activeScene) const;
   /// Set by the shop; the next scene opened through OpenLevel offers a rewarded video.
   static inline bool shopVisited = false;
   /// After the scene that OpenLevel loaded is created: the one offer of a video after a shop visit.
@@ -65,6 +87,8 @@ class GameManager : public Component {
 
  private:
   void Load(const std::string& scene);
+  void Enter(int index);
+  void LoadLevelScene(int index);
   int _coins = 0;
   int _lastUnlockedLevel = 0;
   bool isInstance_ = false;

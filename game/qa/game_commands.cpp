@@ -1,5 +1,5 @@
-// The game's QA commands: opening levels, coins, markers, analytics, the ad switches and the
-// video card, and "expect sound" that also takes the game's sound-type names.
+// The game's QA commands: opening and passing levels, coins, markers, analytics, the ad switches
+// and the video card, and "expect sound" that also takes the game's sound-type names.
 #include <cmath>
 #include <mutex>
 
@@ -48,6 +48,16 @@ bool OpenLevel(QaContext& ctx, const QaArgs& a) {
   if (ctx.engine().SceneGeneration() != before) return true;
   for (auto& line : ctx.TakeLog("open-level"))
     if (line.level != LogLevel::Info) return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
+  return true;
+}
+
+// What the end of a correct marker does; reaches the level-complete screen of a level whatever
+// its own puzzle is.
+bool LevelPassed(QaContext& ctx, const QaArgs&) {
+  auto* gm = Manager(ctx, "level-passed");
+  if (!gm) return false;
+  if (gm->currentLevel < 0) return ctx.Fail("level-passed: no level has been opened");
+  gm->LevelPassed();
   return true;
 }
 
@@ -145,6 +155,7 @@ bool ExpectSound(QaContext& ctx, const QaArgs& a) {
 
 const bool registered = [] {
   QaCommands::Register("open-level", "INDEX:int", OpenLevel);
+  QaCommands::Register("level-passed", "", LevelPassed);
   QaExpectations::Register("coins", "N:int", ExpectCoins);
   QaExpectations::Register("markers", "correct|wrong N:int", ExpectMarkers);
   QaExpectations::Register("analytics", "NAME PARAMS...", ExpectAnalytics);
