@@ -254,8 +254,7 @@ bool FitsAt(const std::string& text, TextStyle style, int px, float boxW, float 
   Typesetter t;
   std::string error;
   if (!t.Open(style, error)) return true;  // nothing to measure with: the draw reports the font
-  // A little air on each side, so a label that fits never touches its button's edges.
-  const float room = boxW - 2 * 0.06f * float(px);
+  const float room = boxW - 2 * kFitMargin * float(px);
   auto measure = [&t](std::string_view piece) { return float(t.Width(piece)); };
   Block b = Layout(t, text, style);
   if (style.wrapWidth > 0) {

@@ -49,6 +49,10 @@ inline constexpr size_t kMaxTextBytes = 16 * 1024;
 inline constexpr float kMaxFontSize = 512;
 inline constexpr int kMaxTextBlockSide = 8192;
 
+/// Best fit keeps this share of the font size free at each side of a box, so a fitted label
+/// never touches its button's edges.
+inline constexpr float kFitMargin = 0.2f;
+
 class TextRaster {
  public:
   /// Starts SDL_ttf if nobody has. Optional: the first use starts it too.

@@ -56,7 +56,7 @@ TEST(BestFit, ALabelWhoseLongestWordDoesNotFitShrinksUntilItDoes) {
   // One size smaller than needed would not be the best fit.
   style.size = size + 2;
   ASSERT_TRUE(TextRaster::Lines("Tamam", style, laid, error));
-  EXPECT_GT(float(laid.widths[0]), 230 - 2 * 0.06f * (size + 2));
+  EXPECT_GT(float(laid.widths[0]), 230 - 2 * kFitMargin * (size + 2));
 }
 
 TEST(BestFit, AFittingTextKeepsItsSizeAndTheFloorHolds) {
