@@ -42,7 +42,7 @@ struct App::Impl {
   std::string dataFolder;
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
-  bool paused = false, minimised = false, vsync = false;
+  bool paused = false, minimised = false, vsync = false, batched = false;
 };
 
 void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
@@ -111,6 +111,7 @@ bool App::Init(std::string& error) {
 
   engine_ = std::make_unique<Engine>();
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  renderer_->SetBatched(impl_->batched);
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   if (window_) {
     int w = 0, h = 0;
@@ -153,7 +154,10 @@ bool App::CreateTarget(std::string& error) {
     }
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    impl_->batched = info.flags & SDL_RENDERER_ACCELERATED;
+  }
   return true;
 }
 
@@ -332,8 +336,20 @@ int App::RunDesktop() {
     impl_->input->Update();
     Step(dt);
     // A still screen records the same frame as the one shown: nothing is drawn or presented.
+    bool last = options_.frames > 0 && ++frames >= options_.frames;
+    if (last && !options_.screenshotPath.empty()) {
+      // The output holds a picture only until it is presented: draw the frame for the file.
+      renderer_->Invalidate();
+      RenderIfChanged();
+      std::string error;
+      if (!SaveScreenshot(options_.screenshotPath, error)) {
+        Log::Error(error);
+        return 1;
+      }
+      return 0;
+    }
     if (RenderIfChanged()) SDL_RenderPresent(sdlRenderer_);
-    if (options_.frames > 0 && ++frames >= options_.frames) break;
+    if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
     if (fps <= 0) fps = 60;
     const double target = 1.0 / fps;

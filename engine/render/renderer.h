@@ -34,6 +34,9 @@ class Renderer {
   bool FrameChanged() const;
   /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
   void Invalidate() { dirty_ = true; }
+  /// GPU output: runs of pictures go as batched geometry (see DrawList::Submit), and pictures
+  /// of one colour (or their nine-slice centres) as filled rectangles.
+  void SetBatched(bool on) { batched_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
@@ -60,7 +63,7 @@ class Renderer {
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
   DrawList list_, shown_, drawn_;
-  bool recording_ = false, dirty_ = true;
+  bool recording_ = false, dirty_ = true, batched_ = false;
   long submitted_ = 0;
 };
 
