@@ -9,8 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <future>
 
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -101,6 +105,8 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+  // The sound device and the clips get ready while the window opens.
+  Audio::Get().StartInBackground();
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
@@ -108,6 +114,16 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->imageStarted = true;
+  // The sprite manifest is plain files and JSON: read it while SDL opens the window and its renderer.
+  struct Sprites {
+    SpriteManifest manifest;
+    std::string error;
+  };
+  auto sprites = std::async(std::launch::async, [] {
+    Sprites out;
+    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
+    return out;
+  });
   if (!CreateTarget(error)) return false;
   if (!OpenStore(error)) return false;
 
@@ -124,7 +140,8 @@ bool App::Init(std::string& error) {
   Random::Seed(options_.seed);
 
   engine_ = std::make_unique<Engine>();
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  Sprites read = sprites.get();
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(read.manifest), read.error);
   renderer_->SetBatched(impl_->batched);
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   if (window_) {
@@ -330,6 +347,17 @@ bool App::HandleEvent(const SDL_Event& e) {
   }
 }
 
+namespace {
+// The start-up benchmark's probe: when QX_FIRST_FRAME_STAMP is set, the wall-clock moment of the
+// first presented frame goes to stderr, to compare with the moment the process was started.
+void StampFirstFrame() {
+  if (!std::getenv("QX_FIRST_FRAME_STAMP")) return;
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::fprintf(stderr, "first-frame %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+}
+}  // namespace
+
 int App::RunDesktop() {
   if (!impl_->ready || !window_) {
     Log::Error("the desktop loop needs a window: Init without --headless first");
@@ -339,6 +367,7 @@ int App::RunDesktop() {
   auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();
   int frames = 0;
+  long presented = 0;
   for (;;) {
     impl_->input->BeginFrame();
     SDL_Event e;
@@ -369,7 +398,10 @@ int App::RunDesktop() {
       }
       return 0;
     }
-    if (RenderIfChanged()) SDL_RenderPresent(sdlRenderer_);
+    if (RenderIfChanged()) {
+      SDL_RenderPresent(sdlRenderer_);
+      if (!presented++) StampFirstFrame();
+    }
     if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
     if (fps <= 0) fps = 60;

@@ -42,9 +42,14 @@ DrawCmd Fill(SDL_FRect dst, SDL_Color colour, const DrawCmd& tint) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, SpriteManifest{}, "") {
   std::string error;
   if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error)) Log::Error("sprite manifest: " + error);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error)
+    : sdl_(renderer), manifest_(std::move(manifest)) {
+  if (!error.empty()) Log::Error("sprite manifest: " + error);
   cache_ = std::make_unique<TextureCache>(sdl_, &manifest_);
   Image::NativeSizeHook() = [this](const std::string& name) {
     if (!manifest_.Has(name)) return Vec2{};

@@ -16,7 +16,10 @@ namespace qx {
 
 class Renderer {
  public:
+  /// Reads the sprite manifest from the asset folder.
   explicit Renderer(SDL_Renderer* renderer);
+  /// Takes a manifest read elsewhere (at start-up, while the window opens); `error` is what reading it said.
+  Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error);
   ~Renderer();
   /// Clears the output and draws the scene, then the persistent objects on top.
   void Draw(Engine& engine);
