@@ -18,7 +18,10 @@ class Text;
 
 class Renderer {
  public:
+  /// Reads the sprite manifest from the asset folder.
   explicit Renderer(SDL_Renderer* renderer);
+  /// Takes a manifest read elsewhere (at start-up, while the window opens); `error` is what reading it said.
+  Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error);
   ~Renderer();
   /// Clears the output and draws the scene, then the persistent objects on top.
   void Draw(Engine& engine);
@@ -43,6 +46,9 @@ class Renderer {
   /// Adds the fading picture over the recorded frame; `dt` is the real time since the last frame.
   void AddCrossFade(float dt);
   bool CrossFading() const { return fade_ != nullptr; }
+  /// GPU output: runs of pictures go as batched geometry (see DrawList::Submit), and pictures
+  /// of one colour (or their nine-slice centres) as filled rectangles.
+  void SetBatched(bool on) { batched_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
@@ -82,7 +88,7 @@ class Renderer {
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
   float fadeLeft_ = 0, fadeTotal_ = 0;
   uint64_t fadeId_ = 0;
-  bool recording_ = false, dirty_ = true;
+  bool recording_ = false, dirty_ = true, batched_ = false;
   long submitted_ = 0;
 };
 
