@@ -9,8 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <future>
 
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -28,6 +32,8 @@ namespace qx {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr float kCrossFadeSeconds = 0.2f;
+
 volatile std::sig_atomic_t stopSignal = 0;
 
 void OnStopSignal(int sig) { stopSignal = sig; }
@@ -48,7 +54,9 @@ struct App::Impl {
   std::string dataFolder;
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
-  bool paused = false, minimised = false, vsync = false;
+  bool paused = false, minimised = false, vsync = false, batched = false;
+  uint64_t shownGeneration = 0;  // the scene the last recorded frame showed
+  float lastDt = 0;              // real seconds of the last step
 };
 
 void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
@@ -101,6 +109,8 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+  // The sound device and the clips get ready while the window opens.
+  Audio::Get().StartInBackground();
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
@@ -108,6 +118,16 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->imageStarted = true;
+  // The sprite manifest is plain files and JSON: read it while SDL opens the window and its renderer.
+  struct Sprites {
+    SpriteManifest manifest;
+    std::string error;
+  };
+  auto sprites = std::async(std::launch::async, [] {
+    Sprites out;
+    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
+    return out;
+  });
   if (!CreateTarget(error)) return false;
   if (!OpenStore(error)) return false;
 
@@ -124,7 +144,9 @@ bool App::Init(std::string& error) {
   Random::Seed(options_.seed);
 
   engine_ = std::make_unique<Engine>();
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  Sprites read = sprites.get();
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(read.manifest), read.error);
+  renderer_->SetBatched(impl_->batched);
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   if (window_) {
     int w = 0, h = 0;
@@ -167,7 +189,10 @@ bool App::CreateTarget(std::string& error) {
     }
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    impl_->batched = info.flags & SDL_RENDERER_ACCELERATED;
+  }
   return true;
 }
 
@@ -230,6 +255,7 @@ void App::Step(float dt) {
     if (headless_->TakeBackgroundRequest()) SetPaused(true);
     headless_->AddSeconds(dt);
   }
+  impl_->lastDt = dt;
   engine_->Frame(dt);
   engine_->input.BeginFrame();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -239,9 +265,21 @@ void App::Step(float dt) {
 }
 
 void App::RecordFrame() {
+  // A new screen fades in over the old one in a window; headless frames and screenshots show
+  // each screen as it is, so a test's picture never depends on how long ago the scene changed.
+  uint64_t generation = engine_->SceneGeneration();
+  if (impl_->desktop && generation != impl_->shownGeneration && impl_->shownGeneration != 0)
+    renderer_->StartCrossFade(kCrossFadeSeconds);
+  impl_->shownGeneration = generation;
   renderer_->BeginFrame();
   renderer_->AddScene(*engine_);
+  if (impl_->desktop) {
+    // Fingers held by keys or the wheel show where they rest.
+    for (Vec2 p : impl_->input->StandInFingers()) renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
+    if (!impl_->help.visible()) DrawControlsChip(*renderer_);
+  }
   impl_->help.Draw(*renderer_);
+  renderer_->AddCrossFade(impl_->lastDt);
   if (impl_->desktop)
     DrawTextCard(*renderer_, impl_->desktop->ActiveToast(), {kCanvasWidth / 2, 260}, 44, kCanvasWidth * 0.8f);
 }
@@ -326,6 +364,17 @@ bool App::HandleEvent(const SDL_Event& e) {
   }
 }
 
+namespace {
+// The start-up benchmark's probe: when QX_FIRST_FRAME_STAMP is set, the wall-clock moment of the
+// first presented frame goes to stderr, to compare with the moment the process was started.
+void StampFirstFrame() {
+  if (!std::getenv("QX_FIRST_FRAME_STAMP")) return;
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::fprintf(stderr, "first-frame %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+}
+}  // namespace
+
 int App::RunDesktop() {
   if (!impl_->ready || !window_) {
     Log::Error("the desktop loop needs a window: Init without --headless first");
@@ -335,6 +384,7 @@ int App::RunDesktop() {
   auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();
   int frames = 0;
+  long presented = 0;
   for (;;) {
     impl_->input->BeginFrame();
     SDL_Event e;
@@ -353,8 +403,23 @@ int App::RunDesktop() {
     impl_->input->Update();
     Step(dt);
     // A still screen records the same frame as the one shown: nothing is drawn or presented.
-    if (RenderIfChanged()) SDL_RenderPresent(sdlRenderer_);
-    if (options_.frames > 0 && ++frames >= options_.frames) break;
+    bool last = options_.frames > 0 && ++frames >= options_.frames;
+    if (last && !options_.screenshotPath.empty()) {
+      // The output holds a picture only until it is presented: draw the frame for the file.
+      renderer_->Invalidate();
+      RenderIfChanged();
+      std::string error;
+      if (!SaveScreenshot(options_.screenshotPath, error)) {
+        Log::Error(error);
+        return 1;
+      }
+      return 0;
+    }
+    if (RenderIfChanged()) {
+      SDL_RenderPresent(sdlRenderer_);
+      if (!presented++) StampFirstFrame();
+    }
+    if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
     if (fps <= 0) fps = 60;
     const double target = 1.0 / fps;
