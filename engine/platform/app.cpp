@@ -18,6 +18,11 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/synced_prefs.h"
+#include "engine/platform/web_loop.h"
+#include "engine/platform/web_services.h"
+#endif
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_raster.h"
@@ -102,7 +107,11 @@ bool App::Init(std::string& error) {
     headless_ = services.get();
     impl_->services = std::move(services);
   } else {
+#ifdef __EMSCRIPTEN__
+    auto services = std::make_unique<WebServices>(window_, impl_->dataFolder);
+#else
     auto services = std::make_unique<DesktopServices>(window_, impl_->dataFolder);
+#endif
     impl_->desktop = services.get();
     impl_->services = std::move(services);
   }
@@ -189,7 +198,12 @@ bool App::OpenStore(std::string& error) {
     auto store = std::make_unique<SqlitePrefStore>(path);
     if (store->Status() == PrefStatus::Degraded)
       Log::Warn("preference store " + path + " keeps changes in memory only: " + store->LastError());
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory; the loop copies the store out to IndexedDB after each write.
+    impl_->prefs = std::make_unique<SyncedPrefStore>(std::move(store));
+#else
     impl_->prefs = std::move(store);
+#endif
   }
   PrefStore::Set(impl_->prefs.get());
   return true;
@@ -310,6 +324,9 @@ int App::RunDesktop() {
     Log::Error("the desktop loop needs a window: Init without --headless first");
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  return RunWebLoop(*this);
+#endif
   const double frequency = double(SDL_GetPerformanceFrequency());
   auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();

@@ -1,0 +1,77 @@
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web_loop.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/services.h"
+#include "engine/platform/app.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/platform/synced_prefs.h"
+#include "engine/platform/web_input.h"
+
+namespace qx {
+namespace {
+
+struct Loop {
+  App* app = nullptr;
+  std::unique_ptr<WebInput> input;
+  SyncedPrefStore* store = nullptr;
+  double last = 0;  // seconds, page clock
+  bool drewFirst = false;
+};
+Loop& TheLoop() {
+  static Loop loop;
+  return loop;
+}
+
+void Frame() {
+  Loop& loop = TheLoop();
+  App& app = *loop.app;
+  double now = emscripten_get_now() / 1000;
+  int fps = SystemServices::Get().targetFrameRate;
+  if (fps <= 0) fps = 60;
+  // Screens at 90 or 120 Hz ask for frames faster than the game runs.
+  if (now - loop.last < 0.9 / fps) return;
+  float dt = float(std::min(0.1, now - loop.last));
+  loop.last = now;
+
+  app.sdlInput().BeginFrame();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) app.HandleEvent(e);  // a page is never quit from inside
+  loop.input->BeforeUpdate();
+  app.sdlInput().Update();
+  app.Step(dt);
+  // A still screen is not drawn again: the canvas keeps showing it.
+  if (app.RenderIfChanged()) {
+    SDL_RenderPresent(app.sdlRenderer());
+    if (!loop.drewFirst) {
+      loop.drewFirst = true;
+      EM_ASM(Module.qxFirstFrame());
+    }
+  }
+  loop.input->AfterFrame();
+  // The saved game is copied out to IndexedDB after the frame that changed it.
+  if (loop.store && loop.store->TakeStale()) EM_ASM(Module.qxSyncStore());
+}
+
+}  // namespace
+
+App* WebApp() { return TheLoop().app; }
+
+int RunWebLoop(App& app) {
+  Loop& loop = TheLoop();
+  loop.app = &app;
+  loop.input = std::make_unique<WebInput>(app);
+  loop.store = dynamic_cast<SyncedPrefStore*>(&app.prefs());
+  loop.last = emscripten_get_now() / 1000 - 1.0 / 60;
+  // Every animation frame; main unwinds here and the app stays alive for the page's life.
+  emscripten_set_main_loop(Frame, 0, 1);
+  return 0;
+}
+
+}  // namespace qx
+#endif

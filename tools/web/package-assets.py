@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Makes the asset folder of the browser build: the build's assets with the fonts cut down to the
+characters the game can show. Text fonts keep Latin, Turkish and punctuation besides every
+character of the assets and sources; the emoji font keeps the emoji found there. Fonts are cut
+again only when the character set or a source font changed."""
+import argparse
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x20AC, 0x20AC), (0x2190, 0x21FF), (0x2600, 0x27BF)]
+SCANNED = [("assets", (".json",)), ("game", (".cpp", ".h")), ("engine", (".cpp", ".h"))]
+
+
+def used_characters():
+    chars = set()
+    for folder, exts in SCANNED:
+        for dirpath, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if name.endswith(exts):
+                    with open(os.path.join(dirpath, name), encoding="utf-8", errors="ignore") as f:
+                        chars.update(ch for ch in f.read() if ord(ch) > 0x7E)
+    return chars
+
+
+def unicodes(chars, ranges=()):
+    points = {ord(c) for c in chars}
+    for lo, hi in ranges:
+        points.update(range(lo, hi + 1))
+    return ",".join("U+%04X" % p for p in sorted(points))
+
+
+def subset(font, out, codes, stamp_dir):
+    key = hashlib.sha256((codes + font + str(os.path.getmtime(font))).encode()).hexdigest()
+    stamp = os.path.join(stamp_dir, "." + os.path.basename(out) + ".subset")
+    if os.path.exists(out) and os.path.exists(stamp) and open(stamp).read() == key:
+        return
+    tmp = out + ".tmp"
+    cmd = ["pyftsubset", font, "--unicodes=" + codes, "--output-file=" + tmp, "--layout-features=*",
+           "--no-hinting", "--desubroutinize", "--notdef-outline"]
+    if subprocess.run(cmd).returncode != 0:
+        sys.exit("package-assets: cutting %s failed" % font)
+    os.replace(tmp, out)
+    with open(stamp, "w") as f:
+        f.write(key)
+
+
+def copy_tree(src, dst, skip):
+    """Mirrors src into dst (skipping the `skip` top-level folder), removing what src no longer has."""
+    for dirpath, dirs, files in os.walk(src):
+        rel = os.path.relpath(dirpath, src)
+        if rel == ".":
+            dirs[:] = [d for d in dirs if d != skip]
+        os.makedirs(os.path.join(dst, rel), exist_ok=True)
+        for name in files:
+            if name.startswith("."):
+                continue
+            s, d = os.path.join(dirpath, name), os.path.join(dst, rel, name)
+            if not os.path.exists(d) or os.path.getmtime(s) > os.path.getmtime(d) or os.path.getsize(s) != os.path.getsize(d):
+                shutil.copy2(s, d)
+    for dirpath, dirs, files in os.walk(dst, topdown=False):
+        rel = os.path.relpath(dirpath, dst)
+        if rel.split(os.sep)[0] == skip:
+            continue
+        for name in files:
+            if not name.startswith(".") and not os.path.exists(os.path.join(src, rel, name)):
+                os.remove(os.path.join(dirpath, name))
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    for name in ("assets", "out", "regular", "bold", "emoji"):
+        ap.add_argument("--" + name, required=True)
+    a = ap.parse_args()
+    copy_tree(a.assets, a.out, "fonts")
+    fonts = os.path.join(a.out, "fonts")
+    os.makedirs(fonts, exist_ok=True)
+    chars = used_characters()
+    text = unicodes(chars, TEXT_RANGES)
+    emoji = unicodes({c for c in chars if ord(c) >= 0x2000} | {"\u200d", "\ufe0f", "\u20e3"})
+    subset(a.regular, os.path.join(fonts, "regular.ttf"), text, fonts)
+    subset(a.bold, os.path.join(fonts, "bold.ttf"), text, fonts)
+    subset(a.emoji, os.path.join(fonts, "emoji.ttf"), emoji, fonts)
+
+
+if __name__ == "__main__":
+    main()
