@@ -29,7 +29,7 @@ target_link_options(quandrix PRIVATE
   # SDL's audio needs these JS helpers (in a file: make would eat the dollars).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QX_WEB_DIR}/library_funcs.json"
   $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2>)
-set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js)
+set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${CMAKE_BINARY_DIR}/package.stamp)
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 
 add_custom_command(TARGET quandrix POST_BUILD

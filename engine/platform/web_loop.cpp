@@ -38,6 +38,7 @@ void Frame() {
   if (now - loop.last < 0.9 / fps) return;
   float dt = float(std::min(0.1, now - loop.last));
   loop.last = now;
+  double start = emscripten_get_now();
 
   app.sdlInput().BeginFrame();
   SDL_Event e;
@@ -56,6 +57,8 @@ void Frame() {
   loop.input->AfterFrame();
   // The saved game is copied out to IndexedDB after the frame that changed it.
   if (loop.store && loop.store->TakeStale()) EM_ASM(Module.qxSyncStore());
+  // The page keeps the recent frames' work times (ms) for the benchmarks.
+  EM_ASM(Module.qxFrameDone($0), emscripten_get_now() - start);
 }
 
 }  // namespace

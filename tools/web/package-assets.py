@@ -5,7 +5,9 @@ character of the assets and sources; the emoji font keeps the emoji found there.
 again only when the character set or a source font changed."""
 import argparse
 import hashlib
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,8 +24,36 @@ def used_characters():
             for name in files:
                 if name.endswith(exts):
                     with open(os.path.join(dirpath, name), encoding="utf-8", errors="ignore") as f:
-                        chars.update(ch for ch in f.read() if ord(ch) > 0x7E)
+                        text = f.read()
+                    chars.update(ch for ch in text if ord(ch) > 0x7E)
+                    chars.update(escaped_characters(text, name.endswith(".json")))
     return chars
+
+
+def escaped_characters(text, is_json):
+    """Characters written as escapes: backslash-u in JSON (surrogate pairs too), backslash-u and -U in C++."""
+    if is_json:
+        try:
+            found = set()
+            walk(json.loads(text), found)
+            return found
+        except ValueError:
+            pass
+    found = {chr(int(h, 16)) for h in re.findall(r"\\U([0-9a-fA-F]{8})", text)}
+    found |= {chr(int(h, 16)) for h in re.findall(r"\\u([0-9a-fA-F]{4})", text) if not 0xD800 <= int(h, 16) < 0xE000}
+    return {c for c in found if ord(c) > 0x7E}
+
+
+def walk(value, found):
+    if isinstance(value, str):
+        found.update(ch for ch in value if ord(ch) > 0x7E)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            walk(k, found)
+            walk(v, found)
+    elif isinstance(value, list):
+        for v in value:
+            walk(v, found)
 
 
 def unicodes(chars, ranges=()):
@@ -33,7 +63,11 @@ def unicodes(chars, ranges=()):
     return ",".join("U+%04X" % p for p in sorted(points))
 
 
+changed = False
+
+
 def subset(font, out, codes, stamp_dir):
+    global changed
     key = hashlib.sha256((codes + font + str(os.path.getmtime(font))).encode()).hexdigest()
     stamp = os.path.join(stamp_dir, "." + os.path.basename(out) + ".subset")
     if os.path.exists(out) and os.path.exists(stamp) and open(stamp).read() == key:
@@ -44,12 +78,14 @@ def subset(font, out, codes, stamp_dir):
     if subprocess.run(cmd).returncode != 0:
         sys.exit("package-assets: cutting %s failed" % font)
     os.replace(tmp, out)
+    changed = True
     with open(stamp, "w") as f:
         f.write(key)
 
 
 def copy_tree(src, dst, skip):
     """Mirrors src into dst (skipping the `skip` top-level folder), removing what src no longer has."""
+    global changed
     for dirpath, dirs, files in os.walk(src):
         rel = os.path.relpath(dirpath, src)
         if rel == ".":
@@ -61,6 +97,7 @@ def copy_tree(src, dst, skip):
             s, d = os.path.join(dirpath, name), os.path.join(dst, rel, name)
             if not os.path.exists(d) or os.path.getmtime(s) > os.path.getmtime(d) or os.path.getsize(s) != os.path.getsize(d):
                 shutil.copy2(s, d)
+                changed = True
     for dirpath, dirs, files in os.walk(dst, topdown=False):
         rel = os.path.relpath(dirpath, dst)
         if rel.split(os.sep)[0] == skip:
@@ -68,6 +105,7 @@ def copy_tree(src, dst, skip):
         for name in files:
             if not name.startswith(".") and not os.path.exists(os.path.join(src, rel, name)):
                 os.remove(os.path.join(dirpath, name))
+                changed = True
 
 
 def main():
@@ -84,6 +122,11 @@ def main():
     subset(a.regular, os.path.join(fonts, "regular.ttf"), text, fonts)
     subset(a.bold, os.path.join(fonts, "bold.ttf"), text, fonts)
     subset(a.emoji, os.path.join(fonts, "emoji.ttf"), emoji, fonts)
+    # The page's data file is packed again only when something in the folder changed.
+    stamp = os.path.join(os.path.dirname(os.path.abspath(a.out)), "package.stamp")
+    if changed or not os.path.exists(stamp):
+        with open(stamp, "w") as f:
+            f.write("")
 
 
 if __name__ == "__main__":

@@ -35,6 +35,13 @@
     if (Module.onFirstFrame) Module.onFirstFrame();
   };
 
+  Module.qxFrameTimes = [];
+  Module.qxFrameDone = function (ms) {
+    var t = Module.qxFrameTimes;
+    t.push(ms);
+    if (t.length > 1200) t.splice(0, t.length - 600);
+  };
+
   var trapped = false, leaving = false;
   // The back gesture pops a history entry of our own: it becomes the back key and is set again.
   Module.qxArmBack = function () {
