@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: deps build play test bench soak fuzz clean web serve-web test-web
+.PHONY: deps build play test bench soak fuzz clean web serve-web test-web bench-web
 
 deps:
 	@bash tools/install-deps.sh
@@ -54,6 +54,10 @@ serve-web:
 # two fingers. Not part of `make test` (the web libraries take minutes to build the first time).
 test-web: web
 	@bash tests/web/run.sh
+
+# Download size, page load to first frame and the falling apples' frame times in Chromium.
+bench-web: web
+	@bash bench/web.sh
 
 clean:
 	@rm -rf $(BUILD) build-debug build-asan build-fuzz build-web
