@@ -1,5 +1,5 @@
-// Frame CPU time on the heaviest levels of the first series (mean and 99th percentile), and the
-// resident memory after opening every level of the series one after another.
+// Frame CPU time on the heaviest levels (mean and 99th percentile), and the resident memory after
+// opening every level of the first series one after another.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/button.h"
 
 namespace {
 
@@ -32,6 +33,21 @@ void Frame(qx::Engine& e) {
   e.input.BeginFrame();
 }
 
+double TimedFrame(qx::Engine& e) {
+  auto start = std::chrono::steady_clock::now();
+  Frame(e);
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, std::vector<double>& us) {
+  if (us.empty()) return;
+  std::sort(us.begin(), us.end());
+  double mean = 0;
+  for (double v : us) mean += v;
+  state.counters["mean_us"] = mean / double(us.size());
+  state.counters["p99_us"] = us[size_t(double(us.size() - 1) * 0.99)];
+}
+
 // Steps a level for 10 s of game time with a finger sweeping across it, timing every frame.
 void BM_LevelFrame(benchmark::State& state, const char* scene) {
   qx::Log::SetQuiet(true);
@@ -47,21 +63,45 @@ void BM_LevelFrame(benchmark::State& state, const char* scene) {
       if (f % 60 == 0) engine.input.PointerDown(0, {100 + 880 * t, 400 + 1000 * t});
       else if (f % 60 == 30) engine.input.PointerUp(0);
       else engine.input.PointerMove(0, {100 + 880 * t, 400 + 1000 * t});
-      auto start = std::chrono::steady_clock::now();
-      Frame(engine);
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      us.push_back(TimedFrame(engine));
     }
   }
-  if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  double mean = 0;
-  for (double v : us) mean += v;
-  state.counters["mean_us"] = mean / double(us.size());
-  state.counters["p99_us"] = us[size_t(double(us.size() - 1) * 0.99)];
+  Report(state, us);
 }
 BENCHMARK_CAPTURE(BM_LevelFrame, falling_apples_Level7, "Level7")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_LevelFrame, pinch_truck_Level29, "Level29")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_LevelFrame, staged_drag_Level2, "Level2")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sugar jar: opened, then three pours of three pieces each, timed from the first pour until
+// just before the level-complete screen, with the nine pieces tumbling into the cup.
+void BM_SugarPourFrame(benchmark::State& state) {
+  qx::Log::SetQuiet(true);
+  std::vector<double> us;
+  for (auto _ : state) {
+    qx::Engine engine;
+    if (!engine.LoadSceneNow("StartScreen") || !engine.LoadSceneNow("Level70")) {
+      state.SkipWithError("scene did not load");
+      break;
+    }
+    Frame(engine);  // the level hooks up its jar on its first frame
+    qx::Object* jar = engine.Find("openBtn");
+    qx::Button* open = jar ? jar->GetComponent<qx::Button>() : nullptr;
+    if (!open) {
+      state.SkipWithError("Level70 has no openBtn");
+      break;
+    }
+    open->OnClickInvoke();
+    Frame(engine);
+    for (int f = 0; f < 300; ++f) {
+      const bool tipped = f < 30 || (f >= 40 && f < 70) || f >= 80;
+      engine.input.orientation = tipped ? qx::DeviceOrientation::LandscapeLeft : qx::DeviceOrientation::Portrait;
+      us.push_back(TimedFrame(engine));
+    }
+    if (!engine.Find("sugar9")) state.SkipWithError("the three pours did not happen");
+  }
+  Report(state, us);
+}
+BENCHMARK(BM_SugarPourFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WalkFirstSeriesRss(benchmark::State& state) {
   qx::Log::SetQuiet(true);

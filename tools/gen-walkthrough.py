@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Writes one QA script that walks every level from a fresh store, level after level.
 
-A level with a walkthrough of its own (tests/qa/levels/levelN.qs) is solved by those lines; a
-stand-in level is passed by its button. Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
+Every level is solved by the lines of its own walkthrough (tests/qa/levels/levelN.qs); a level
+without one is an error. Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
 
 With --lang tr the game runs in Turkish: the script first sets the language (nothing in the game
 reads the stored "lang" back, so a stored value alone would leave it English), and every expected
 text that the English string table holds is expected as the Turkish table has it instead. Texts
-that a level writes itself, not from the table, stay as they are. Either way a level whose scene
-has a "_Turkish" variant is expected in that variant, which the game opens whatever the language.
+that a level writes itself, not from the table, stay as they are.
 """
 import json
 import pathlib
@@ -63,11 +62,6 @@ class Translator:
             if m:
                 return tr.replace("{0}", m.group(1))
         return text
-
-
-def scene_name(n):
-    base = f"Level{n}"
-    return base + "_Turkish" if (repo / "assets" / "scenes" / f"{base}_Turkish.json").exists() else base
 
 
 def unquote(word, where):
@@ -129,8 +123,7 @@ def main(argv):
                 if line.strip():
                     lines.append(translate_line(line, translate, f"{own.relative_to(repo)}:{i}"))
         else:
-            lines += [f"open-level {n}", "wait 0.2", f"expect scene {scene_name(n)}", "tap passButton", "wait 3.2",
-                      "expect scene NextLevel"]
+            fail(f"level index {n} has no walkthrough: {own.relative_to(repo)} is missing")
     lines.append("expect no-log-errors")
     out.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"{out}: {len(lines)} lines")

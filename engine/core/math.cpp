@@ -1,8 +1,21 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace qx {
+
+float Angle(Vec2 from, Vec2 to) {
+  float denominator = std::sqrt((from.x * from.x + from.y * from.y) * (to.x * to.x + to.y * to.y));
+  if (denominator < 1e-15f) return 0;
+  float dot = std::clamp((from.x * to.x + from.y * to.y) / denominator, -1.0f, 1.0f);
+  return std::acos(dot) * 57.29578f;
+}
+
+float SignedAngle(Vec2 from, Vec2 to) {
+  float cross = from.x * to.y - from.y * to.x;
+  return cross < 0 ? -Angle(from, to) : Angle(from, to);
+}
 
 static int HexDigit(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';

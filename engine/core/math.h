@@ -24,6 +24,12 @@ struct Vec2 {
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
+/// Unsigned angle in degrees (0..180) between two vectors; 0 when either is (nearly) zero.
+float Angle(Vec2 from, Vec2 to);
+/// Angle in degrees from `from` to `to`, counter-clockwise positive (-180..180). An exact
+/// reversal counts as +180; a (nearly) zero vector gives 0.
+float SignedAngle(Vec2 from, Vec2 to);
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;

@@ -40,21 +40,22 @@ std::vector<std::string> Split(const std::string& path) {
   }
 }
 
-// Whether the object's own name and its ancestors' names end with `parts`.
-bool PathEndsWith(const Object& o, const std::vector<std::string>& parts) {
+// Whether the object's own name and its ancestors' names end with `parts`; `anchored` asks for
+// the whole path from the scene root.
+bool PathEndsWith(const Object& o, const std::vector<std::string>& parts, bool anchored) {
   const Object* cur = &o;
   for (size_t i = parts.size(); i-- > 0;) {
     if (!cur || !cur->Parent() || cur->name != parts[i]) return false;  // a root is not part of a path
     cur = cur->Parent();
   }
-  return true;
+  return !anchored || !cur->Parent();
 }
 
-void Collect(Object& o, const std::vector<std::string>& parts, std::vector<Object*>& out) {
+void Collect(Object& o, const std::vector<std::string>& parts, bool anchored, std::vector<Object*>& out) {
   for (auto& ch : o.Children()) {
     if (ch->destroyRequested()) continue;
-    if (PathEndsWith(*ch, parts)) out.push_back(ch.get());
-    Collect(*ch, parts, out);
+    if (PathEndsWith(*ch, parts, anchored)) out.push_back(ch.get());
+    Collect(*ch, parts, anchored, out);
   }
 }
 
@@ -62,11 +63,13 @@ void Collect(Object& o, const std::vector<std::string>& parts, std::vector<Objec
 
 std::vector<Object*> QaContext::FindAll(const std::string& nameOrPath) {
   std::vector<Object*> out;
-  auto parts = Split(nameOrPath);
+  // A leading "/" anchors the path at the scene root.
+  bool anchored = !nameOrPath.empty() && nameOrPath[0] == '/';
+  auto parts = Split(anchored ? nameOrPath.substr(1) : nameOrPath);
   for (auto& p : parts)
     if (p.empty()) return out;
-  Collect(engine().SceneRoot(), parts, out);
-  Collect(engine().PersistentRoot(), parts, out);
+  Collect(engine().SceneRoot(), parts, anchored, out);
+  Collect(engine().PersistentRoot(), parts, anchored, out);
   return out;
 }
 

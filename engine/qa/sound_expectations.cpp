@@ -1,4 +1,5 @@
 // "expect sound NAME": a sound of that name was asked to play since the last such check.
+// "expect no-sound": nothing was asked to play since the last sound check.
 #include "engine/audio/audio.h"
 #include "engine/qa/commands.h"
 
@@ -16,6 +17,17 @@ const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& 
     got += (got.empty() ? "" : ", ") + p.name;
   }
   return ctx.Mismatch("sound " + QaQuote(want), got.empty() ? "no sound" : got);
+});
+
+const bool registeredNone = QaExpectations::Register("no-sound", "", [](QaContext& ctx, const QaArgs&) {
+  size_t& at = ctx.Cursor("sounds");
+  if (at > Audio::Get().Played().size()) at = 0;
+  auto played = Audio::Get().PlayedSince(at);
+  at += played.size();
+  if (played.empty()) return true;
+  std::string got;
+  for (auto& p : played) got += (got.empty() ? "" : ", ") + p.name;
+  return ctx.Mismatch("no sound", got);
 });
 
 }  // namespace

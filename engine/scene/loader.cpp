@@ -191,6 +191,12 @@ void BindComponent(Object& obj, const std::string& typeName, const Json& fields,
     if (skipTypeKey && key == "type") continue;
     if (key == "comment") continue;
     ctx.field = typeName + "." + key;
+    if (key == "enabled") {  // any component may start disabled
+      bool on = true;
+      FieldCodec<bool>::Read(value, on, ctx);
+      raw->SetEnabled(on);
+      continue;
+    }
     const FieldInfo* f = type->FindField(key);
     if (!f) ctx.Fail("unknown field");
     f->read(*raw, value, ctx);

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes and templates as data: assets/scenes/NAME.json and assets/templates/NAME.json.
 // A file that names an unknown component, field, sprite, sound, template or object fails with
-// one error naming the file, the object and the field.
+// one error naming the file, the object and the field. Any component entry may carry
+// "enabled": false to start disabled.
 #include <memory>
 #include <set>
 #include <string>

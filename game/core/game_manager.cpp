@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -66,6 +67,35 @@ int GameManager::SceneNumber(int levelIndex) const {
   return currentLanguageLevelList[std::clamp(levelIndex, 0, count - 1)];
 }
 
+int GameManager::LevelOnScreen(int levelIndex) const {
+  int count = int(currentLanguageLevelList.size());
+  return count == 0 ? levelIndex : std::min(levelIndex, count - 1);
+}
+
+bool GameManager::IsLastLevel(int levelIndex) const {
+  return !currentLanguageLevelList.empty() && levelIndex >= int(currentLanguageLevelList.size()) - 1;
+}
+
+int GameManager::SceneNumberOfName(const std::string& sceneName) {
+  static const std::regex level(R"(Level(0|[1-9][0-9]{0,8})(_Turkish)?)");
+  std::smatch m;
+  return std::regex_match(sceneName, m, level) ? std::stoi(m[1].str()) : -1;
+}
+
+GameManager::ShownLevel GameManager::LevelShown(const std::string& activeScene) const {
+  ShownLevel shown;
+  if (int n = SceneNumberOfName(activeScene); n >= 0) {
+    auto& list = currentLanguageLevelList;
+    auto at = std::find(list.begin(), list.end(), n);
+    shown.scene = n;
+    shown.index = at != list.end() ? int(at - list.begin()) : LevelOnScreen(currentLevel);
+  } else if (currentLevel >= 0 && !currentLanguageLevelList.empty()) {
+    shown.index = LevelOnScreen(currentLevel);
+    shown.scene = currentLanguageLevelList[shown.index];
+  }
+  return shown;
+}
+
 void GameManager::Load(const std::string& scene) {
   auto* e = Engine::Current();
   // A second request in the frame of the first would load twice; the first one wins.
@@ -83,7 +113,9 @@ void GameManager::OpenLevel(int levelIndex) {
   }
   int index = std::max(-1, levelIndex);
   currentLevel = index;
-  if (_lastUnlockedLevel < index) setLastUnlockedLevel(index);
+  // Past the end the last level plays again; the saved progress never names a level beyond it.
+  int unlock = LevelOnScreen(index);
+  if (_lastUnlockedLevel < unlock) setLastUnlockedLevel(unlock);
   std::string scene = "StartScreen";
   if (index != -1) {
     if (currentLanguageLevelList.empty()) {
@@ -118,12 +150,12 @@ void GameManager::OpenRateLevel() {
 
 void GameManager::LevelPassed() {
   Analytics::CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
-  SetLevelNotSkipped(currentLevel);
+  SetLevelNotSkipped(LevelOnScreen(currentLevel));
   Load("NextLevel");
 }
 
 void GameManager::SkipLevel() {
-  SetLevelSkipped(currentLevel);
+  SetLevelSkipped(LevelOnScreen(currentLevel));
   OpenLevel(currentLevel + 1);
 }
 

@@ -49,6 +49,18 @@ class GameManager : public Component {
 
   /// Scene number of a level index, clamped to the list (what analytics and loads use).
   int SceneNumber(int levelIndex) const;
+  /// The list position of the level that an index plays: past the end of the list, the last one.
+  int LevelOnScreen(int levelIndex) const;
+  /// The last level of the list, or an index past it: solving it finishes the game.
+  bool IsLastLevel(int levelIndex) const;
+  /// The number in a level scene's name ("Level12", "Level12_Turkish"); -1 for any other scene.
+  static int SceneNumberOfName(const std::string& sceneName);
+  /// The level whose texts a screen shows: a level scene its own, any other screen the level last
+  /// opened; both -1 when there is none (start screen).
+  struct ShownLevel {
+    int scene = -1, index = -1;
+  };
+  ShownLevel LevelShown(const std::string& activeScene) const;
   /// Set by the shop; the next scene opened through OpenLevel offers a rewarded video.
   static inline bool shopVisited = false;
   /// After the scene that OpenLevel loaded is created: the one offer of a video after a shop visit.

@@ -4,6 +4,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
@@ -86,9 +87,13 @@ void Strings::Reset() {
   gTable.reset();
 }
 
-static int LevelNumber() {
-  auto* gm = GameManager::instance.Get();
-  return (gm ? gm->currentLevel : -1) + 1;
+// A level screen shows its own texts, whatever index opened it (past the end of the list the last
+// level plays again); other screens show those of the level last opened.
+static GameManager::ShownLevel LevelShown() {
+  const std::string& scene = Engine::Current()->ActiveSceneName();
+  if (auto* gm = GameManager::instance.Get()) return gm->LevelShown(scene);
+  int n = GameManager::SceneNumberOfName(scene);
+  return {n, n};
 }
 
 void LocalizeMe::OnStart() {
@@ -97,20 +102,22 @@ void LocalizeMe::OnStart() {
     Log::Error("LocalizeMe on \"" + object().Path() + "\" has no text to fill");
     return;
   }
-  int n = LevelNumber();
+  GameManager::ShownLevel shown = LevelShown();
+  int n = shown.index + 1;
+  std::string key = std::to_string(shown.scene + 1);
   std::optional<std::string> value;
   switch (itemType) {
     case ItemType::title:
       if (auto f = Strings::Get("level_title")) value = Strings::Format(*f, n);
       break;
     case ItemType::question:
-      value = Strings::Get("question_" + std::to_string(n));
+      value = Strings::Get("question_" + key);
       break;
     case ItemType::hint:
-      value = Strings::Get("hint_" + std::to_string(n));
+      value = Strings::Get("hint_" + key);
       break;
     case ItemType::endText:
-      value = Strings::Get("endText_" + std::to_string(n));
+      value = Strings::Get("endText_" + key);
       break;
     case ItemType::customWithLevel:
       value = Strings::Format(customKey, n);
@@ -127,7 +134,7 @@ void LocalizeMe::Bind(Binder& b) {
 }
 
 void TitleAutoRename::OnStart() {
-  if (auto* text = object().GetComponent<Text>()) text->SetText("LEVEL " + std::to_string(LevelNumber()));
+  if (auto* text = object().GetComponent<Text>()) text->SetText("LEVEL " + std::to_string(LevelShown().index + 1));
 }
 
 QX_COMPONENT(LocalizeMe);

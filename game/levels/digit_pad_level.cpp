@@ -36,11 +36,13 @@ void DigitPadLevel::OnDigit(int digit) {
 void DigitPadLevel::OnClear() {
   if (ClickOnClear()) Click();
   if (auto* t = inputField.Get()) t->text.clear();
+  Cleared();
 }
 
 void DigitPadLevel::OnOk() {
-  if (ClickOnOk()) Click();
+  // Once answered, OK is dead: no sound either.
   if (over_) return;
+  if (ClickOnOk()) Click();
   Object* field = inputField ? inputField->gameObject() : gameObject();
   Vec2 at = field->Position();
   if (Entry() == Answer()) {

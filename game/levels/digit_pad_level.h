@@ -30,6 +30,8 @@ class DigitPadLevel : public Component {
   virtual int MaxLength() const { return 5; }
   virtual bool ClickOnClear() const { return false; }
   virtual bool ClickOnOk() const { return false; }
+  /// Runs after a clear has emptied the entry.
+  virtual void Cleared() {}
   virtual void RightAnswer(Vec2 at) = 0;
   virtual void WrongAnswer(Vec2 at) = 0;
 

@@ -1,5 +1,5 @@
-// The game's QA commands: opening levels, coins, markers, analytics, the ad switches and the
-// video card, and "expect sound" that also takes the game's sound-type names.
+// The game's QA commands: opening and passing levels, coins, markers, analytics, the ad switches
+// and the video card, and "expect sound" that also takes the game's sound-type names.
 #include <cmath>
 #include <mutex>
 
@@ -44,6 +44,16 @@ bool OpenLevel(QaContext& ctx, const QaArgs& a) {
   gm->OpenLevel(a.Int("INDEX"));
   for (auto& line : ctx.TakeLog("open-level"))
     if (line.level != LogLevel::Info) return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
+  return true;
+}
+
+// What the end of a correct marker does; reaches the level-complete screen of a level whatever
+// its own puzzle is.
+bool LevelPassed(QaContext& ctx, const QaArgs&) {
+  auto* gm = Manager(ctx, "level-passed");
+  if (!gm) return false;
+  if (gm->currentLevel < 0) return ctx.Fail("level-passed: no level has been opened");
+  gm->LevelPassed();
   return true;
 }
 
@@ -141,6 +151,7 @@ bool ExpectSound(QaContext& ctx, const QaArgs& a) {
 
 const bool registered = [] {
   QaCommands::Register("open-level", "INDEX:int", OpenLevel);
+  QaCommands::Register("level-passed", "", LevelPassed);
   QaExpectations::Register("coins", "N:int", ExpectCoins);
   QaExpectations::Register("markers", "correct|wrong N:int", ExpectMarkers);
   QaExpectations::Register("analytics", "NAME PARAMS...", ExpectAnalytics);

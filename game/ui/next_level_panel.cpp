@@ -17,6 +17,10 @@ void NextLevelPanel::GoToNextLevel() {
 }
 
 void NextLevelPanel::OnStart() {
+  if (auto* done = allDone.Get()) {
+    auto* gm = GameManager::instance.Get();
+    done->SetActive(gm && gm->IsLastLevel(gm->currentLevel));
+  }
   if (auto* next = nextButton.Get()) {
     Weak<Button> weak(next);
     next->onClick.AddListener(this, [this, weak] {
@@ -34,7 +38,9 @@ void NextLevelPanel::OnStart() {
 }
 
 void NextLevelPanel::Bind(Binder& b) {
-  b.Field("nextButton", &NextLevelPanel::nextButton).Field("adIcon", &NextLevelPanel::adIcon);
+  b.Field("nextButton", &NextLevelPanel::nextButton)
+      .Field("adIcon", &NextLevelPanel::adIcon)
+      .Field("allDone", &NextLevelPanel::allDone);
 }
 
 void NextLevelWhoosh::PlayWoohs() {

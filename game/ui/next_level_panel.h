@@ -9,6 +9,8 @@ namespace qx {
 class NextLevelPanel : public Component {
  public:
   Weak<Button> nextButton, adIcon;
+  /// Says that every level is done; shown only after the last level of the list.
+  Weak<Object> allDone;
   void GoToNextLevel();
   void OnStart() override;
   static void Bind(Binder& b);

@@ -68,8 +68,9 @@ good = levels[0] if levels else 0
 for kind, field_re, missing in [("sprite", r'"sprite": "[^"]+"', '"sprite": "noSuchSprite"'),
                                 ("sound", r'"(\w*[sS]ound\w*|clip)": "(?!sound)[a-z][A-Za-z0-9_]*"', None)]:
     target = None
-    for p in sorted((assets / "scenes").glob("Level*.json"), key=lambda p: int(re.sub(r"\D", "", p.stem) or 0)):
-        n = int(re.sub(r"\D", "", p.stem) or -1)
+    numbered = [p for p in (assets / "scenes").glob("Level*.json") if re.fullmatch(r"Level\d+", p.stem)]
+    for p in sorted(numbered, key=lambda p: int(p.stem[5:])):
+        n = int(p.stem[5:])
         if n != good and re.search(field_re, p.read_text(encoding="utf-8")):
             target = (p.name, n)
             break

@@ -1,6 +1,10 @@
 // The interpreter on a tiny scene: taps reach buttons, expectations pass and fail with FILE:LINE.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "qa_fixture.h"
@@ -103,6 +107,10 @@ TEST_F(QaRunnerTest, SharedNamesMeanTheOneShownOrNeedAPath) {
   EXPECT_EQ(runner().error(), "tiny.qs:1: target \"panel/bg\" is hidden");
   EXPECT_FALSE(Run("tap card/nothing"));
   EXPECT_EQ(runner().error(), "tiny.qs:1: unknown target \"card/nothing\" in scene \"Tiny\"");
+  // A leading "/" anchors the path at the scene root.
+  EXPECT_TRUE(Run("tap /card/bg\nexpect shown /card\nexpect hidden /panel/bg")) << runner().error();
+  EXPECT_FALSE(Run("tap /bg"));
+  EXPECT_EQ(runner().error(), "tiny.qs:1: unknown target \"/bg\" in scene \"Tiny\"");
 }
 
 TEST_F(QaRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
@@ -144,6 +152,18 @@ TEST_F(QaRunnerTest, ExpectLogSeesWhatWasLoggedBeforeTheScriptBegan) {
   Log::Info("start-up line 4711");
   QaRunner fresh(host());
   EXPECT_TRUE(fresh.RunText("expect log start-up line 4711", "fresh.qs")) << fresh.error();
+}
+
+TEST_F(QaRunnerTest, ExpectNoSoundSeesOnlySoundsSinceTheLastCheck) {
+  std::filesystem::create_directories(Assets::Path("sounds"));
+  std::ofstream(Assets::Path("sounds/sounds.json")) << R"({"beep": {"file": "beep.wav", "group": "sound"}})";
+  Audio::Get().ReloadManifest();
+  Run("expect no-sound");  // takes whatever earlier tests played
+  ASSERT_TRUE(Run("expect no-sound")) << runner().error();
+  Audio::Get().Play("beep");
+  EXPECT_FALSE(Run("expect no-sound"));
+  EXPECT_EQ(runner().error(), "tiny.qs:1: expected no sound, got beep");
+  EXPECT_TRUE(Run("expect no-sound")) << runner().error();
 }
 
 TEST_F(QaRunnerTest, ExpectUrlSeesOnlyUrlsOpenedSinceTheLastCheck) {

@@ -117,7 +117,9 @@ TEST_F(GameManagerTest, OpeningPastTheEndReplaysTheLastSceneAndTheNextStartClamp
   gm->OpenLevel(8);
   EXPECT_EQ(engine->ActiveSceneName(), "Level7");
   EXPECT_EQ(gm->currentLevel, 8);
-  EXPECT_EQ(gm->lastUnlockedLevel(), 8);
+  // The saved progress never names a level past the end of the list.
+  EXPECT_EQ(gm->lastUnlockedLevel(), 7);
+  EXPECT_EQ(store.GetInt("lastUnlockedLevel"), 7);
   EXPECT_EQ(Analytics::Sent().back().params, (AnalyticsParams{{"Level", 7}}));
 
   Restart();

@@ -49,7 +49,7 @@ TEST_F(StringsTest, LocalizeMeFillsItsTextOnceFromTheLevelNumber) {
       {"empty custom key keeps the authored text", 2, ItemType::custom, "", "authored"},
       {"title on the start screen", -1, ItemType::title, "", "Level 0"},
   };
-  GameManager* gm = MakeManager();
+  GameManager* gm = MakeManager([](GameManager& m) { m.maxLevel = 78; });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     gm->currentLevel = c.currentLevel;

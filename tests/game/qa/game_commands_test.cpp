@@ -73,6 +73,17 @@ expect scene StartScreen
       << runner->error();
 }
 
+TEST_F(GameCommandsTest, LevelPassedLoadsTheLevelCompleteScreenOfTheOpenLevel) {
+  StartGame();
+  EXPECT_EQ(Failure("level-passed"), "game.qs:1: level-passed: no level has been opened");
+  EXPECT_TRUE(Run(R"(
+open-level 2
+level-passed
+expect scene NextLevel
+expect analytics LevelCompleted Level=2
+)")) << runner->error();
+}
+
 TEST_F(GameCommandsTest, CommandsNeedARunningGameManager) {
   EXPECT_EQ(Failure("expect coins 50"), "game.qs:1: expect coins: no GameManager is running (the start scene carries it)");
   EXPECT_EQ(Failure("open-level 0"), "game.qs:1: open-level: no GameManager is running (the start scene carries it)");

@@ -13,6 +13,7 @@ expect scale title 1 1 0.015
 
 tap playButton
 expect sound buttonClick
+expect no-sound
 expect text title "Let's go!"
 expect sprite picture star
 screenshot demo.png

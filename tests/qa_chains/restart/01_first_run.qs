@@ -12,7 +12,8 @@ ads mediation on
 open-level 40
 wait 0.2
 expect scene Level40
-tap passButton
+shake
+tap btn
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+
+#include "engine/ui/button.h"
+
+namespace qx {
+
+class Level44 : public Component {
+ public:
+  Weak<Object> cats;  ///< the row that slides
+  Weak<Button> cat1, cat2, cat3, cat4;
+
+  static constexpr float threshold = 0.2f;  ///< viewport width a left swipe must cover
+
+  void OnStart() override;
+  void OnUpdate() override;
+  static void Bind(Binder& b);
+
+  bool Slided() const { return slided; }
+
+ private:
+  void Slide();
+  bool slided = false;
+  bool over = false;
+  std::optional<float> startX;
+  float slideAmount = 0;
+};
+
+}  // namespace qx

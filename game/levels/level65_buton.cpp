@@ -1,0 +1,35 @@
+// Two pictures that look the same except for one small spot. The spot is a button: tapping it
+// circles the difference, and a second later the level passes.
+#include "game/levels/level65_buton.h"
+
+#include "engine/core/log.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level65_Buton::OnStart() {
+  auto* button = gameObject()->GetComponent<Button>();
+  if (!button) {
+    Log::Error(gameObject()->Path() + ": Level65_Buton needs a Button on its own object");
+    return;
+  }
+  Weak<Button> weak(button);
+  button->onClick.AddListener(this, [this, weak] {
+    if (!weak || !weak->interactable) return;
+    weak->interactable = false;
+    if (circle) circle->SetActive(true);
+    ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+      auto* gm = GameManager::instance.Get();
+      Object* parent = gameObject()->Parent();
+      if (gm) RightAnswerAt(gm->correctPrefab, gameObject()->Position(), parent ? *parent : *gameObject());
+    });
+  });
+}
+
+void Level65_Buton::Bind(Binder& b) { b.Field("circle", &Level65_Buton::circle); }
+
+QX_COMPONENT(Level65_Buton);
+
+}  // namespace qx

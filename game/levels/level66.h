@@ -1,0 +1,32 @@
+#pragma once
+#include "game/interaction/button_extended.h"
+#include "game/levels/pull_gesture.h"
+
+namespace qx {
+
+class Level66 : public Component {
+ public:
+  /// The wallet in the pocket; its object also has a button (off until it is out) and an animator.
+  Weak<ButtonExtended> walletBtn;
+  Weak<Object> newMoneys;  ///< the money on the counter, shown at the end
+
+  /// Up and to the left, out of the pocket's opening, longer than 0.07 of the screen.
+  static bool PullsOut(Vec2 pull) {
+    float angle = PullAngle(pull);
+    return angle > -90 && angle < -15 && PullDistance(pull) > 0.07f;
+  }
+  Vec2 walletHoldVector() const { return wallet.Vector(); }
+
+  void OnStart() override;
+  void OnUpdate() override;
+  static void Bind(Binder& b);
+
+ private:
+  void WalletOut();
+  void Pay();
+  PullGesture wallet;
+  bool over = false;
+  bool paid = false;
+};
+
+}  // namespace qx

@@ -1,0 +1,51 @@
+// "Type the smallest three-digit number": the pad takes only three digits, so 100 looks like
+// the answer. The minus sign lying beside the display can be dragged in front of 999: -999.
+#include "game/levels/level76.h"
+
+#include "game/core/game_manager.h"
+#include "game/interaction/draggable_item.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level76::OnStart() {
+  DigitPadLevel::OnStart();
+  if (TriggerEmitter* m = minus.Get()) {
+    minusStartPos = m->gameObject()->Position();
+    m->OnTriggerStay2d.AddListener(this, [this](Collider2D&) { MinusTouching(); });
+  }
+}
+
+void Level76::MinusTouching() {
+  Text* field = inputField.Get();
+  if (!field || field->text != "999") return;
+  field->text = "-999";
+  if (minus) minus->gameObject()->SetActive(false);
+}
+
+// The minus comes back only once it was used up; a minus lying somewhere stays where it is.
+void Level76::Cleared() {
+  TriggerEmitter* m = minus.Get();
+  if (!m || m->gameObject()->activeSelf()) return;
+  Object* sign = m->gameObject();
+  sign->SetActive(true);
+  sign->SetPosition(minusStartPos);
+  if (auto* drag = sign->GetComponent<DraggableItem>()) drag->OnPointerUp();
+}
+
+void Level76::RightAnswer(Vec2 at) {
+  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, at, object());
+}
+
+void Level76::WrongAnswer(Vec2 at) {
+  if (auto* gm = GameManager::instance.Get()) WrongAnswerAt(gm->wrongPrefab, at, object());
+}
+
+void Level76::Bind(Binder& b) {
+  BindPad(b);
+  b.Field("maxLength", &Level76::maxLength).Field("minus", &Level76::minus);
+}
+
+QX_COMPONENT(Level76);
+
+}  // namespace qx

@@ -1,0 +1,102 @@
+// "Put three sugars in the tea!": there is no spoon. Open the jar, then tip the phone onto its
+// left side to pour; stand it up again before the next pour. Three pours, three sugars each.
+#include "game/levels/level81.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/engine.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level81::OnStart() {
+  Button* open = openBtn.Get();
+  if (!open) return;
+  Weak<Button> weak(open);
+  open->onClick.AddListener(this, [this, weak] {
+    if (state_ != State::Closed) return;
+    if (weak) weak->interactable = false;
+    state_ = State::Waiting1;
+    Show(kap3);
+  });
+}
+
+// Only landscape left (the jar's mouth pointing down) pours, and only portrait re-arms: lying
+// flat or turning the other way between pours counts for nothing.
+void Level81::OnUpdate() {
+  const DeviceOrientation o = GetInput().orientation;
+  const bool tipped = o == DeviceOrientation::LandscapeLeft, upright = o == DeviceOrientation::Portrait;
+  switch (state_) {
+    case State::Waiting1:
+      if (!tipped) return;
+      state_ = State::Dropped1;
+      Show(kap2);
+      ThrowSugars();
+      return;
+    case State::Dropped1:
+      if (upright) state_ = State::Waiting2;
+      return;
+    case State::Waiting2:
+      if (!tipped) return;
+      state_ = State::Dropped2;
+      Show(kap1);
+      ThrowSugars();
+      return;
+    case State::Dropped2:
+      if (upright) state_ = State::Waiting3;
+      return;
+    case State::Waiting3:
+      if (!tipped) return;
+      state_ = State::Dropped3;
+      ThrowSugars();
+      ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+        if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
+      });
+      return;
+    case State::Closed:
+    case State::Dropped3:
+      return;
+  }
+}
+
+void Level81::ThrowSugars() {
+  ThrowOne();
+  ExtensionMethods::WaitAndDo(this, 0.2f, [this] { ThrowOne(); });
+  ExtensionMethods::WaitAndDo(this, 0.4f, [this] { ThrowOne(); });
+}
+
+void Level81::ThrowOne() {
+  Object* from = throwPoint ? throwPoint.Get() : gameObject();
+  Object* piece = Engine::Current()->Instantiate(sugarPrefab, from->Position(), 0, gameObject());
+  if (!piece) return;
+  piece->name = "sugar" + std::to_string(++thrown_);
+  auto* body = piece->GetComponent<Rigidbody2D>();
+  if (!body) {
+    Log::Error(object().Path() + ": sugar template \"" + sugarPrefab.name + "\" has no Rigidbody2D to push");
+    return;
+  }
+  const Vec2 dir = ExtensionMethods::Rotate({-1, 0}, float(Random::Range(-30, 30)));
+  body->AddForce(dir * throwPower);
+}
+
+void Level81::Show(const SpriteRef& look) {
+  if (kap && !look.empty()) kap->SetSprite(look.name);
+}
+
+void Level81::Bind(Binder& b) {
+  b.Field("openBtn", &Level81::openBtn)
+      .Field("kap", &Level81::kap)
+      .Field("kap3", &Level81::kap3)
+      .Field("kap2", &Level81::kap2)
+      .Field("kap1", &Level81::kap1)
+      .Field("throwPoint", &Level81::throwPoint)
+      .Field("sugarPrefab", &Level81::sugarPrefab)
+      .Field("throwPower", &Level81::throwPower);
+}
+
+QX_COMPONENT(Level81);
+
+}  // namespace qx

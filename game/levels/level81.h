@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace qx {
+
+class Level81 : public Component {
+ public:
+  enum class State : int32_t { Closed, Waiting1, Dropped1, Waiting2, Dropped2, Waiting3, Dropped3 };
+
+  Weak<Button> openBtn;
+  Weak<Image> kap;
+  SpriteRef kap3, kap2, kap1;
+  Weak<Object> throwPoint;
+  TemplateRef sugarPrefab;
+  float throwPower = 500;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  static void Bind(Binder& b);
+
+  State state() const { return state_; }
+  /// Sugar pieces thrown so far.
+  int thrown() const { return thrown_; }
+
+ private:
+  /// One pour: three pieces, 0.2 s apart.
+  void ThrowSugars();
+  void ThrowOne();
+  void Show(const SpriteRef& look);
+
+  State state_ = State::Closed;
+  int thrown_ = 0;
+};
+
+}  // namespace qx
+
+QX_ENUM_NAMES(qx::Level81::State, "Closed", "Waiting1", "Dropped1", "Waiting2", "Dropped2", "Waiting3", "Dropped3");

@@ -1,0 +1,59 @@
+// "Light the candle!": the matchbox will not open with a tap. Slid open to the left it gives a
+// match, which is struck on the side of the box and carried to the wick.
+#include "game/levels/level81_other.h"
+
+#include "engine/physics/collider.h"
+#include "engine/tween/animator.h"
+#include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
+
+namespace qx {
+
+void Level81_other::OnStart() {
+  if (kibirtKutusu) kibirtKutusuPull.Listen(*kibirtKutusu, *this);
+  if (kibrit) kibrit->OnTriggerEnter2d.AddListener(this, [this](Collider2D& other) { MatchTouched(other); });
+}
+
+void Level81_other::OnUpdate() {
+  if (!kibirtKutusuPull.holding || over || !SlidesOpen(kiritKutusuVec())) return;
+  over = true;
+  OpenBox();
+}
+
+void Level81_other::OpenBox() {
+  if (kibirtKutusu) kibirtKutusu->gameObject()->SetActive(false);
+  if (bg) bg->SetSprite(kibritKutusuOpen.name);
+  if (kibrit) kibrit->gameObject()->SetActive(true);
+}
+
+void Level81_other::MatchTouched(Collider2D& other) {
+  Object* match = kibrit ? kibrit->gameObject() : nullptr;
+  if (!match) return;
+  const std::string& tag = other.gameObject()->tag;
+  if (tag == "Player") {
+    if (auto* image = match->GetComponent<Image>()) {
+      image->SetSprite(kibritBurning.name);
+      image->SetNativeSize();
+    }
+  } else if (tag == "Enemy") {
+    kibrit->SetEnabled(false);
+    if (auto* collider = match->GetComponent<Collider2D>()) collider->SetEnabled(false);
+    if (auto* animator = object().GetComponent<Animator>()) animator->Play("anim");
+    ExtensionMethods::WaitAndDo(this, 3, [this] {
+      if (GameManager* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
+    });
+  }
+}
+
+void Level81_other::Bind(Binder& b) {
+  b.Field("kibirtKutusu", &Level81_other::kibirtKutusu)
+      .Field("bg", &Level81_other::bg)
+      .Field("kibritKutusuOpen", &Level81_other::kibritKutusuOpen)
+      .Field("kibrit", &Level81_other::kibrit)
+      .Field("kibritBurning", &Level81_other::kibritBurning);
+}
+
+QX_COMPONENT(Level81_other);
+
+}  // namespace qx

@@ -1,0 +1,20 @@
+# Dice are not rolled by tapping: a shake of the phone turns every die to six, and a second later
+# the level passes.
+open-level 54
+wait 0.1
+expect scene Level54
+expect sprite zars[0] lv60_die1
+expect sprite zars[4] lv60_die4
+shake
+expect sprite zars[0] lv60_die6
+expect sprite zars[1] lv60_die6
+expect sprite zars[2] lv60_die6
+expect sprite zars[3] lv60_die6
+expect sprite zars[4] lv60_die6
+expect sound drum
+wait 0.8
+expect markers correct 0
+wait 0.3
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,16 @@
+# One apple is missing from the tree in the lower picture: tapping its spot circles it, and the tick
+# follows a second later.
+open-level 57
+wait 0.1
+expect scene Level57
+expect hidden circle
+tap button
+expect shown circle
+expect not-interactable button
+expect markers correct 0
+wait 0.9
+expect markers correct 0
+wait 0.2
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,12 @@
+# A kilo of cotton weighs the same as a kilo of iron: the "=" between them is the answer, and the
+# explanation shows with the tick.
+open-level 63
+wait 0.1
+expect scene Level63
+expect hidden explainer
+tap btn
+expect shown explainer
+expect markers correct 1
+expect not-interactable btn
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,29 @@
+# Four pairs, then the odd card shows two chicks: a slide down its middle cuts it into a pair.
+open-level 66
+wait 0.1
+expect scene Level66
+tap items[0]
+tap items[1]
+wait 1.1
+expect hidden items[0]
+tap items[2]
+tap items[3]
+wait 1.1
+tap items[5]
+tap items[6]
+wait 1.1
+tap items[7]
+tap items[8]
+wait 1.1
+expect sprite items[4] lvpull_face_twins
+expect shown splitStartBtn
+expect not-interactable items[4]
+press splitStartBtn
+move splitEndBtn
+release
+expect shown splitted
+expect hidden itemsRoot
+wait 1.6
+expect markers correct 1
+wait 3.2
+expect scene NextLevel

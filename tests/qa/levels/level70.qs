@@ -1,0 +1,34 @@
+# Open the jar, then pour three times: landscape left pours three sugars, portrait stands the
+# phone up for the next pour. One second after the ninth sugar the tea is sweet.
+open-level 70
+wait 0.1
+expect scene Level70
+orient 1
+expect sprite openBtn lv81sugar_jar_closed
+tap openBtn
+expect sprite openBtn lv81sugar_jar3
+expect not-interactable openBtn
+orient 3
+wait 0.5
+expect sprite openBtn lv81sugar_jar2
+expect shown sugar3
+expect hidden sugar4
+orient 1
+wait 0.1
+orient 3
+wait 0.5
+expect sprite openBtn lv81sugar_jar1
+expect shown sugar6
+expect hidden sugar7
+orient 1
+wait 0.1
+orient 3
+wait 0.5
+expect shown sugar9
+expect hidden sugar10
+expect markers correct 0
+wait 0.6
+expect markers correct 1
+orient 1
+wait 3.2
+expect scene NextLevel

@@ -1,0 +1,21 @@
+# The matchbox slides open to the left; the match is struck on the side of the box and lights the wick.
+open-level 71
+wait 0.1
+expect scene Level71
+expect hidden kibrit
+press kibirtKutusu
+move 240 530
+release
+expect hidden kibirtKutusu
+expect shown kibrit
+expect sprite bg lvpull_table_open
+press kibrit
+move 330 600
+expect sprite kibrit lvpull_match_burning
+move 730 980
+expect animation level anim
+release
+wait 3.1
+expect markers correct 1
+wait 3.2
+expect scene NextLevel
