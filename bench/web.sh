@@ -2,7 +2,7 @@
 # Figures of the browser build (make bench-web): serves build-web and measures it in Chromium.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${1:-$ROOT/build-web}
+BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
 NODE_DIR=$BUILD/e2e
 [ -d "$NODE_DIR/node_modules/playwright-core" ] || { mkdir -p "$NODE_DIR"; cp "$ROOT/tests/web/package.json" "$NODE_DIR/"; (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent); }
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

@@ -19,7 +19,6 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
 #ifdef __EMSCRIPTEN__
-#include "engine/platform/synced_prefs.h"
 #include "engine/platform/web_loop.h"
 #include "engine/platform/web_services.h"
 #endif
@@ -198,12 +197,7 @@ bool App::OpenStore(std::string& error) {
     auto store = std::make_unique<SqlitePrefStore>(path);
     if (store->Status() == PrefStatus::Degraded)
       Log::Warn("preference store " + path + " keeps changes in memory only: " + store->LastError());
-#ifdef __EMSCRIPTEN__
-    // The page's files live in memory; the loop copies the store out to IndexedDB after each write.
-    impl_->prefs = std::make_unique<SyncedPrefStore>(std::move(store));
-#else
     impl_->prefs = std::move(store);
-#endif
   }
   PrefStore::Set(impl_->prefs.get());
   return true;

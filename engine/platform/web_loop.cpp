@@ -10,7 +10,6 @@
 #include "engine/core/services.h"
 #include "engine/platform/app.h"
 #include "engine/platform/sdl_input.h"
-#include "engine/platform/synced_prefs.h"
 #include "engine/platform/web_input.h"
 
 namespace qx {
@@ -19,7 +18,6 @@ namespace {
 struct Loop {
   App* app = nullptr;
   std::unique_ptr<WebInput> input;
-  SyncedPrefStore* store = nullptr;
   double last = 0;  // seconds, page clock
   bool drewFirst = false;
 };
@@ -55,8 +53,6 @@ void Frame() {
     }
   }
   loop.input->AfterFrame();
-  // The saved game is copied out to IndexedDB after the frame that changed it.
-  if (loop.store && loop.store->TakeStale()) EM_ASM(Module.qxSyncStore());
   // The page keeps the recent frames' work times (ms) for the benchmarks.
   EM_ASM(Module.qxFrameDone($0), emscripten_get_now() - start);
 }
@@ -69,7 +65,6 @@ int RunWebLoop(App& app) {
   Loop& loop = TheLoop();
   loop.app = &app;
   loop.input = std::make_unique<WebInput>(app);
-  loop.store = dynamic_cast<SyncedPrefStore*>(&app.prefs());
   loop.last = emscripten_get_now() / 1000 - 1.0 / 60;
   // Every animation frame; main unwinds here and the app stays alive for the page's life.
   emscripten_set_main_loop(Frame, 0, 1);

@@ -9,10 +9,8 @@
 
 namespace {
 
-EM_JS(int, qx_js_open_url, (const char* url), {
-  const w = window.open(UTF8ToString(url), '_blank', 'noopener');
-  return w || !document.hasFocus() ? 1 : 0;
-});
+// The game's page stays as it is; the link gets a tab of its own (a phone may hand it to an app).
+EM_JS(void, qx_js_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
 // 2: the share sheet opened, 1: copied to the clipboard, 0: neither is available.
 EM_JS(int, qx_js_share, (const char* text, const char* title), {
@@ -44,7 +42,7 @@ namespace qx {
 void WebServices::OpenURL(const std::string& url) {
   openedUrls.push_back(url);
   Log::Info("open url: " + url);
-  if (!qx_js_open_url(url.c_str())) Log::Warn("the browser blocked the new tab for " + url);
+  qx_js_open_url(url.c_str());
 }
 
 void WebServices::Share(const std::string& text, const std::string& title) {

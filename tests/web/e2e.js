@@ -102,6 +102,79 @@ test('two fingers held together switch the screen on', async (g) => {
   await g.until('expect scene NextLevel', 6000);
 });
 
+test('a touch unlocks the sound', async (g) => {
+  // Headless Chromium lets pages start sound on their own: the test puts the context back in the
+  // state a phone starts it in.
+  await g.page.evaluate(() => Module.SDL2.audioContext.suspend());
+  await g.page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended');
+  await g.tap('readyButton');
+  await g.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 3000 });
+  await g.until('expect scene Level0');
+});
+
+test('a rewarded video, run by worker threads, pays 25 coins', async (g) => {
+  await g.qa('open-level 0');
+  await g.until('expect scene Level0');
+  await g.tap('adButton');
+  await g.until('expect shown LevelUI/WatchAdPanel/bg', 3000);
+  await g.page.waitForTimeout(400);
+  await g.tap('LevelUI/WatchAdPanel/popUp/skipButton');
+  await g.until('expect coins 75', 15000);
+  await g.until('expect text coinsTextField "75"', 2000);
+  if (g.log.some((l) => l.includes('still busy after'))) throw new Error('a worker thread stalled a frame');
+});
+
+test('links open in a new tab; a share goes to the share sheet, else the clipboard', async (g) => {
+  await g.context.route('https://www.instagram.com/**', (r) => r.fulfill({ body: 'instagram stand-in' }));
+  await g.qa('open-menu settings');
+  await g.until('expect scene Settings');
+  await g.page.waitForTimeout(300);
+  const popup = g.context.waitForEvent('page', (p) => p.url().startsWith('https://www.instagram.com/'));
+  await g.tap('instagramButton');
+  await popup;
+  await g.qa('expect url https://www.instagram.com/quandrixgame');
+  // Coming back from the visit pays the reward.
+  await g.setHidden(true);
+  await g.setHidden(false);
+  await g.until('expect coins 100', 3000);
+
+  await g.page.evaluate(() => {
+    window.shared = [];
+    navigator.share = (data) => { window.shared.push(data); return Promise.resolve(); };
+  });
+  await g.tap('shareButton');
+  await g.page.waitForFunction(() => window.shared.length === 1, null, { timeout: 3000 });
+  const sheet = await g.page.evaluate(() => window.shared[0]);
+  if (!sheet.text.includes('Check this game out!')) throw new Error('share sheet got ' + JSON.stringify(sheet));
+
+  await g.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await g.page.evaluate(() => {
+    navigator.share = undefined;
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = (t) => { window.copied = t; return write(t); };
+  });
+  await g.tap('shareButton');
+  await g.page.waitForFunction(() => typeof window.copied === 'string', null, { timeout: 3000 });
+  const copied = await g.page.evaluate(() => window.copied);
+  if (!copied.includes('Check this game out!')) throw new Error('copied ' + JSON.stringify(copied));
+});
+
+test('a hidden tab pauses the game, and a coin spent survives closing the tab', async (g) => {
+  await g.qa('open-level 0');
+  await g.until('expect scene Level0');
+  await g.qa('expect log LevelStarted');
+  await g.setHidden(true);
+  await g.qa('expect log app paused');
+  await g.setHidden(false);
+  await g.qa('expect log app resumed');
+  await g.tap('hintButton');
+  await g.until('expect coins 25');
+  await g.page.waitForFunction(() => Module.qxStoreSettled() && Module.qxSyncs > 0, null, { timeout: 3000 });
+  await g.page.close();
+  const again = await GamePage.open(null, g.url, g.context);
+  await again.qa('expect coins 25');
+});
+
 (async () => {
   const url = process.argv[2];
   const only = process.argv.slice(3);

@@ -21,15 +21,15 @@ function findChromium() {
 }
 
 async function launch() {
-  const args = ['--autoplay-policy=no-user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   // Chromium's sandbox cannot start as root (CI containers): only then it is switched off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return playwright().chromium.launch({ executablePath: findChromium(), args });
 }
 
 class GamePage {
-  static async open(browser, url) {
-    const context = await browser.newContext({
+  static async open(browser, url, context) {
+    context = context || await browser.newContext({
       viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
     });
     const page = await context.newPage();
@@ -107,6 +107,15 @@ class GamePage {
 
   async emptyMotion() {
     await this.page.evaluate(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {})));
+  }
+
+  /// The tab goes to the background (another tab, the home screen) or comes back.
+  async setHidden(hidden) {
+    await this.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
   }
 
   async tilt(beta, gamma) {

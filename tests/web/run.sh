@@ -4,7 +4,7 @@
 # usage: tests/web/run.sh [BUILD_DIR] [TEST NAME PARTS...]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=${1:-$ROOT/build-web}
+BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
 shift || true
 [ -f "$BUILD/quandrix.js" ] || { echo "test-web: no browser build in $BUILD (make web)" >&2; exit 1; }
 NODE_DIR=$BUILD/e2e

@@ -28,7 +28,31 @@
       if (again) { again = false; Module.qxSyncStore(); }
     });
   };
-  Module.qxStoreSettled = function () { return !syncing && !again; };
+  Module.qxStoreSettled = function () { return !syncing && !again && !scheduled; };
+
+  // Whatever writes the saved game (the store, its background writer, a file moved aside), the
+  // files under /libsdl are copied out once the task that wrote them ends: after the frame.
+  var scheduled = false;
+  var written = function (path) {
+    if (typeof path !== 'string' || path.lastIndexOf('/libsdl/', 0) !== 0 || scheduled) return;
+    scheduled = true;
+    setTimeout(function () { scheduled = false; Module.qxSyncStore(); }, 0);
+  };
+  var watch = function (name, pathOf) {
+    var original = FS[name];
+    FS[name] = function () {
+      var result = original.apply(this, arguments);
+      try { written(pathOf.apply(null, arguments)); } catch (e) { /* not a path we keep */ }
+      return result;
+    };
+  };
+  Module.preRun.push(function () {
+    var pathOfNode = function (p) { return typeof p === 'string' ? p : FS.getPath(p); };
+    watch('write', function (stream) { return stream.path || FS.getPath(stream.node); });
+    watch('truncate', pathOfNode);
+    watch('rename', function (from, to) { written(from); return to; });
+    watch('unlink', pathOfNode);
+  });
 
   Module.qxFirstFrame = function () {
     Module.qxFirstFrameMs = performance.now();
