@@ -21,14 +21,17 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b"; done
 	@bash bench/walkthrough.sh $(BUILD)
 	@bash bench/startup.sh $(BUILD)
+	@bash bench/locked_store.sh $(BUILD)
+	@python3 bench/deep_scene.py $(BUILD)
 
 SEED ?= 1
 FUZZ_SECONDS ?= 600
 
-# Long runs: 1000 kills of the store, the damaged-store cases, a long monkey pass, and the
+# Long runs: 1000 kills of the store, a kill at every sync of a gift and a skip, the damaged-store cases, a long monkey pass, and the
 # sanitized monkey (clang build in build-fuzz).
 soak: build
 	@python3 tools/killtest/killtest.py --exe $(BUILD)/quandrix --work $(BUILD)/soak/kill --kills 1000 --seed $(SEED)
+	@python3 tools/killtest/killtest.py --exe $(BUILD)/quandrix --work $(BUILD)/soak/kill-sync --at-every-sync $(BUILD)/tools/qx_sync_kill.so
 	@python3 tools/killtest/damage.py --exe $(BUILD)/quandrix --work $(BUILD)/soak/damage --seed $(SEED)
 	@SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/monkey.sh $(BUILD)/quandrix $(BUILD)/soak/monkey 120 $(SEED)
 	@QX_SANITIZED_CI=1 SEED=$(SEED) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/sanitized.sh $(CURDIR) $(CURDIR)/build-fuzz 0 120

@@ -82,6 +82,10 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
 // A smoke run: the frames play out like the game's, and any error logged on the way fails it.
 int RunFrames(qx::App& app, int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (int sig = qx::App::StopSignal()) {
+      std::fprintf(stderr, "quandrix: stopped by signal %d after %d frames\n", sig, i);
+      return 128 + sig;
+    }
     app.Step();
     app.Render();
   }

@@ -59,9 +59,11 @@ void Audio::EnsureManifest() {
   manifestLoaded_ = true;
   soundsFolder_ = Assets::Path("sounds");
   std::string error;
+  manifestMissing_ = false;
   auto m = SoundManifest::Load(soundsFolder_ + "/sounds.json", error);
   if (!m) {
-    Log::Error("audio: " + error);
+    manifestMissing_ = !FileExists(soundsFolder_ + "/sounds.json");
+    Log::Error("audio: " + error + (manifestMissing_ ? "; the game plays silent" : ""));
     manifest_ = {};
     return;
   }
@@ -172,7 +174,8 @@ VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
   if (!tried_) Init();
   const SoundInfo* info = Manifest().Find(name);
   if (!info) {
-    if (reported_.insert(name).second) Log::Error("audio: unknown sound \"" + name + "\" (not in sounds.json)");
+    if (!manifestMissing_ && reported_.insert(name).second)
+      Log::Error("audio: unknown sound \"" + name + "\" (not in sounds.json)");
     return {};
   }
   std::string group = params.group.empty() ? info->group : params.group;

@@ -121,6 +121,7 @@ class Audio {
 
   bool tried_ = false, open_ = false;
   bool manifestLoaded_ = false;
+  bool manifestMissing_ = false;  // no sounds.json: the game plays silent, logged once
   SoundManifest manifest_;
   std::string soundsFolder_;
   std::map<std::string, Clip> clips_;

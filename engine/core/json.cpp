@@ -17,7 +17,34 @@ static void LineColumn(const std::string& text, size_t byte, size_t& line, size_
   }
 }
 
+// The byte at which the nesting first goes deeper than kMaxJsonDepth, or npos.
+static size_t TooDeepAt(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string::npos;
+}
+
 std::optional<Json> ParseJson(const std::string& text, const std::string& fileName, std::string& error) {
+  if (size_t at = TooDeepAt(text); at != std::string::npos) {
+    size_t line, col;
+    LineColumn(text, at, line, col);
+    error = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
+            ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {

@@ -9,6 +9,10 @@ namespace qx {
 
 using Json = nlohmann::json;
 
+/// The deepest nesting of arrays and objects a file may have: deeper documents are refused before
+/// parsing, so that copying or printing one can never run out of stack.
+inline constexpr int kMaxJsonDepth = 256;
+
 /// Parses `text`; on failure returns nullopt and writes "FILE: line L, column C: what" to `error`.
 std::optional<Json> ParseJson(const std::string& text, const std::string& fileName, std::string& error);
 /// Reads and parses a file (a missing file is an error naming it).

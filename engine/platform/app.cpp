@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +32,10 @@ namespace qx {
 namespace fs = std::filesystem;
 
 namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int sig) { stopSignal = sig; }
+
 std::function<void(App&)>& GameSetup() {
   static std::function<void(App&)> setup;
   return setup;
@@ -89,6 +95,14 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->sdlStarted = true;
+  if (options_.headless) {
+    // Replaces SDL's handlers, which only queue a quit event that nothing reads here.
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
@@ -215,14 +229,21 @@ bool App::Start() {
   return true;
 }
 
+int App::StopSignal() { return stopSignal; }
+
 void App::Step(float dt) {
   if (!impl_->ready) return;
+  auto started = std::chrono::steady_clock::now();
   if (headless_) {
     if (headless_->TakeBackgroundRequest()) SetPaused(true);
     headless_->AddSeconds(dt);
   }
   engine_->Frame(dt);
   engine_->input.BeginFrame();
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  ++frameStats_.frames;
+  frameStats_.totalMs += ms;
+  frameStats_.longestMs = std::max(frameStats_.longestMs, ms);
 }
 
 void App::RecordFrame() {

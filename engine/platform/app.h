@@ -75,6 +75,18 @@ class App {
   HeadlessServices* headlessServices() { return headless_; }
   SDL_Window* window() { return window_; }
 
+  /// Wall-clock cost of the frames stepped since the last reset: what a player would feel.
+  struct FrameStats {
+    int frames = 0;
+    double longestMs = 0, totalMs = 0;
+  };
+  const FrameStats& frameStats() const { return frameStats_; }
+  void ResetFrameStats() { frameStats_ = {}; }
+
+  /// Headless: the SIGTERM or SIGINT that asked the run to end (0: none). A windowless run has
+  /// no event loop to turn them into a quit, so the runners ask this between frames.
+  static int StopSignal();
+
   /// Called once after Init, before the start scene loads (the game installs its services here).
   static void SetGameSetup(std::function<void(App&)> setup);
 
@@ -89,6 +101,7 @@ class App {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   HeadlessServices* headless_ = nullptr;
+  FrameStats frameStats_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

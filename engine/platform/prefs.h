@@ -1,8 +1,14 @@
 #pragma once
 // The preference store: the player's saved values (coins, progress, settings) by key.
+#include <atomic>
+#include <cstdint>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -37,10 +43,32 @@ class PrefStore {
   /// The last thing that went wrong (empty while all is well).
   virtual std::string LastError() const { return {}; }
 
+  /// Writes between BeginBatch and the matching EndBatch reach the disk together or not at all.
+  /// Batches nest; the outermost EndBatch saves. Reads inside a batch see its writes.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+  /// Waits up to `timeout` for changes still being saved in the background; true when none is left.
+  virtual bool WaitForWrites(std::chrono::milliseconds timeout) {
+    (void)timeout;
+    return true;
+  }
+
   /// The game's current store; an in-memory one until the platform installs its own.
   static PrefStore& Get();
   /// Installs a store (not owned); nullptr restores the in-memory default.
   static void Set(PrefStore* store);
+};
+
+/// Groups the writes of its lifetime into one transaction of the store.
+class PrefBatch {
+ public:
+  explicit PrefBatch(PrefStore& store = PrefStore::Get()) : store_(store) { store_.BeginBatch(); }
+  ~PrefBatch() { store_.EndBatch(); }
+  PrefBatch(const PrefBatch&) = delete;
+  PrefBatch& operator=(const PrefBatch&) = delete;
+
+ private:
+  PrefStore& store_;
 };
 
 /// A store that lives only as long as the process.
@@ -62,10 +90,13 @@ class MemoryPrefStore : public PrefStore {
   std::map<std::string, Value> values_;
 };
 
-/// A store in an SQLite file (WAL, synchronous=FULL, one transaction per write), with every value
-/// cached in memory. A corrupt file is moved aside to "<path>.corrupt-<time>" and a fresh store
+/// A store in an SQLite file (WAL, synchronous=FULL, one transaction per write or batch), with every
+/// value cached in memory. A corrupt file is moved aside to "<path>.corrupt-<time>" and a fresh store
 /// starts; a file that cannot be written (read-only, folder unwritable, disk full) keeps the game
-/// playing with its changes held in memory, logged, and retried on the next write.
+/// playing with its changes held in memory, logged, and retried on the next write. A file that
+/// another process holds locked never stalls the caller for more than a few milliseconds: the
+/// changes wait in memory and a background writer saves them once the lock is gone. At
+/// destruction it waits a bounded time for them and logs what could not be saved.
 class SqlitePrefStore : public PrefStore {
  public:
   explicit SqlitePrefStore(std::string path);
@@ -82,7 +113,15 @@ class SqlitePrefStore : public PrefStore {
   void DeleteAll() override;
   std::vector<std::string> Keys() override;
   PrefStatus Status() const override;
-  std::string LastError() const override { return lastError_; }
+  std::string LastError() const override;
+  void BeginBatch() override;
+  void EndBatch() override;
+  bool WaitForWrites(std::chrono::milliseconds timeout) override;
+
+  /// How long a write waits for a lock held elsewhere before the background writer takes over,
+  /// and how long destruction waits for the background writer.
+  static constexpr std::chrono::milliseconds kLockWait{3};
+  static constexpr std::chrono::milliseconds kExitWait{2000};
 
   const std::string& Path() const { return path_; }
   /// Where a corrupt file was moved at open (empty if none was).
@@ -93,6 +132,7 @@ class SqlitePrefStore : public PrefStore {
   struct Change {
     bool erase = false;
     MemoryPrefStore::Value value;
+    uint64_t seq = 0;  // order of the change, so a newer one is not taken for the one just saved
   };
 
   void Open();
@@ -107,9 +147,16 @@ class SqlitePrefStore : public PrefStore {
 
   void Write(const std::string& key, const Change& change);
   void Persist(const std::string& what);
-  bool Flush(const std::string* only, std::string& why);
+  bool Flush(const std::string* only, std::string& why, bool& busy);
   bool Apply(const std::string& key, const Change& change, std::string& why);
   bool Run(sqlite3_stmt* stmt, std::string& why);
+  static int OnBusy(void* self, int count);
+  void HandToWriter(const std::string& why);
+  void WriterLoop();
+  void StopWriter();
+  std::string PendingKeys(size_t max) const;
+  void ClearError();
+  void SetError(const std::string& msg);
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -121,13 +168,29 @@ class SqlitePrefStore : public PrefStore {
   sqlite3_stmt* rollback_ = nullptr;
 
   MemoryPrefStore cache_;
+  // Guards pending_, eraseAllPending_, grouped_, lastError_ and the hand-over of db_: while
+  // writerOwns_ is set only the background writer touches db_.
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;  // the writer waits on it for retries, stop and new changes
+  std::condition_variable saved_;
   // Changes not yet on disk, written before the next change; eraseAllPending_ comes first.
   std::map<std::string, Change> pending_;
   bool eraseAllPending_ = false;
+  std::set<std::string> grouped_;  // pending keys from a batch: never saved on their own
+  int batchDepth_ = 0;
   std::set<std::string> memoryOnly_;  // keys whose values are too large to ever save
   bool writable_ = false;             // false: the file could not be opened for writing, memory only
   std::string lastError_;
   std::string movedAsideTo_;
+  std::atomic<int64_t> busyDeadlineNs_{0};  // steady-clock time after which a locked file gives up
+  std::atomic<bool> stopping_{false};
+  std::atomic<int64_t> exitDeadlineNs_{0};
+  bool writerOwns_ = false;
+  std::thread writer_;
+  uint64_t seq_ = 0;
+  uint64_t eraseAllSeq_ = 0;
+  int lastRc_ = 0;  // of the last statement run on db_, by its owner
+  size_t lengthLimit_ = 0;
 };
 
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/platform/prefs.h"
 
 namespace qx {
@@ -46,6 +48,16 @@ std::string Quote(const std::string& key) {
 std::string ErrorText(sqlite3* db, int rc) {
   std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   return msg + " (code " + std::to_string(rc) + ")";
+}
+
+int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool IsBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool Exists(const std::string& path) {
@@ -121,11 +133,15 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
+  StopWriter();
   if (writable_ && (eraseAllPending_ || !pending_.empty())) {
-    size_t count = pending_.size() + (eraseAllPending_ ? 1 : 0);
     std::string why;
-    if (!Flush(nullptr, why))
-      Log::Error("prefs: " + std::to_string(count) + " changes could not be saved to '" + path_ + "': " + why);
+    bool busy = false;
+    busyDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kLockWait).count();
+    if (!Flush(nullptr, why, busy)) {
+      Log::Error("prefs: " + std::to_string(pending_.size() + (eraseAllPending_ ? 1 : 0)) +
+                 " changes could not be saved to '" + path_ + "' (" + PendingKeys(8) + "): " + why);
+    }
   }
   Close();
 }
@@ -194,6 +210,9 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& why) {
     return result;
   }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // From here on a lock held elsewhere is waited for only until busyDeadlineNs_.
+  sqlite3_busy_handler(db_, &SqlitePrefStore::OnBusy, this);
+  lengthLimit_ = size_t(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1));
   writable_ = true;
   return OpenResult::Ok;
 }
@@ -427,25 +446,67 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePrefStore::DeleteAll() {
+  std::unique_lock lock(mutex_);
   memoryOnly_.clear();
   if (writable_) {
     pending_.clear();
+    grouped_.clear();
     eraseAllPending_ = true;
-    Persist("the deletion of all keys");
+    eraseAllSeq_ = ++seq_;
+    if (batchDepth_ > 0) {
+      grouped_.insert("");
+    } else if (writerOwns_) {
+      wake_.notify_all();
+    } else {
+      lock.unlock();
+      Persist("the deletion of all keys");
+    }
   }
+  if (lock.owns_lock()) lock.unlock();
   cache_.DeleteAll();
 }
 
 PrefStatus SqlitePrefStore::Status() const {
+  std::lock_guard lock(mutex_);
   bool allOnDisk = writable_ && pending_.empty() && !eraseAllPending_ && memoryOnly_.empty();
   return allOnDisk ? PrefStatus::Durable : PrefStatus::Degraded;
+}
+
+std::string SqlitePrefStore::LastError() const {
+  std::lock_guard lock(mutex_);
+  return lastError_;
+}
+
+void SqlitePrefStore::BeginBatch() { ++batchDepth_; }
+
+void SqlitePrefStore::EndBatch() {
+  if (batchDepth_ == 0) {
+    Log::Error("prefs: EndBatch without BeginBatch");
+    return;
+  }
+  if (--batchDepth_ > 0 || !writable_) return;
+  std::unique_lock lock(mutex_);
+  if (pending_.empty() && !eraseAllPending_) return;
+  if (writerOwns_) {
+    wake_.notify_all();
+    return;
+  }
+  lock.unlock();
+  Persist(std::to_string(pending_.size()) + " changes made together (" + PendingKeys(8) + ")");
+}
+
+bool SqlitePrefStore::WaitForWrites(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  saved_.wait_for(lock, timeout, [&] { return !writerOwns_; });
+  return pending_.empty() && !eraseAllPending_;
 }
 
 void SqlitePrefStore::Write(const std::string& key, const Change& change) {
   if (!writable_) return;  // the failure was logged once at open
   auto* text = std::get_if<std::string>(&change.value);
   size_t size = key.size() + (text ? text->size() : 0);
-  if (size > static_cast<size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1))) {
+  std::unique_lock lock(mutex_);
+  if (size > lengthLimit_) {
     // Retrying could never succeed and would hold back every later change.
     pending_.erase(key);
     memoryOnly_.insert(key);
@@ -454,51 +515,181 @@ void SqlitePrefStore::Write(const std::string& key, const Change& change) {
     return;
   }
   memoryOnly_.erase(key);
-  pending_[key] = change;
-  std::string why;
-  if (Flush(nullptr, why)) {
-    if (memoryOnly_.empty()) lastError_.clear();
+  Change& slot = pending_[key];
+  slot = change;
+  slot.seq = ++seq_;
+  if (batchDepth_ > 0) {
+    grouped_.insert(key);
     return;
   }
-  // Earlier changes that still fail must not hold this one back: try it on its own.
+  if (writerOwns_) {
+    wake_.notify_all();  // the background writer saves it with the rest
+    return;
+  }
+  lock.unlock();
+  std::string why;
+  bool busy = false;
+  busyDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kLockWait).count();
+  if (Flush(nullptr, why, busy)) return ClearError();
+  if (busy) return HandToWriter(why);
+  // Earlier changes that still fail must not hold this one back: try it on its own, unless it
+  // belongs with others that are not saved yet.
   std::string ignored;
   bool others = pending_.size() > 1 || eraseAllPending_;
-  if (others && Flush(&key, ignored)) return;
-  lastError_ = "prefs: could not save " + Quote(key) + " to '" + path_ + "': " + why;
-  Log::Error(lastError_ + "; kept in memory and retried with the next change");
+  if (others && !grouped_.contains(key) && Flush(&key, ignored, busy)) return;
+  SetError("prefs: could not save " + Quote(key) + " to '" + path_ + "': " + why);
+  Log::Error(LastError() + "; kept in memory and retried with the next change");
 }
 
 void SqlitePrefStore::Persist(const std::string& what) {
   std::string why;
-  if (Flush(nullptr, why)) {
-    if (memoryOnly_.empty()) lastError_.clear();
-    return;
-  }
-  lastError_ = "prefs: could not save " + what + " to '" + path_ + "': " + why;
-  Log::Error(lastError_ + "; kept in memory and retried with the next change");
+  bool busy = false;
+  busyDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kLockWait).count();
+  if (Flush(nullptr, why, busy)) return ClearError();
+  if (busy) return HandToWriter(why);
+  SetError("prefs: could not save " + what + " to '" + path_ + "': " + why);
+  Log::Error(LastError() + "; kept in memory and retried with the next change");
 }
 
-bool SqlitePrefStore::Flush(const std::string* only, std::string& why) {
-  if (!only && !eraseAllPending_ && pending_.empty()) return true;
-  bool ok = Run(begin_, why);
-  if (ok && !only && eraseAllPending_) ok = Run(eraseAll_, why);
-  for (auto it = only ? pending_.find(*only) : pending_.begin(); ok && it != pending_.end(); ++it) {
-    ok = Apply(it->first, it->second, why);
-    if (only) break;
+void SqlitePrefStore::ClearError() {
+  std::lock_guard lock(mutex_);
+  if (memoryOnly_.empty()) lastError_.clear();
+}
+
+void SqlitePrefStore::SetError(const std::string& msg) {
+  std::lock_guard lock(mutex_);
+  lastError_ = msg;
+}
+
+std::string SqlitePrefStore::PendingKeys(size_t max) const {
+  std::string out;
+  size_t n = 0;
+  if (eraseAllPending_) out = "the deletion of all keys", ++n;
+  for (auto& [key, change] : pending_) {
+    if (n == max) return out + ", and " + std::to_string(pending_.size() + (eraseAllPending_ ? 1 : 0) - n) + " more";
+    out += (n++ ? ", " : "") + Quote(key);
   }
+  return out;
+}
+
+// Only the thread that owns db_ calls this (the caller, or the background writer while it owns it).
+bool SqlitePrefStore::Flush(const std::string* only, std::string& why, bool& busy) {
+  busy = false;
+  std::unique_lock lock(mutex_);
+  if (!only && !eraseAllPending_ && pending_.empty()) return true;
+  // The changes as they are now; newer ones made while this one is being written stay pending.
+  bool eraseAll = !only && eraseAllPending_;
+  uint64_t upTo = seq_;
+  std::vector<std::pair<std::string, Change>> changes;
+  if (only) {
+    if (auto it = pending_.find(*only); it != pending_.end()) changes.emplace_back(*it);
+  } else {
+    changes.assign(pending_.begin(), pending_.end());
+  }
+  lock.unlock();
+
+  bool ok = Run(begin_, why);
+  if (ok && eraseAll) ok = Run(eraseAll_, why);
+  for (size_t i = 0; ok && i < changes.size(); ++i) ok = Apply(changes[i].first, changes[i].second, why);
   if (ok) ok = Run(commit_, why);
   if (!ok) {
+    busy = IsBusy(lastRc_);
     std::string ignored;
     if (!sqlite3_get_autocommit(db_)) Run(rollback_, ignored);
     return false;
   }
+
+  lock.lock();
+  if (eraseAll && eraseAllSeq_ <= upTo) eraseAllPending_ = false;
+  for (auto& [key, change] : changes) {
+    auto it = pending_.find(key);
+    // With a deletion of all keys still waiting, a change saved on its own is replayed after it.
+    if (it != pending_.end() && it->second.seq == change.seq && (!only || !eraseAllPending_)) pending_.erase(it);
+  }
   if (!only) {
-    pending_.clear();
-    eraseAllPending_ = false;
-  } else if (!eraseAllPending_) {
-    pending_.erase(*only);  // with a deletion of all keys still waiting, it is replayed after it
+    std::erase_if(grouped_, [&](const std::string& key) { return !pending_.contains(key); });
+    if (!eraseAllPending_) grouped_.erase("");
   }
   return true;
+}
+
+int SqlitePrefStore::OnBusy(void* self, int) {
+  auto* store = static_cast<SqlitePrefStore*>(self);
+  if (store->stopping_ || NowNs() >= store->busyDeadlineNs_) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(500));
+  return 1;
+}
+
+void SqlitePrefStore::HandToWriter(const std::string& why) {
+  std::lock_guard lock(mutex_);
+  size_t waiting = pending_.size() + (eraseAllPending_ ? 1 : 0);
+  lastError_ = "prefs: '" + path_ + "' is locked by another program (" + why + "); " + std::to_string(waiting) +
+               " changes wait in memory and are saved as soon as it lets go";
+  Log::Warn(lastError_);
+  writerOwns_ = true;
+  if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+  wake_.notify_all();
+}
+
+void SqlitePrefStore::WriterLoop() {
+  using namespace std::chrono;
+  constexpr auto kAttempt = milliseconds(200);  // one wait for the lock; stop is checked within it
+  constexpr auto kRetry = milliseconds(20);
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return writerOwns_ || stopping_; });
+    if (stopping_) return;
+    lock.unlock();
+    int64_t deadline = NowNs() + nanoseconds(kAttempt).count();
+    if (exitDeadlineNs_ != 0) deadline = std::min<int64_t>(deadline, exitDeadlineNs_);
+    busyDeadlineNs_ = deadline;
+    std::string why;
+    bool busy = false;
+    bool ok = Flush(nullptr, why, busy);
+    lock.lock();
+    if (ok && pending_.empty() && !eraseAllPending_) {
+      writerOwns_ = false;
+      if (memoryOnly_.empty()) lastError_.clear();
+      MainThread::Post([path = path_] { Log::Info("prefs: '" + path + "' is free again; the waiting changes are saved"); });
+      saved_.notify_all();
+      continue;
+    }
+    if (!ok && !busy) {
+      // Not a lock any more (a full disk, say): the caller's next change retries, as without a lock.
+      writerOwns_ = false;
+      lastError_ = "prefs: could not save " + std::to_string(pending_.size()) + " changes to '" + path_ + "': " + why;
+      MainThread::Post([msg = lastError_] { Log::Error(msg + "; kept in memory and retried with the next change"); });
+      saved_.notify_all();
+      continue;
+    }
+    if (!ok) wake_.wait_for(lock, kRetry, [&] { return stopping_.load(); });
+  }
+}
+
+void SqlitePrefStore::StopWriter() {
+  if (!writer_.joinable()) return;
+  {
+    std::unique_lock lock(mutex_);
+    if (writerOwns_) {
+      exitDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kExitWait).count();
+      wake_.notify_all();
+      saved_.wait_for(lock, kExitWait, [&] { return !writerOwns_; });
+    }
+    stopping_ = true;
+    wake_.notify_all();
+  }
+  writer_.join();
+  std::lock_guard lock(mutex_);
+  if (writerOwns_ && (!pending_.empty() || eraseAllPending_)) {
+    size_t waiting = pending_.size() + (eraseAllPending_ ? 1 : 0);
+    Log::Error("prefs: '" + path_ + "' stayed locked by another program; " + std::to_string(waiting) +
+               " changes could not be saved (" + PendingKeys(8) + ") after waiting " +
+               std::to_string(kExitWait.count()) + " ms");
+    // Nothing more is attempted: the destructor must not wait on the lock again.
+    pending_.clear();
+    eraseAllPending_ = false;
+  }
+  writerOwns_ = false;
 }
 
 bool SqlitePrefStore::Apply(const std::string& key, const Change& change, std::string& why) {
@@ -524,6 +715,7 @@ bool SqlitePrefStore::Apply(const std::string& key, const Change& change, std::s
 
 bool SqlitePrefStore::Run(sqlite3_stmt* stmt, std::string& why) {
   int rc = sqlite3_step(stmt);
+  lastRc_ = rc;
   bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
   if (!ok) why = ErrorText(db_, rc);
   sqlite3_reset(stmt);

@@ -12,7 +12,10 @@ class AppQaHost : public QaHost {
  public:
   explicit AppQaHost(App& app) : app_(app) {}
   Engine& engine() override { return app_.engine(); }
-  void Step() override { app_.Step(1.0f / 60.0f); }
+  void Step() override {
+    if (int sig = App::StopSignal()) throw QaInterrupted(sig);
+    app_.Step(1.0f / 60.0f);
+  }
   bool SaveScreenshot(const std::string& path, std::string& error) override {
     app_.Render();
     return app_.SaveScreenshot(path, error);
@@ -47,7 +50,7 @@ int RunQaScript(App& app, const std::string& path) {
   QaRunner runner(host);
   if (!runner.RunFile(path)) {
     std::fprintf(stderr, "%s\n", runner.error().c_str());
-    return 1;
+    return runner.interruptedBy() ? 128 + runner.interruptedBy() : 1;
   }
   std::printf("%s: %d lines ok\n", path.c_str(), runner.linesRun());
   return 0;

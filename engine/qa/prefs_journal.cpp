@@ -1,7 +1,9 @@
 // "prefs journal FILE": every write to the preference store is appended to FILE before it starts
 // ("begin") and after it returns ("ack", with the store's status), so a harness that kills the game
 // can tell which values the game had acknowledged. The store's values at that moment come first
-// ("snap" lines, then "ready"). Each line is one write(2), so a kill never tears a line.
+// ("snap" lines, then "ready"). A batch opens with "batch"; its writes are acknowledged as
+// "batched", and "commit" / "committed" (with the status) bracket the moment it is saved. Each
+// line is one write(2), so a kill never tears a line. A journal that cannot be written is an error.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/qa/commands.h"
 
@@ -39,7 +42,7 @@ const char* StatusName(PrefStatus s) {
 
 class JournalPrefStore : public PrefStore {
  public:
-  JournalPrefStore(PrefStore& inner, int fd) : inner_(inner), fd_(fd) {
+  JournalPrefStore(PrefStore& inner, int fd, std::string path) : inner_(inner), fd_(fd), path_(std::move(path)) {
     for (auto& key : inner_.Keys()) {
       // An int key reads the same whatever the default; a string key reads as the default.
       if (inner_.GetInt(key, 0) == inner_.GetInt(key, 1))
@@ -71,13 +74,26 @@ class JournalPrefStore : public PrefStore {
   std::vector<std::string> Keys() override { return inner_.Keys(); }
   PrefStatus Status() const override { return inner_.Status(); }
   std::string LastError() const override { return inner_.LastError(); }
+  void BeginBatch() override {
+    if (depth_++ == 0) Write("batch\n");
+    inner_.BeginBatch();
+  }
+  void EndBatch() override {
+    if (depth_ == 0 || --depth_ > 0) return inner_.EndBatch();
+    Write("commit\n");
+    inner_.EndBatch();
+    Write(std::string("committed\t") + StatusName(inner_.Status()) + "\n");
+  }
+  bool WaitForWrites(std::chrono::milliseconds timeout) override { return inner_.WaitForWrites(timeout); }
+  /// The error that stopped the journal (empty while it is written).
+  const std::string& error() const { return error_; }
 
  private:
   template <class F>
   void Around(const std::string& key, const char* type, const std::string& value, F write) {
     Line("begin", key, type, value);
     write();
-    Line("ack", key, type, value, StatusName(inner_.Status()));
+    Line("ack", key, type, value, depth_ > 0 ? "batched" : StatusName(inner_.Status()));
   }
   void Line(const char* what, const std::string& key, const char* type, const std::string& value,
             const char* status = nullptr) {
@@ -86,17 +102,26 @@ class JournalPrefStore : public PrefStore {
     Write(line + "\n");
   }
   void Write(const std::string& line) {
+    if (!error_.empty()) return;
     size_t done = 0;
     while (done < line.size()) {
       ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
+      if (n <= 0) {
+        // A harness reading a cut journal would judge the store on half the story.
+        error_ = "prefs journal \"" + path_ + "\": cannot write: " + (n < 0 ? std::strerror(errno) : "no progress");
+        Log::Error(error_);
+        return;
+      }
       done += size_t(n);
     }
   }
 
   PrefStore& inner_;
   int fd_;
+  std::string path_;
+  std::string error_;
+  int depth_ = 0;
 };
 
 std::unique_ptr<JournalPrefStore>& Installed() {
@@ -109,7 +134,9 @@ const bool registered = QaCommands::Register("prefs journal", "FILE", [](QaConte
   std::string path = a.Text("FILE");
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return ctx.Fail("prefs journal \"" + path + "\": " + std::strerror(errno));
-  Installed() = std::make_unique<JournalPrefStore>(PrefStore::Get(), fd);
+  auto journal = std::make_unique<JournalPrefStore>(PrefStore::Get(), fd, path);
+  if (!journal->error().empty()) return ctx.Fail(journal->error());
+  Installed() = std::move(journal);
   PrefStore::Set(Installed().get());
   return true;
 });

@@ -1,6 +1,8 @@
 #include "engine/qa/runner.h"
 
 #include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/assets.h"
 
@@ -36,6 +38,7 @@ QaRunner::QaRunner(QaHost& host) : ctx_(host, "") {}
 
 bool QaRunner::RunText(const std::string& text, const std::string& file) {
   linesRun_ = 0;
+  interruptedBy_ = 0;
   error_.clear();
   auto script = ParseQaScript(text, file, error_);
   if (!script) return false;
@@ -47,6 +50,10 @@ bool QaRunner::RunText(const std::string& text, const std::string& file) {
     bool ok = false;
     try {
       ok = step.command->handler(ctx_, step.args);
+    } catch (const QaInterrupted& e) {
+      interruptedBy_ = e.signal;
+      error_ = file + ":" + std::to_string(step.line) + ": " + e.what();
+      return false;
     } catch (const std::exception& e) {
       ctx_.Fail(step.command->name + " stopped with an exception: " + e.what());
     }
@@ -61,13 +68,31 @@ bool QaRunner::RunText(const std::string& text, const std::string& file) {
 }
 
 bool QaRunner::RunFile(const std::string& path) {
-  auto text = ReadTextFile(path);
-  if (!text) {
-    linesRun_ = 0;
+  linesRun_ = 0;
+  // A device, a pipe or a folder is no script: /dev/zero would be read until memory runs out.
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error_ = path + ": cannot read the script" + (ec ? ": " + ec.message() : std::string(": no such file"));
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error_ = path + ": the script is not a regular file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string text(kMaxQaScriptBytes + 1, '\0');
+  in.read(text.data(), std::streamsize(text.size()));
+  if (in.bad() || (!in && !in.eof())) {
     error_ = path + ": cannot read the script";
     return false;
   }
-  return RunText(*text, path);
+  text.resize(size_t(in.gcount()));
+  if (text.size() > kMaxQaScriptBytes) {
+    error_ = path + ": the script is larger than " + std::to_string(kMaxQaScriptBytes >> 20) + " MB";
+    return false;
+  }
+  return RunText(text, path);
 }
 
 }  // namespace qx

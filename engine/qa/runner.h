@@ -4,6 +4,7 @@
 // that fails stops the run with "FILE:LINE: message".
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@
 namespace qx {
 
 class App;
+
+/// Thrown by a host's Step when the run was asked to end (SIGTERM, SIGINT): the script stops there.
+struct QaInterrupted : std::runtime_error {
+  explicit QaInterrupted(int sig) : std::runtime_error("stopped by signal " + std::to_string(sig)), signal(sig) {}
+  int signal;
+};
+
+/// The largest script the runner reads.
+inline constexpr size_t kMaxQaScriptBytes = 16u << 20;
 
 /// A line bound to its command and matched arguments.
 struct QaStep {
@@ -34,6 +44,8 @@ class QaRunner {
   const std::string& error() const { return error_; }
   /// Lines run by the last RunText/RunFile.
   int linesRun() const { return linesRun_; }
+  /// The signal that stopped the last run (0: none).
+  int interruptedBy() const { return interruptedBy_; }
   /// Shared across runs of this runner: "since the last check" cursors, held pointers.
   QaContext& context() { return ctx_; }
 
@@ -41,6 +53,7 @@ class QaRunner {
   QaContext ctx_;
   std::string error_;
   int linesRun_ = 0;
+  int interruptedBy_ = 0;
 };
 
 /// Runs the QA script at `path` against the app (headless): errors go to stderr, the summary

@@ -1,6 +1,8 @@
 // App state commands: background and foreground, the clock, stored preferences, screenshots.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/platform/prefs.h"
 #include "engine/qa/commands.h"
@@ -37,6 +39,25 @@ const bool registered = [] {
   });
   QaCommands::Register("pref set-string", "KEY TEXT", [](QaContext&, const QaArgs& a) {
     PrefStore::Get().SetString(a.Text("KEY"), a.Text("TEXT"));
+    return true;
+  });
+  // Real time, not game time: the store's background writer saves what waited for a lock.
+  QaCommands::Register("prefs wait-saved", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
+    auto timeout = std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
+    auto& store = PrefStore::Get();
+    return store.WaitForWrites(timeout) ||
+           ctx.Fail("prefs wait-saved: changes are still not saved after " + std::to_string(timeout.count()) +
+                    " ms: " + store.LastError());
+  });
+  // Real time: a harness outside the game says it is ready (it has locked the store, say).
+  QaCommands::Register("wait-file", "PATH SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
+    std::error_code ec;
+    while (!std::filesystem::exists(a.Text("PATH"), ec)) {
+      if (std::chrono::steady_clock::now() > until)
+        return ctx.Fail("wait-file: \"" + a.Text("PATH") + "\" did not appear in time");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return true;
   });
   QaCommands::Register("screenshot", "FILE", [](QaContext& ctx, const QaArgs& a) {

@@ -11,8 +11,7 @@
 namespace qx {
 namespace {
 
-// Big enough for a full-canvas panel, small enough that one typo cannot ask for gigabytes.
-constexpr float kMaxSide = 4096;
+constexpr float kMaxSide = kMaxSpriteSide;
 
 const char* const kKinds[] = {"shape", "emoji", "png", "layers"};
 
@@ -115,8 +114,12 @@ struct Parser {
     return ok;
   }
 
-  bool ReadLayers(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def) {
+  bool ReadLayers(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def, int depth) {
     const Json& list = j["layers"];
+    if (depth >= kMaxLayerDepth) {
+      Fail(sprite, at + "layers", "layers nest deeper than " + std::to_string(kMaxLayerDepth) + " levels");
+      return false;
+    }
     if (!list.is_array() || list.empty()) {
       Fail(sprite, at + "layers", "expected a non-empty list of layers");
       return false;
@@ -143,38 +146,39 @@ struct Parser {
         Fail(sprite, here + ".scale", "expected a positive number, got " + lj["scale"].dump());
         ok = false;
       }
-      Json rest = lj;
-      rest.erase("offset");
-      rest.erase("scale");
-      if (rest.contains("sprite")) {
-        if (!rest["sprite"].is_string() || rest.size() != 1) {
-          Fail(sprite, here + ".sprite", "expected only the name of another sprite, got " + rest.dump());
+      if (lj.contains("sprite")) {
+        size_t others = 0;
+        for (auto& [key, value] : lj.items()) others += key != "sprite" && key != "offset" && key != "scale";
+        if (!lj["sprite"].is_string() || others) {
+          Fail(sprite, here + ".sprite", "expected only the name of another sprite, got " + lj.dump().substr(0, 200));
           ok = false;
         } else {
-          layer.sprite = rest["sprite"].get<std::string>();
+          layer.sprite = lj["sprite"].get<std::string>();
         }
       } else {
-        ok = ReadDef(rest, sprite, here + ".", layer.def) && ok;
+        ok = ReadDef(lj, sprite, here + ".", layer.def, depth + 1) && ok;
       }
       def.layers.push_back(std::move(layer));
     }
     return ok;
   }
 
-  bool CheckKeys(const Json& j, const std::string& sprite, const std::string& at, const std::string& kind) {
+  bool CheckKeys(const Json& j, const std::string& sprite, const std::string& at, const std::string& kind, bool inLayer) {
     static const std::map<std::string, std::set<std::string>> kAllowed = {
         {"shape", {"radius", "points", "fill", "outline", "outlineWidth"}}, {"emoji", {}}, {"png", {}}, {"layers", {}}};
     bool ok = true;
     for (auto& [key, value] : j.items()) {
       if (key == kind || key == "size" || key == "border" || key == "pivot" || kAllowed.at(kind).count(key)) continue;
+      if (inLayer && (key == "offset" || key == "scale")) continue;  // the layer's own placement
       Fail(sprite, at + key, "unknown field for a " + kind + " sprite");
       ok = false;
     }
     return ok;
   }
 
-  // `at` prefixes field names of sprites written inline in a layer ("layers[0].").
-  bool ReadDef(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def) {
+  // `at` prefixes field names of sprites written inline in a layer ("layers[0]."); `depth` counts
+  // the inline layers around it.
+  bool ReadDef(const Json& j, const std::string& sprite, const std::string& at, SpriteDef& def, int depth = 0) {
     if (!j.is_object()) {
       Fail(sprite, at, "expected an object, got " + j.dump());
       return false;
@@ -192,7 +196,7 @@ struct Parser {
                            " kind: give exactly one of \"shape\", \"emoji\", \"png\", \"layers\"");
       return false;
     }
-    bool ok = CheckKeys(j, sprite, at, kind);
+    bool ok = CheckKeys(j, sprite, at, kind, depth > 0);
     if (j.contains("size")) ok = ReadSize(j["size"], sprite, at + "size", def.size) && ok;
     if (kind == "shape") {
       def.kind = SpriteKind::Shape;
@@ -221,7 +225,7 @@ struct Parser {
       }
     } else {
       def.kind = SpriteKind::Layers;
-      ok = ReadLayers(j, sprite, at, def) && ok;
+      ok = ReadLayers(j, sprite, at, def, depth) && ok;
     }
     if (j.contains("pivot") && !Pair(j["pivot"], def.pivot)) {
       Fail(sprite, at + "pivot", "expected [x, y] (0..1 across the sprite), got " + j["pivot"].dump());
@@ -250,28 +254,47 @@ struct Parser {
 
 enum class Visit { Unseen, Active, Good, Bad };
 
-// Checks that every layer reference names a good sprite and that no sprite contains itself.
+// Checks that every layer reference names a good sprite, that no sprite contains itself, and that
+// layers (inline and referenced) nest at most kMaxLayerDepth levels.
 class RefChecker {
  public:
   RefChecker(std::map<std::string, SpriteDef>& sprites, Parser& parser) : sprites_(sprites), parser_(parser) {}
 
-  bool Check(const std::string& name) {
-    Visit& v = state_[name];
-    if (v == Visit::Good || v == Visit::Bad) return v == Visit::Good;
-    v = Visit::Active;
-    bool ok = CheckLayers(name, sprites_.at(name), "");
-    state_[name] = ok ? Visit::Good : Visit::Bad;
-    return ok;
-  }
+  bool Check(const std::string& name) { return Check(name, 0) == Result::Ok; }
 
  private:
-  bool CheckLayers(const std::string& owner, const SpriteDef& def, const std::string& at) {
+  // Deep: the walk went past the cap below a sprite reached `above` levels down. The walk stops
+  // there, so a long chain never recurses deeper than the cap; the sprites on the way stay
+  // undecided and are judged again from their own top.
+  enum class Result { Ok, Bad, Deep };
+
+  Result Check(const std::string& name, int above) {
+    Visit& v = state_[name];
+    if (v == Visit::Bad) return Result::Bad;
+    if (v == Visit::Good) return Result::Ok;
+    v = Visit::Active;
+    int depth = 1;
+    Result r = CheckLayers(name, sprites_.at(name), "", above, depth);
+    if (r == Result::Deep && above == 0) {
+      parser_.Fail(name, "layers", "layers nest deeper than " + std::to_string(kMaxLayerDepth) + " levels");
+      r = Result::Bad;
+    }
+    state_[name] = r == Result::Ok ? Visit::Good : r == Result::Bad ? Visit::Bad : Visit::Unseen;
+    if (r == Result::Ok) depth_[name] = depth;
+    return r;
+  }
+
+  Result CheckLayers(const std::string& owner, const SpriteDef& def, const std::string& at, int above, int& depth) {
     bool ok = true;
     for (size_t i = 0; i < def.layers.size(); ++i) {
       const SpriteLayer& layer = def.layers[i];
       std::string here = at + "layers[" + std::to_string(i) + "]";
       if (layer.sprite.empty()) {
-        ok = CheckLayers(owner, layer.def, here + ".") && ok;
+        int inner = 1;
+        Result r = CheckLayers(owner, layer.def, here + ".", above + 1, inner);
+        if (r == Result::Deep) return r;
+        ok = r == Result::Ok && ok;
+        depth = std::max(depth, inner + 1);
         continue;
       }
       const std::string& ref = layer.sprite;
@@ -287,22 +310,33 @@ class RefChecker {
       } else if (state_[ref] == Visit::Active) {
         parser_.Fail(owner, here + ".sprite", "refers back to '" + ref + "', which contains this sprite (a cycle)");
         ok = false;
-      } else if (!Check(ref)) {
+      } else if (above + 1 >= kMaxLayerDepth && state_[ref] != Visit::Good) {
+        return Result::Deep;
+      } else if (Result r = Check(ref, above + 1); r == Result::Deep) {
+        return r;
+      } else if (r == Result::Bad) {
         parser_.Fail(owner, here + ".sprite", "sprite '" + ref + "' has errors");
         ok = false;
+      } else {
+        depth = std::max(depth, depth_[ref] + 1);
       }
     }
-    return ok;
+    if (ok && depth > kMaxLayerDepth) return Result::Deep;
+    return ok ? Result::Ok : Result::Bad;
   }
 
   std::map<std::string, SpriteDef>& sprites_;
   Parser& parser_;
   std::map<std::string, Visit> state_;
+  std::map<std::string, int> depth_;
 };
 
+// A broken chain of thousands of sprites must not become thousands of log lines.
 std::string JoinLines(const std::vector<std::string>& lines) {
+  constexpr size_t kMaxLines = 20;
   std::string out;
-  for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+  for (size_t i = 0; i < lines.size() && i < kMaxLines; ++i) out += (out.empty() ? "" : "\n") + lines[i];
+  if (lines.size() > kMaxLines) out += "\n... and " + std::to_string(lines.size() - kMaxLines) + " more errors";
   return out;
 }
 

@@ -56,6 +56,11 @@ struct SpriteLayer {
 
 /// Noto Color Emoji draws every emoji as one strike of this size.
 inline constexpr Vec2 kEmojiStrikeSize{136, 128};
+/// The longest side of a sprite or PNG, in units or pixels: big enough for a full-canvas panel,
+/// small enough that one typo cannot ask for gigabytes.
+inline constexpr int kMaxSpriteSide = 4096;
+/// How deep layers may nest (inline and through other sprites); drawing recurses that deep.
+inline constexpr int kMaxLayerDepth = 16;
 
 class SpriteManifest {
  public:

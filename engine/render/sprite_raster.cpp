@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 
 #include "engine/render/shape_raster.h"
 #include "engine/render/text_raster.h"
@@ -11,7 +14,38 @@
 namespace qx {
 namespace {
 
-int Pixels(float units, float scale) { return std::max(1, int(std::lround(units * scale))); }
+// Twice the longest sprite side: room for the texture cache's supersampling, never gigabytes.
+constexpr int kMaxPixelSide = 2 * kMaxSpriteSide;
+
+int Pixels(float units, float scale) {
+  return std::max(1, int(std::lround(std::min(units * scale, float(kMaxPixelSide)))));
+}
+
+// A PNG's size from its header, read before decoding: a huge picture must be refused, not decoded.
+bool PngSize(const std::string& path, int& w, int& h, std::string& why) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+    why = "too short for a PNG";
+    return false;
+  }
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    why = "not a PNG file";
+    return false;
+  }
+  auto be32 = [&](int at) {
+    return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+  };
+  uint32_t pw = be32(16), ph = be32(20);
+  if (pw == 0 || ph == 0 || pw > uint32_t(kMaxSpriteSide) || ph > uint32_t(kMaxSpriteSide)) {
+    why = std::to_string(pw) + " x " + std::to_string(ph) + " pixels; at most " + std::to_string(kMaxSpriteSide) +
+          " a side";
+    return false;
+  }
+  w = int(pw), h = int(ph);
+  return true;
+}
 
 SurfacePtr Fail(const std::string& label, const std::string& what, std::string& error) {
   error = "sprite '" + label + "': " + what;
@@ -19,7 +53,7 @@ SurfacePtr Fail(const std::string& label, const std::string& what, std::string& 
 }
 
 SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
-                std::string& error);
+                std::string& error, int depth);
 
 SurfacePtr DrawEmoji(const SpriteDef& def, const std::string& label, float scale, std::string& error) {
   SurfacePtr strike;
@@ -38,6 +72,9 @@ SurfacePtr DrawEmoji(const SpriteDef& def, const std::string& label, float scale
 }
 
 SurfacePtr DrawPng(const SpriteDef& def, const std::string& label, float scale, std::string& error) {
+  int pw = 0, ph = 0;
+  std::string why;
+  if (!PngSize(def.pngPath, pw, ph, why)) return Fail(label, def.pngPath + ": refused: " + why, error);
   SurfacePtr loaded(IMG_Load(def.pngPath.c_str()));
   if (!loaded) return Fail(label, def.pngPath + ": cannot load: " + IMG_GetError(), error);
   SurfacePtr rgba = ToRgba(loaded.get());
@@ -49,7 +86,9 @@ SurfacePtr DrawPng(const SpriteDef& def, const std::string& label, float scale, 
 }
 
 SurfacePtr DrawLayers(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
-                      std::string& error) {
+                      std::string& error, int depth) {
+  if (depth >= kMaxLayerDepth)
+    return Fail(label, "layers nest deeper than " + std::to_string(kMaxLayerDepth) + " levels", error);
   SurfacePtr out = NewRgbaSurface(Pixels(def.size.x, scale), Pixels(def.size.y, scale));
   if (!out) return Fail(label, std::string("cannot allocate: ") + SDL_GetError(), error);
   for (size_t i = 0; i < def.layers.size(); ++i) {
@@ -57,7 +96,7 @@ SurfacePtr DrawLayers(const SpriteDef& def, const SpriteManifest& manifest, cons
     const SpriteDef* part = layer.sprite.empty() ? &layer.def : manifest.Find(layer.sprite);
     std::string partLabel = layer.sprite.empty() ? label + ".layers[" + std::to_string(i) + "]" : layer.sprite;
     if (!part) return Fail(label, "layers[" + std::to_string(i) + "]: unknown sprite '" + layer.sprite + "'", error);
-    SurfacePtr picture = Draw(*part, manifest, partLabel, scale * layer.scale, error);
+    SurfacePtr picture = Draw(*part, manifest, partLabel, scale * layer.scale, error, depth + 1);
     if (!picture) return nullptr;
     // Centred on the sprite, then moved by the offset (y up).
     float cx = out->w * 0.5f + layer.offset.x * scale, cy = out->h * 0.5f - layer.offset.y * scale;
@@ -68,7 +107,10 @@ SurfacePtr DrawLayers(const SpriteDef& def, const SpriteManifest& manifest, cons
 }
 
 SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
-                std::string& error) {
+                std::string& error, int depth) {
+  // Layer scales multiply: a picture drawn far larger than any canvas is a broken manifest.
+  if (def.size.x * scale > kMaxPixelSide || def.size.y * scale > kMaxPixelSide)
+    return Fail(label, "drawn larger than " + std::to_string(kMaxPixelSide) + " pixels a side", error);
   switch (def.kind) {
     case SpriteKind::Shape: {
       SurfacePtr s = RasterizeShape(def.shape, def.size, scale);
@@ -79,7 +121,7 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
     case SpriteKind::Png:
       return DrawPng(def, label, scale, error);
     case SpriteKind::Layers:
-      return DrawLayers(def, manifest, label, scale, error);
+      return DrawLayers(def, manifest, label, scale, error, depth);
   }
   return Fail(label, "unknown kind", error);
 }
@@ -88,7 +130,7 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
 
 SurfacePtr RasterizeSprite(const SpriteDef& def, const SpriteManifest& manifest, std::string& error, float scale) {
   if (!(scale > 0)) return Fail(def.name, "scale must be positive", error);
-  return Draw(def, manifest, def.name, scale, error);
+  return Draw(def, manifest, def.name, scale, error, 0);
 }
 
 }  // namespace qx

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/render/text_layout.h"
 
 namespace qx {
@@ -137,6 +139,27 @@ struct Typesetter {
   }
 };
 
+// Once per text and reason: a text is measured and drawn again and again.
+void WarnOnce(const std::string& text, const std::string& what) {
+  static std::set<std::string> warned;
+  std::string start = text.substr(0, 40);
+  if (warned.size() > 1000 || !warned.insert(what + "\n" + start).second) return;
+  Log::Warn("text \"" + start + (text.size() > 40 ? "...\"" : "\"") + ": " + what);
+}
+
+// The text and style within the caps; the cut falls on a character boundary.
+std::string Bounded(const std::string& text, TextStyle& style) {
+  if (style.size > kMaxFontSize) {
+    WarnOnce(text, "font size " + std::to_string(int(style.size)) + " lowered to " + std::to_string(int(kMaxFontSize)));
+    style.size = kMaxFontSize;
+  }
+  if (text.size() <= kMaxTextBytes) return text;
+  size_t cut = kMaxTextBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  WarnOnce(text, std::to_string(text.size()) + " bytes, cut to the first " + std::to_string(cut));
+  return text.substr(0, cut);
+}
+
 struct Block {
   std::vector<std::string> lines;
   std::vector<int> widths;
@@ -194,29 +217,43 @@ void TextRaster::SetFontPaths(const FontPaths& paths) {
   CloseFonts();
 }
 
-bool TextRaster::Measure(const std::string& text, const TextStyle& style, TextMetrics& out, std::string& error) {
+bool TextRaster::Measure(const std::string& fullText, const TextStyle& fullStyle, TextMetrics& out,
+                         std::string& error) {
+  TextStyle style = fullStyle;
+  std::string text = Bounded(fullText, style);
   Typesetter t;
   if (!t.Open(style, error)) return false;
   out = Layout(t, text, style).metrics;
   return true;
 }
 
-bool TextRaster::Render(const std::string& text, const TextStyle& style, SurfacePtr& out, std::string& error,
+bool TextRaster::Render(const std::string& fullText, const TextStyle& fullStyle, SurfacePtr& out, std::string& error,
                         TextMetrics* metrics) {
   out.reset();
+  TextStyle style = fullStyle;
+  std::string text = Bounded(fullText, style);
   Typesetter t;
   if (!t.Open(style, error)) return false;
   Block b = Layout(t, text, style);
   const TextMetrics& m = b.metrics;
   if (metrics) *metrics = m;
   if (m.width <= 0 || m.height <= 0) return true;
-  SurfacePtr block = NewRgbaSurface(m.width, m.height);
+  if (metrics) {
+    metrics->width = std::min(m.width, kMaxTextBlockSide);
+    metrics->height = std::min(m.height, kMaxTextBlockSide);
+  }
+  // Lines past the cap are not drawn.
+  int drawnW = std::min(m.width, kMaxTextBlockSide), drawnH = std::min(m.height, kMaxTextBlockSide);
+  if (drawnW < m.width || drawnH < m.height)
+    WarnOnce(text, "a block of " + std::to_string(m.width) + " x " + std::to_string(m.height) + " pixels, drawn " +
+                       std::to_string(drawnW) + " x " + std::to_string(drawnH));
+  SurfacePtr block = NewRgbaSurface(drawnW, drawnH);
   if (!block) {
     error = "text block of " + std::to_string(m.width) + "x" + std::to_string(m.height) +
             " pixels: cannot allocate: " + SDL_GetError();
     return false;
   }
-  for (size_t i = 0; i < b.lines.size(); ++i) {
+  for (size_t i = 0; i < b.lines.size() && int(i) * m.lineHeight < drawnH; ++i) {
     int slack = m.width - b.widths[i];
     int x = style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? slack / 2 : slack;
     int top = int(i) * m.lineHeight;

@@ -34,6 +34,12 @@ struct FontPaths {
   std::string regular, bold, emoji;
 };
 
+/// What one text element may ask of the rasteriser: longer texts are cut, larger sizes are
+/// lowered, and a block is drawn at most this many pixels a side (each with a logged warning).
+inline constexpr size_t kMaxTextBytes = 16 * 1024;
+inline constexpr float kMaxFontSize = 512;
+inline constexpr int kMaxTextBlockSide = 8192;
+
 class TextRaster {
  public:
   /// Starts SDL_ttf if nobody has. Optional: the first use starts it too.

@@ -127,7 +127,7 @@ struct FieldCodec<TemplateRef> {
     }
     if (!j.is_string()) ctx.Fail("expected a template name, got " + j.dump());
     out.name = j.get<std::string>();
-    if (!out.name.empty() && !ctx.HasTemplate(out.name)) ctx.Fail("unknown template \"" + out.name + "\"");
+    if (!out.name.empty() && !ctx.HasTemplate(out.name)) ctx.MissingAsset("unknown template \"" + out.name + "\"");
   }
 };
 

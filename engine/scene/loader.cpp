@@ -40,6 +40,8 @@ static void ReadKeys(const std::string& relPath, std::set<std::string>& out) {
 void AssetCatalog::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
+  hasSpriteManifest_ = FileExists(Assets::Path("sprites.json"));
+  hasSoundManifest_ = FileExists(Assets::Path("sounds/sounds.json"));
   ReadKeys("sprites.json", sprites_);
   // Parts of the game may keep their pictures in files of their own under sprites/.
   std::error_code ec;
@@ -57,6 +59,14 @@ bool AssetCatalog::HasSprite(const std::string& n) {
 bool AssetCatalog::HasSound(const std::string& n) {
   EnsureLoaded();
   return sounds_.count(n) > 0;
+}
+bool AssetCatalog::HasSpriteManifest() {
+  EnsureLoaded();
+  return hasSpriteManifest_;
+}
+bool AssetCatalog::HasSoundManifest() {
+  EnsureLoaded();
+  return hasSoundManifest_;
 }
 bool AssetCatalog::HasTemplate(const std::string& n) { return FileExists(SceneBuilder::TemplatePath(n)); }
 std::set<std::string> AssetCatalog::SpriteNames() {
@@ -94,8 +104,16 @@ std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
 
 class LoadContext : public BindContext {
  public:
-  bool HasSprite(const std::string& n) const override { return AssetCatalog::Get().HasSprite(n); }
-  bool HasSound(const std::string& n) const override { return AssetCatalog::Get().HasSound(n); }
+  // Without a manifest at all the game still runs (blank pictures, silence): only a name missing
+  // from a manifest that is there is a broken scene.
+  bool HasSprite(const std::string& n) const override {
+    auto& c = AssetCatalog::Get();
+    return c.HasSprite(n) || (!strictAssets && !c.HasSpriteManifest());
+  }
+  bool HasSound(const std::string& n) const override {
+    auto& c = AssetCatalog::Get();
+    return c.HasSound(n) || (!strictAssets && !c.HasSoundManifest());
+  }
   bool HasTemplate(const std::string& n) const override { return AssetCatalog::Get().HasTemplate(n); }
   void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
   Object* ResolveObject(const std::string& ref) const override {
@@ -116,8 +134,24 @@ class LoadContext : public BindContext {
     deferred.clear();
   }
   std::vector<std::function<void()>> deferred;
-  int depth = 0;
+  std::vector<std::string> templates;  // whose objects are being built, outermost first
+  int objectDepth = 0;
+  int objects = 0;
 };
+
+// Files are read whole and objects are built recursively: caps keep a broken or hostile file from
+// exhausting the stack or memory (real scenes nest under a dozen levels and hold a few hundred).
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxObjects = 100000;
+
+using Desc = std::shared_ptr<const Json>;
+
+std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+  std::string out;
+  auto start = std::find(names.begin(), names.end(), last);
+  for (auto it = start; it != names.end(); ++it) out += "\"" + *it + "\" -> ";
+  return out + "\"" + last + "\"";
+}
 
 std::shared_ptr<const Json> LoadTemplateJson(const std::string& name, std::string& error) {
   auto& cache = TemplateCache();
@@ -153,18 +187,22 @@ void ApplyOverrides(Json& obj, const Json& overrides, LoadContext& ctx) {
   }
 }
 
-// Expands "template" references into the full description, recursively.
-Json Expand(const Json& in, LoadContext& ctx) {
+// Expands "template" references into the full description. `used` collects the templates it
+// expanded; one that is already being built or expanded is a cycle and refused.
+Json Expand(const Json& in, LoadContext& ctx, std::vector<std::string>& used) {
   if (!in.is_object()) ctx.Fail("an object must be a JSON object, got " + in.dump().substr(0, 60));
   if (!in.contains("template")) return in;
   if (!in["template"].is_string()) ctx.Fail("\"template\" must be a template name");
   std::string name = in["template"].get<std::string>();
-  if (++ctx.depth > 16) ctx.Fail("templates nest too deep (a template including itself?)");
+  std::vector<std::string> chain = ctx.templates;
+  chain.insert(chain.end(), used.begin(), used.end());
+  if (std::find(chain.begin(), chain.end(), name) != chain.end())
+    ctx.Fail("template \"" + name + "\" contains itself: " + Chain(chain, name));
+  used.push_back(name);
   std::string error;
   auto tpl = LoadTemplateJson(name, error);
   if (!tpl) ctx.Fail("unknown template \"" + name + "\"" + (error.empty() ? "" : " (" + error + ")"));
-  Json out = Expand(*tpl, ctx);
-  --ctx.depth;
+  Json out = tpl->contains("template") ? Expand(*tpl, ctx, used) : *tpl;
   for (auto& [k, v] : in.items()) {
     if (k == "template" || k == "override") continue;
     if (k == "children" && out.contains("children")) {
@@ -176,6 +214,13 @@ Json Expand(const Json& in, LoadContext& ctx) {
   if (!out.contains("name")) out["name"] = name;
   if (in.contains("override")) ApplyOverrides(out, in["override"], ctx);
   return out;
+}
+
+// The full description of `in`, a part of `doc`: shared with the document (no copy) unless a
+// template has to be expanded into it.
+Desc Describe(const Desc& doc, const Json& in, LoadContext& ctx, std::vector<std::string>& used) {
+  if (in.is_object() && !in.contains("template")) return Desc(doc, &in);
+  return std::make_shared<const Json>(Expand(in, ctx, used));
 }
 
 void BindComponent(Object& obj, const std::string& typeName, const Json& fields, LoadContext& ctx, bool skipTypeKey) {
@@ -229,12 +274,19 @@ std::string JsonErrorAt(const BindContext& ctx, const std::exception& e) {
   return msg + ": " + e.what();
 }
 
-void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
+void BuildChild(Object& obj, const Desc& desc, const std::vector<std::string>& used, LoadContext& ctx);
+
+void BuildInto(Object& obj, const Desc& source, LoadContext& ctx) {
   std::string savedPath = ctx.objectPath;
   Object* savedSelf = ctx.self;
   ctx.self = &obj;
   ctx.objectPath = obj.Path().empty() ? obj.name : obj.Path();
-  obj.source = std::make_shared<const Json>(desc);
+  ctx.field = "";
+  if (++ctx.objects > kMaxObjects) ctx.Fail("more than " + std::to_string(kMaxObjects) + " objects in one load");
+  if (ctx.objectDepth > kMaxObjectDepth)
+    ctx.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  const Json& desc = *source;
+  obj.source = source;
   obj.sourceFile = ctx.file;
   for (auto& [key, value] : desc.items()) {
     ctx.field = key;
@@ -281,11 +333,12 @@ void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
     ctx.field = "children";
     if (!desc["children"].is_array()) ctx.Fail("expected an array of objects");
     for (auto& ch : desc["children"]) {
-      Json full = Expand(ch, ctx);
-      std::string childName = ObjectName(full, ctx);
+      std::vector<std::string> used;
+      Desc full = Describe(source, ch, ctx, used);
+      std::string childName = ObjectName(*full, ctx);
       auto child = std::make_unique<Object>(childName);
       Object* raw = obj.AdoptChild(std::move(child));
-      BuildInto(*raw, full, ctx);
+      BuildChild(*raw, full, used, ctx);
       ctx.self = &obj;
       ctx.objectPath = obj.Path().empty() ? obj.name : obj.Path();
     }
@@ -294,12 +347,27 @@ void BuildInto(Object& obj, const Json& desc, LoadContext& ctx) {
   ctx.self = savedSelf;
 }
 
+void BuildChild(Object& obj, const Desc& desc, const std::vector<std::string>& used, LoadContext& ctx) {
+  size_t outer = ctx.templates.size();
+  ctx.templates.insert(ctx.templates.end(), used.begin(), used.end());
+  ++ctx.objectDepth;
+  BuildInto(obj, desc, ctx);
+  --ctx.objectDepth;
+  ctx.templates.resize(outer);
+}
+
 }  // namespace
 
 void BindContext::Fail(const std::string& what) const {
   std::string msg = file + ": object \"" + objectPath + "\"";
   if (!field.empty()) msg += ": field \"" + field + "\"";
   throw BindError(msg + ": " + what);
+}
+
+void BindContext::Complain(const std::string& what) const {
+  std::string msg = file + ": object \"" + objectPath + "\"";
+  if (!field.empty()) msg += ": field \"" + field + "\"";
+  Log::Error(msg + ": " + what);
 }
 
 void ReadPersistentCalls(const Json& j, BindContext& ctx,
@@ -359,9 +427,11 @@ std::string SceneBuilder::TemplatePath(const std::string& name) {
 }
 void SceneBuilder::ClearCache() { TemplateCache().clear(); }
 
-static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error) {
-  auto json = ReadJsonFile(path, error);
-  if (!json) return nullptr;
+static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error,
+                                                  bool strict = false) {
+  auto parsed = ReadJsonFile(path, error);
+  if (!parsed) return nullptr;
+  auto json = std::make_shared<const Json>(std::move(*parsed));
   auto root = std::make_unique<Object>(name);
   root->rect.plain = true;
   root->rect.pivot = {0, 0};
@@ -370,9 +440,10 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   ctx.file = path;
   ctx.objectPath = name;
   ctx.self = root.get();
+  ctx.strictAssets = strict;
   try {
     if (!json->is_object()) ctx.Fail("a scene file is an object with \"objects\"");
-    root->source = std::make_shared<const Json>(*json);
+    root->source = json;
     for (auto& [k, v] : json->items())
       if (k != "objects" && k != "gravity" && k != "comment" && k != "background") {
         ctx.field = k;
@@ -384,9 +455,10 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
       for (auto& o : objs) {
         ctx.self = root.get();
         ctx.objectPath = name;
-        Json full = Expand(o, ctx);
-        Object* raw = root->AdoptChild(std::make_unique<Object>(ObjectName(full, ctx)));
-        BuildInto(*raw, full, ctx);
+        std::vector<std::string> used;
+        Desc full = Describe(json, o, ctx, used);
+        Object* raw = root->AdoptChild(std::make_unique<Object>(ObjectName(*full, ctx)));
+        BuildChild(*raw, full, used, ctx);
       }
     }
     ctx.RunDeferred();
@@ -408,17 +480,22 @@ std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::s
   return BuildSceneFromFile(ScenePath(name), name, error);
 }
 
-static Object* BuildUnder(const Json& desc, Object* parent, const std::string& file, std::string& error) {
+// Builds `desc` under `parent`; `templateName` is the template it is the root of, if any.
+static Object* BuildUnder(const Desc& desc, Object* parent, const std::string& file, const std::string& templateName,
+                          std::string& error, bool strict = false) {
   LoadContext ctx;
+  ctx.strictAssets = strict;
   ctx.file = file;
   ctx.self = parent;
   ctx.objectPath = parent->Path();
+  if (!templateName.empty()) ctx.templates.push_back(templateName);
   Object* raw = nullptr;
   bool failed = true;
   try {
-    Json full = Expand(desc, ctx);
-    raw = parent->AdoptChild(std::make_unique<Object>(ObjectName(full, ctx)));
-    BuildInto(*raw, full, ctx);
+    std::vector<std::string> used;
+    Desc full = Describe(desc, *desc, ctx, used);
+    raw = parent->AdoptChild(std::make_unique<Object>(ObjectName(*full, ctx)));
+    BuildChild(*raw, full, used, ctx);
     ctx.RunDeferred();
     failed = false;
   } catch (const Json::exception& e) {
@@ -453,7 +530,7 @@ Object* SceneBuilder::InstantiateTemplate(const std::string& name, Object* paren
     if (error.empty()) error = "unknown template";
     return nullptr;
   }
-  Object* o = BuildUnder(*tpl, parent, TemplatePath(name), error);
+  Object* o = BuildUnder(tpl, parent, TemplatePath(name), name, error);
   BringToLife(o);
   return o;
 }
@@ -465,7 +542,7 @@ Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::s
   }
   Object* o = nullptr;
   if (original.source) {
-    o = BuildUnder(*original.source, parent, original.sourceFile, error);
+    o = BuildUnder(original.source, parent, original.sourceFile, "", error);
   } else {
     o = parent->CreateChildDetached(original.name);
   }
@@ -481,14 +558,15 @@ Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::s
 }
 
 bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::string& error) {
-  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error) != nullptr;
+  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error, true) != nullptr;
   auto json = ReadJsonFile(path, error);
   if (!json) return false;
   auto holder = std::make_unique<Object>("Lint");
   holder->rect.plain = true;
   holder->rect.pivot = {0, 0};
   holder->rect.sizeDelta = {1080, 1920};
-  return BuildUnder(*json, holder.get(), path, error) != nullptr;
+  std::string name = std::filesystem::path(path).stem().string();
+  return BuildUnder(std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error, true) != nullptr;
 }
 
 }  // namespace qx

@@ -18,6 +18,9 @@ class AssetCatalog {
   bool HasSprite(const std::string& n);
   bool HasSound(const std::string& n);
   bool HasTemplate(const std::string& n);
+  /// Whether sprites.json / sounds/sounds.json exist at all.
+  bool HasSpriteManifest();
+  bool HasSoundManifest();
   /// Forget what was read (the asset folder changed).
   void Reload();
   std::set<std::string> SpriteNames();
@@ -26,6 +29,7 @@ class AssetCatalog {
  private:
   void EnsureLoaded();
   bool loaded_ = false;
+  bool hasSpriteManifest_ = false, hasSoundManifest_ = false;
   std::set<std::string> sprites_, sounds_;
 };
 

@@ -33,6 +33,15 @@ class BindContext {
   Component* component = nullptr;
 
   [[noreturn]] void Fail(const std::string& what) const;
+  /// Logs an error naming file, object and field, and goes on.
+  void Complain(const std::string& what) const;
+  /// A reference to an asset that is not there: refused while checking files (lint); while the
+  /// game loads, logged and left to draw, play or clone nothing, where the game can still run.
+  void MissingAsset(const std::string& what) const {
+    if (strictAssets) Fail(what);
+    Complain(what);
+  }
+  bool strictAssets = false;
   virtual bool HasSprite(const std::string& name) const = 0;
   virtual bool HasSound(const std::string& name) const = 0;
   virtual bool HasTemplate(const std::string& name) const = 0;

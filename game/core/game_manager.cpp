@@ -1,6 +1,8 @@
 #include "game/core/game_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <regex>
 
 #include "engine/core/log.h"
@@ -18,9 +20,20 @@
 namespace qx {
 
 void GameManager::setCoins(int value) {
-  _coins = value;
+  _coins = std::max(0, value);
   PrefStore::Get().SetInt(keys::coins.name, value);
   DataChangedEvent.Invoke("coins");
+}
+
+void GameManager::AddCoins(int delta) {
+  int64_t sum = int64_t(_coins) + delta;
+  setCoins(int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
+}
+
+void GameManager::AddCoinsWith(int delta, const std::function<void()>& record) {
+  PrefBatch batch;
+  record();
+  AddCoins(delta);
 }
 
 void GameManager::setLastUnlockedLevel(int value) {
@@ -38,9 +51,10 @@ void GameManager::OnCreate() {
   isInstance_ = true;
   Engine::Current()->DontDestroyOnLoad(object());
   auto& store = PrefStore::Get();
+  // Stored values are brought into range here: a negative level would lock the start button for good.
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
-  currentLevel = store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue);
-  setLastUnlockedLevel(store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue));
+  currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));
+  setLastUnlockedLevel(std::max(0, store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue)));
   InitLevelList();
 }
 
@@ -57,8 +71,8 @@ void GameManager::InitLevelList() {
       currentLanguageLevelList.push_back(n);
   }
   int count = int(currentLanguageLevelList.size());
-  currentLevel = std::min(currentLevel, count - 1);
-  setLastUnlockedLevel(std::min(_lastUnlockedLevel, count - 1));
+  currentLevel = std::clamp(currentLevel, -1, std::max(-1, count - 1));
+  setLastUnlockedLevel(std::clamp(_lastUnlockedLevel, 0, std::max(0, count - 1)));
 }
 
 int GameManager::SceneNumber(int levelIndex) const {
@@ -112,10 +126,18 @@ void GameManager::OpenLevel(int levelIndex) {
     return;
   }
   int index = std::max(-1, levelIndex);
+  Enter(index);
+  LoadLevelScene(index);
+}
+
+void GameManager::Enter(int index) {
   currentLevel = index;
   // Past the end the last level plays again; the saved progress never names a level beyond it.
   int unlock = LevelOnScreen(index);
   if (_lastUnlockedLevel < unlock) setLastUnlockedLevel(unlock);
+}
+
+void GameManager::LoadLevelScene(int index) {
   std::string scene = "StartScreen";
   if (index != -1) {
     if (currentLanguageLevelList.empty()) {
@@ -154,9 +176,21 @@ void GameManager::LevelPassed() {
   Load("NextLevel");
 }
 
-void GameManager::SkipLevel() {
-  SetLevelSkipped(LevelOnScreen(currentLevel));
-  OpenLevel(currentLevel + 1);
+void GameManager::SkipLevel() { PaySkip(0); }
+
+void GameManager::PaySkip(int price) {
+  if (Engine::Current()->SceneLoadPending()) {
+    Log::Warn("skip of level " + std::to_string(currentLevel) + " ignored: a scene is already loading");
+    return;
+  }
+  int next = std::max(-1, currentLevel + 1);
+  {
+    PrefBatch batch;
+    if (price != 0) AddCoins(-price);
+    SetLevelSkipped(LevelOnScreen(currentLevel));
+    Enter(next);
+  }
+  LoadLevelScene(next);
 }
 
 bool GameManager::IsLevelSkipped(int levelIndex) const { return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1; }
@@ -230,7 +264,7 @@ void GameManager::ShowRewarded() {
 
 void GameManager::CoinAdWatched() {
   if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::getCouns);
-  setCoins(coins() + 25);
+  AddCoins(25);
 }
 
 void GameManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The one component that survives every scene change: coins, progress, skipped marks, the level
 // list, every scene change of the game, the back key and the rewarded videos.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,13 @@ class GameManager : public Component {
   int currentLevel = -1;
 
   int coins() const { return _coins; }
+  /// Coins never go below zero.
   void setCoins(int value);
+  /// Adds (or, negative, takes) coins, stopping at the top of the int range and at zero.
+  void AddCoins(int delta);
+  /// Adds coins together with what they pay for (`record` writes its own keys): after a crash
+  /// at any moment the store holds both or neither.
+  void AddCoinsWith(int delta, const std::function<void()>& record);
   int lastUnlockedLevel() const { return _lastUnlockedLevel; }
   void setLastUnlockedLevel(int value);
 
@@ -36,6 +43,9 @@ class GameManager : public Component {
   void OpenRateLevel();
   void LevelPassed();
   void SkipLevel();
+  /// Takes `price` coins, marks the current level skipped and opens the next index; the coins,
+  /// the mark and the unlocked level are saved together. Nothing happens while a scene is loading.
+  void PaySkip(int price);
   bool IsLevelSkipped(int levelIndex) const;
   void SetLevelSkipped(int levelIndex);
   void SetLevelNotSkipped(int levelIndex);
@@ -74,6 +84,8 @@ class GameManager : public Component {
 
  private:
   void Load(const std::string& scene);
+  void Enter(int index);
+  void LoadLevelScene(int index);
   int _coins = 0;
   int _lastUnlockedLevel = 0;
   bool isInstance_ = false;

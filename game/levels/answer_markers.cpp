@@ -3,17 +3,21 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/core/auto_destroy_self.h"
+#include "game/core/game_manager.h"
 
 namespace qx {
 
 namespace {
 
 Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
-  if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr)
+  if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) {
     m->WinOnDestroyed();
-  else
-    Log::Error(level.Path() + ": correct-marker template \"" + tpl.name +
-               "\" gave no marker with AutoDestroySelf, so the level cannot pass");
+    return marker;
+  }
+  // The answer was right: without a marker to wait for, the level must still go on.
+  Log::Error(level.Path() + ": correct-marker template \"" + tpl.name +
+             "\" gave no marker with AutoDestroySelf; going on to the level-complete screen");
+  if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
   return marker;
 }
 

@@ -71,9 +71,9 @@ void GiftPanel::OpenGift() {
   PlayState(true);
   if (auto* p = particles.Get()) p->SetActive(true);
   if (auto* source = object().GetComponent<AudioSource>()) source->Play();
-  gm->setCoins(gm->coins() + reward);
+  // The coins and the time of the gift are saved together: a crash cannot pay it twice.
+  gm->AddCoinsWith(reward, [this] { SaveOpenedTime(); });
   if (auto* img = bgImage.Get()) img->SetSprite(spriteOpened.name);
-  SaveOpenedTime();
   Weak<Object> up = giftUp, down = giftDown;
   ExtensionMethods::WaitAndDo(this, 1, [up, down] {
     if (auto* o = up.Get()) o->SetActive(false);

@@ -19,7 +19,7 @@ void ShowHintPanel::Open() {
     return;
   }
   Sound(SoundType::getCouns);
-  gm->setCoins(gm->coins() - price);
+  gm->AddCoins(-price);
   open_ = true;
   SlideIn();
   Sound(SoundType::swish);

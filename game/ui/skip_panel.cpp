@@ -43,8 +43,7 @@ void SkipLevelPanel::Confirm() {
     gm->OpenShopPanel();
     return;
   }
-  gm->setCoins(gm->coins() - price);
-  gm->SkipLevel();
+  gm->PaySkip(price);
 }
 
 void SkipLevelPanel::Close() {

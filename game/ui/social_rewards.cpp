@@ -52,9 +52,8 @@ std::optional<SocialReward> SocialRewards::OnPause(bool paused, std::span<const 
       Log::Error(std::string("social reward \"") + Key(r) + "\": no GameManager to pay it; it stays unclaimed");
       return std::nullopt;
     }
-    // The key goes first: whatever happens next, this claim cannot pay a second time.
-    PrefStore::Get().SetInt(Key(r), 1);
-    gm->setCoins(gm->coins() + Coins(r));
+    // The key and the coins are saved together: a crash neither pays twice nor loses the claim.
+    gm->AddCoinsWith(Coins(r), [r] { PrefStore::Get().SetInt(Key(r), 1); });
     return r;
   }
   return std::nullopt;

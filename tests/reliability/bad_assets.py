@@ -16,15 +16,6 @@ work.mkdir(parents=True)
 failures = []
 
 
-def levels_with_pass_button(root):
-    out = []
-    for p in (root / "scenes").glob("Level*.json"):
-        m = re.fullmatch(r"Level(\d+)\.json", p.name)
-        if m and '"passButton"' in p.read_text(encoding="utf-8"):
-            out.append(int(m.group(1)))
-    return sorted(out)
-
-
 def run(name, root, script, log_patterns, before=None):
     """`before` runs first on the same store (the game reads its progress at start)."""
     case = work / name
@@ -60,8 +51,7 @@ def replace_first(path, pattern, repl):
     return n and path.write_text(new, encoding="utf-8")
 
 
-levels = levels_with_pass_button(assets)
-good = levels[0] if levels else 0
+good = 0  # a level that opens whatever else is broken
 
 # A level scene naming a sprite that is not in the manifest: its file, object and field are named,
 # the start screen stays, and another level still opens.
@@ -109,6 +99,19 @@ def wrong_type(root):
 root = broken_copy("strings", wrong_type)
 run("string-of-wrong-type", root, f"expect scene StartScreen\nopen-level {good}\nwait 0.3\nexpect scene Level{good}\n",
     [r"strings_en\.json: key \"play\": expected a string, got number; left out"])
+
+# Without the sound manifest the game plays silent; without the sprite manifest pictures are blank;
+# without the correct-marker template a right answer goes straight on to the level-complete screen.
+LION = "open-level 0\nwait 0.1\ntap aslan\nwait 1.2\nexpect scene NextLevel\n"
+SHEEP = "open-level 3\nwait 0.1\n" + "tap plusButton\n" * 8 + "tap submitButton\nwait 1.3\nexpect scene NextLevel\n"
+for name, remove, script, says in [
+        ("no-sound-manifest", "sounds/sounds.json", LION, r"sounds\.json: cannot read file; the game plays silent"),
+        ("no-sprite-manifest", "sprites.json", LION, r"sprites\.json: cannot read file"),
+        ("no-marker-template", "templates/CorrectMarker.json", SHEEP,
+         r"StartScreen\.json: object \"GameManager\": field \"GameManager\.correctPrefab\": unknown template "
+         r"\"CorrectMarker\"[\s\S]*going on to the level-complete screen")]:
+    root = broken_copy(name, lambda root, remove=remove: (root / remove).unlink() or root)
+    run(name, root, script, [says])
 
 # Touches far off the canvas, on the real game: nothing breaks and the start screen still answers.
 run("touches-far-outside", assets,

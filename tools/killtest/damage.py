@@ -3,7 +3,7 @@
 playing, says in the log what happened and where, keeps a damaged file aside and never overwrites it.
 
 Cases: truncated at a random byte, filled with junk, read-only, folder missing, folder unwritable,
-disk full (RLIMIT_FSIZE), a second instance on the same store.
+disk full (RLIMIT_FSIZE), a second instance on the same store, values out of their range.
 Usage: damage.py --exe QUANDRIX --work DIR [--seed S] [--assets DIR]
 """
 import argparse
@@ -16,6 +16,10 @@ import resource
 import shutil
 import subprocess
 import sys
+
+from solutions import quick_solutions
+
+SOLUTIONS = quick_solutions()
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
@@ -70,7 +74,7 @@ def play_script(level, saved=None):
     if saved is not None:
         lines.append(f"expect pref coins {saved}")
     if level is not None:
-        lines += [f"open-level {level}", "wait 0.1", "tap passButton", "wait 3.1", "expect scene NextLevel"]
+        lines += SOLUTIONS[level] + ["wait 0.5", "expect scene NextLevel"]
     lines += ["pref set coins 77", "expect pref coins 77", "wait 0.5"]
     return "\n".join(lines) + "\n"
 
@@ -115,9 +119,7 @@ def main():
     work.mkdir(parents=True)
     os.chmod(work, 0o755)
     rng = random.Random(args.seed)
-    levels = [int(m.group(1)) for p in (pathlib.Path(args.assets) / "scenes").glob("Level*.json")
-              if (m := re.fullmatch(r"Level(\d+)\.json", p.name)) and '"passButton"' in p.read_text(encoding="utf-8")]
-    level = min(levels) if levels else None
+    level = min(SOLUTIONS) if SOLUTIONS else None
     cases = []
     as_root = os.geteuid() == 0 and shutil.which("setpriv")
 
@@ -227,6 +229,15 @@ def main():
         if proc.returncode != 0:
             c.fail(f"instance {k} failed ({proc.returncode}):\n{err[-1000:]}")
     c.run("expect pref twin0 1\nexpect pref twin1 1\nexpect pref coins 4321\n")
+
+    # A negative unlocked level locked the start button for good; a balance near the top of the range
+    # wrapped to a large negative number with the next gift.
+    c = new("values-out-of-range")
+    c.run("pref set lastUnlockedLevel -1\npref set coins 2147483640\n")
+    p = c.run("expect pref lastUnlockedLevel 0\ntap readyButton\nwait 0.3\nexpect scene Level0\n"
+              "clock set 2025-03-01T12:00:00Z\ntap giftButton\nwait 0.6\n"
+              "tap LevelUI/GiftPanel/popUp/content/skipButton\nexpect coins 2147483647\n")
+    c.run("expect pref lastUnlockedLevel 0\nexpect pref coins 2147483647\n")
 
     failed = [c for c in cases if c.problems]
     for c in cases:

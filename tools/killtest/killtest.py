@@ -6,7 +6,12 @@ Every run journals each write before and after it (QA command "prefs journal"). 
 journal opens with the values the game read back from the store; each must be the last value
 acknowledged before the kill, or the one write that was in flight. Never torn, never older.
 
-Usage: killtest.py --exe QUANDRIX --work DIR [--kills N] [--seed S] [--assets DIR]
+With --at-every-sync PRELOAD (the sync_kill.c library) it plays "claim the daily gift, then skip
+a level" instead and kills the game at every sync of the store, just before and just after each.
+After each kill the store must hold each purchase whole or not at all: the gift's coins with the
+gift time, the skip's coins with the skipped mark and the unlocked next level.
+
+Usage: killtest.py --exe QUANDRIX --work DIR [--kills N] [--seed S] [--assets DIR] [--at-every-sync LIB]
 Exit 0 when every kill was survived; prints "kills survived, values checked".
 """
 import argparse
@@ -20,6 +25,8 @@ import sqlite3
 import subprocess
 import sys
 import time
+
+from solutions import quick_solutions
 
 GAME_ERRORS = re.compile(r"^\[error\]", re.M)
 
@@ -38,7 +45,8 @@ def unescape(text):
 
 
 def read_journal(path):
-    """(snapshot or None, writes): writes are (phase, key, type, value, status)."""
+    """(snapshot or None, writes): writes are (phase, key, type, value, status); a batch shows as
+    ("batch",), its writes, ("commit",) and ("committed", status)."""
     snap, writes, ready = {}, [], False
     if not path.exists():
         return None, []
@@ -50,6 +58,10 @@ def read_journal(path):
             ready = True
         elif parts[0] == "snap" and len(parts) >= 4:
             snap[unescape(parts[1])] = (parts[2], unescape(parts[3]))
+        elif parts[0] in ("batch", "commit"):
+            writes.append((parts[0], "", "", "", ""))
+        elif parts[0] == "committed":
+            writes.append((parts[0], "", "", "", parts[1] if len(parts) > 1 else ""))
         elif parts[0] in ("begin", "ack") and len(parts) >= 4:
             writes.append((parts[0], unescape(parts[1]), parts[2], unescape(parts[3]),
                            parts[4] if len(parts) > 4 else ""))
@@ -70,18 +82,30 @@ def apply(state, key, typ, value):
 
 
 def allowed_states(base, writes):
-    """The acknowledged state after `writes`, and the state with the in-flight write (or None)."""
+    """The acknowledged state after `writes`, and the state with the write or batch in flight (or None).
+    A batch is one write: until it is committed none of it counts, and it is in flight from "commit"."""
     state, pending, problems = dict(base), None, []
+    batch = None  # the state the open batch builds
     for phase, key, typ, value, status in writes:
-        if phase == "begin":
-            pending = (key, typ, value)
+        if phase == "batch":
+            batch, pending = dict(state), None
+        elif phase == "commit":
+            pending = batch
+        elif phase == "committed":
+            if status != "durable":
+                problems.append(f"batch acknowledged as {status}, not durable")
+            state, batch, pending = pending if pending is not None else state, None, None
+        elif batch is not None:
+            if phase == "ack":
+                batch = apply(batch, key, typ, value)
+        elif phase == "begin":
+            pending = apply(state, key, typ, value)
         else:
             if status != "durable":
                 problems.append(f"write of {key!r} acknowledged as {status}, not durable")
             state = apply(state, key, typ, value)
             pending = None
-    inflight = apply(state, *pending) if pending else None
-    return state, inflight, problems
+    return state, pending, problems
 
 
 def diff(expected, got):
@@ -90,16 +114,6 @@ def diff(expected, got):
         if expected.get(key) != got.get(key):
             lines.append(f"  {key}: expected {expected.get(key)!r}, read back {got.get(key)!r}")
     return "\n".join(lines)
-
-
-def level_scenes(assets):
-    """Level indices whose scene has the stand-in pass button (a level the workload can solve)."""
-    found = []
-    for path in (assets / "scenes").glob("Level*.json"):
-        m = re.fullmatch(r"Level(\d+)\.json", path.name)
-        if m and '"passButton"' in path.read_text(encoding="utf-8"):
-            found.append(int(m.group(1)))
-    return sorted(found)
 
 
 def workload(rng, journal, levels, lines=400):
@@ -116,22 +130,125 @@ def workload(rng, journal, levels, lines=400):
         elif r < 0.80:
             out.append(f"pref set lastUnlockedLevel {rng.randrange(78)}")
         elif levels:
-            n = rng.choice(levels)
-            out += [f"open-level {n}", "wait 0.1", "tap passButton", "wait 3.1"]
+            out += levels[rng.choice(sorted(levels))]
         else:
             out.append("wait 0.1")
     return "\n".join(out) + "\n"
 
 
-def read_store(db):
-    """The values as SQLite itself reads them, and its integrity verdict."""
-    con = sqlite3.connect(f"file:{db}?mode=ro", uri=True)
+def read_store(db, recover=False):
+    """The values as SQLite itself reads them, and its integrity verdict. With recover, a hot
+    journal left by the kill is rolled back first, as the next start would."""
+    con = sqlite3.connect(str(db)) if recover else sqlite3.connect(f"file:{db}?mode=ro", uri=True)
     try:
         verdict = con.execute("PRAGMA integrity_check").fetchone()[0]
         rows = {k: (t, str(v)) for k, t, v in con.execute("SELECT key, type, value FROM prefs")}
     finally:
         con.close()
     return verdict, rows
+
+
+# Claim the daily gift (+10), then skip level index 0 (-50): two purchases on a fresh store.
+GIFT_THEN_SKIP = """clock set 2025-03-01T12:00:00Z
+open-level 0
+wait 0.3
+tap giftButton
+wait 0.6
+tap LevelUI/GiftPanel/popUp/content/skipButton
+wait 0.2
+tap giftCloseButton
+wait 0.6
+tap LevelUI/BottomBar/skipButton
+wait 0.4
+tap LevelUI/SkipPanel/popUp/skipButton
+wait 0.3
+expect scene Level1
+expect coins 10
+"""
+
+# (coins, gift taken, level 0 skipped, lastUnlockedLevel) of every whole state of the workload.
+WHOLE_STATES = {
+    (50, False, False, 0): "before the gift",
+    (60, True, False, 0): "gift taken",
+    (10, True, True, 1): "gift taken and level skipped",
+}
+
+
+def purchase_state(rows):
+    coins = int(rows["coins"][1]) if "coins" in rows else 50
+    skipped = rows.get("skipped0", ("int", "0"))[1] == "1"
+    unlocked = int(rows["lastUnlockedLevel"][1]) if "lastUnlockedLevel" in rows else 0
+    return coins, "lastGiftTime" in rows, skipped, unlocked
+
+
+def at_every_sync(args, exe, work, env):
+    """Kills the gift-then-skip workload at every sync of the store; returns the exit status."""
+    script = work / "gift_then_skip.qs"
+    script.write_text(GIFT_THEN_SKIP, encoding="utf-8")
+    check = work / "restart.qs"
+    check.write_text("wait 0.2\n", encoding="utf-8")
+
+    def play(folder, extra, qs=script):
+        db = folder / "prefs.db"
+        run_env = dict(env, LD_PRELOAD=str(pathlib.Path(args.at_every_sync).resolve()), QX_SYNC_PATH=str(db), **extra)
+        return subprocess.run([exe, "--headless", "--script", str(qs), "--prefs", str(db), "--data", str(folder / "data")],
+                              env=run_env, cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                              timeout=120)
+
+    started = time.monotonic()
+    counting = work / "count"
+    counting.mkdir()
+    done = play(counting, {"QX_SYNC_LOG": str(counting / "syncs.txt")})
+    if done.returncode != 0:
+        print(f"FAIL the workload itself fails:\n{done.stdout[-2000:]}{done.stderr[-2000:]}", file=sys.stderr)
+        return 1
+    syncs = len((counting / "syncs.txt").read_text().splitlines()) if (counting / "syncs.txt").exists() else 0
+    if syncs == 0:
+        print("FAIL no sync of the store was seen: is the preload library working?", file=sys.stderr)
+        return 1
+
+    kills = split = 0
+    failures = []
+    for point in range(1, syncs + 1):
+        for when in ("before", "after"):
+            folder = work / f"sync{point}-{when}"
+            folder.mkdir()
+            done = play(folder, {"QX_KILL_AT_SYNC": str(point), "QX_KILL_WHEN": when})
+            where = f"kill {when} sync {point} of {syncs}"
+            if done.returncode != -signal.SIGKILL:
+                failures.append(f"{where}: the game was not killed (exit {done.returncode})")
+                continue
+            kills += 1
+            db = folder / "prefs.db"
+            if not db.exists():
+                continue  # killed before the store was made: nothing bought, nothing lost
+            try:
+                verdict, rows = read_store(db, recover=True)
+            except sqlite3.OperationalError as e:
+                if "no such table" not in str(e):
+                    raise
+                verdict, rows = "ok", {}  # killed while the store was being made
+            if verdict != "ok":
+                failures.append(f"{where}: integrity_check says {verdict}")
+                continue
+            state = purchase_state(rows)
+            if state not in WHOLE_STATES:
+                split += 1
+                failures.append(f"{where}: a split purchase: coins {state[0]}, gift time "
+                                f"{'stored' if state[1] else 'absent'}, level 0 {'skipped' if state[2] else 'not skipped'}, "
+                                f"lastUnlockedLevel {state[3]}")
+                continue
+            again = subprocess.run([exe, "--headless", "--script", str(check), "--prefs", str(db), "--data",
+                                    str(folder / "data")], env=env, cwd=work, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True, timeout=60)
+            if again.returncode != 0 or GAME_ERRORS.search(again.stderr) or list(folder.glob("prefs.db.corrupt-*")):
+                failures.append(f"{where}: the next start did not read the store cleanly:\n{again.stderr[-1500:]}")
+    took = time.monotonic() - started
+    print(f"killtest at every sync: {kills} kills survived ({syncs} sync points, before and after each), "
+          f"{split} split purchases, {took:.1f} s")
+    for f in failures:
+        print("FAIL " + f, file=sys.stderr)
+    return 1 if failures else 0
 
 
 def main():
@@ -144,6 +261,8 @@ def main():
     ap.add_argument("--inject-stale", action="store_true",
                     help="harness self-test: after a kill, put an older coin value into the store; must fail")
     ap.add_argument("--max-delay", type=float, default=0.4, help="seconds after the store is open")
+    ap.add_argument("--at-every-sync", metavar="LIB", help="the sync_kill preload library: kill at every sync "
+                    "of the gift-then-skip workload and check that no purchase is split")
     args = ap.parse_args()
 
     work = pathlib.Path(args.work).resolve()
@@ -152,8 +271,10 @@ def main():
     work.mkdir(parents=True)
     db = work / "prefs.db"
     rng = random.Random(args.seed)
-    levels = level_scenes(pathlib.Path(args.assets))
+    levels = quick_solutions()
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    if args.at_every_sync:
+        return at_every_sync(args, exe, work, env)
 
     model = None  # the store's state as last verified (None: before the first start)
     inflight = None
@@ -198,7 +319,7 @@ def main():
             break
 
         snap, writes = read_journal(journal)
-        if killed and writes and writes[-1][0] == "begin":
+        if killed and writes and writes[-1][0] in ("begin", "commit"):
             midwrite += 1
         if args.inject_stale and kills == 3 and killed:
             con = sqlite3.connect(db)

@@ -339,8 +339,9 @@ TEST_F(SqlitePrefs, SecondInstanceWaitsForTheFirstInsteadOfFailing) {
     sqlite3_close(db);
   });
   while (!locked) std::this_thread::yield();
-  store.SetInt("coins", 5);
+  store.SetInt("coins", 5);  // does not wait the 300 ms: the background writer saves it
   other.join();
+  EXPECT_TRUE(store.WaitForWrites(std::chrono::seconds(5))) << store.LastError();
   EXPECT_EQ(store.Status(), PrefStatus::Durable) << store.LastError();
   SqlitePrefStore reopened(path_.string());
   EXPECT_EQ(reopened.GetInt("coins"), 5);

@@ -139,8 +139,6 @@ TEST_F(LoaderTest, BrokenFilesFailWithOneErrorNamingFileObjectAndField) {
        {"\"c\"", "Holder.picture", "unknown sprite \"pear\""}},
       {"unknown object", R"({"objects": [{"name": "d", "components": [{"type": "Holder", "target": "ghost"}]}]})",
        {"\"d\"", "Holder.target", "unknown object \"ghost\""}},
-      {"unknown template", R"({"objects": [{"name": "e", "components": [{"type": "Holder", "marker": "Nope"}]}]})",
-       {"\"e\"", "Holder.marker", "unknown template"}},
       {"wrong type", R"({"objects": [{"name": "f", "components": [{"type": "Holder", "count": "three"}]}]})",
        {"\"f\"", "Holder.count", "expected an integer"}},
       {"bad enum", R"({"objects": [{"name": "g", "components": [{"type": "Holder", "mood": "Sleepy"}]}]})",
@@ -161,6 +159,24 @@ TEST_F(LoaderTest, BrokenFilesFailWithOneErrorNamingFileObjectAndField) {
         EXPECT_NE(error.find(part), std::string::npos) << c.name << ": " << error;
       }
   }
+}
+
+// A missing template is what a clone of it needs: the game loads the scene, logs the reference by
+// file, object and field, and the clone later gives nothing; checking the file still refuses it.
+TEST_F(LoaderTest, UnknownTemplateIsLoggedInTheGameAndRefusedByTheCheck) {
+  Write("scenes/Bad.json", R"({"objects": [{"name": "e", "components": [{"type": "Holder", "marker": "Nope"}]}]})");
+  std::vector<std::string> errors;
+  int sink = Log::AddSink([&](LogLevel level, const std::string& m) {
+    if (level == LogLevel::Error) errors.push_back(m);
+  });
+  std::string error = LoadError("Bad");
+  Log::RemoveSink(sink);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(errors.size(), 1u);
+  for (const char* part : {"Bad.json", "\"e\"", "Holder.marker", "unknown template \"Nope\""})
+    EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+  EXPECT_FALSE(SceneBuilder::CheckFile((dir / "scenes/Bad.json").string(), false, error));
+  EXPECT_NE(error.find("unknown template \"Nope\""), std::string::npos) << error;
 }
 
 TEST_F(LoaderTest, BrokenSceneLeavesTheCurrentSceneInPlace) {
