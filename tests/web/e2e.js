@@ -13,6 +13,13 @@ test('the start screen draws', async (g) => {
   const size = await g.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   // Crisp on a 3× screen: the canvas has a pixel for every device pixel.
   if (size[0] !== 390 * 3 || size[1] !== 844 * 3) throw new Error('canvas is ' + size.join(' × ') + ' pixels');
+  // Another screen size (a smaller phone, the browser's bars coming in): the canvas follows and
+  // touches still land on what they touch.
+  await g.page.setViewportSize({ width: 360, height: 640 });
+  await g.page.waitForFunction(() => Module.canvas.width === 360 * 3 && Module.canvas.height === 640 * 3, null, { timeout: 3000 });
+  await g.page.waitForTimeout(200);
+  await g.tap('readyButton');
+  await g.until('expect scene Level0');
 });
 
 test('taps solve the first level, and coins and progress survive a reload', async (g) => {
