@@ -4,6 +4,7 @@ characters the game can show. Text fonts keep Latin, Turkish and punctuation bes
 character of the assets and sources; the emoji font keeps the emoji found there. Fonts are cut
 again only when the character set or a source font changed."""
 import argparse
+import filecmp
 import hashlib
 import json
 import os
@@ -95,7 +96,8 @@ def copy_tree(src, dst, skip):
             if name.startswith("."):
                 continue
             s, d = os.path.join(dirpath, name), os.path.join(dst, rel, name)
-            if not os.path.exists(d) or os.path.getmtime(s) > os.path.getmtime(d) or os.path.getsize(s) != os.path.getsize(d):
+            # By content: the build's asset copy is made afresh each time, with new times.
+            if not os.path.exists(d) or not filecmp.cmp(s, d, shallow=False):
                 shutil.copy2(s, d)
                 changed = True
     for dirpath, dirs, files in os.walk(dst, topdown=False):
