@@ -62,5 +62,7 @@ test-web: web
 bench-web: web
 	@bash bench/web.sh
 
+# The web libraries (build-web/deps) are kept: they take minutes to build and never change.
 clean:
-	@rm -rf $(BUILD) build-debug build-asan build-fuzz build-web
+	@rm -rf $(BUILD) build-debug build-asan build-fuzz
+	@[ ! -d build-web ] || find build-web -mindepth 1 -maxdepth 1 ! -name deps -exec rm -rf {} +
