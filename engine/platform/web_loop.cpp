@@ -9,6 +9,7 @@
 
 #include "engine/core/services.h"
 #include "engine/platform/app.h"
+#include "engine/platform/letterbox.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/web_input.h"
 
@@ -24,6 +25,21 @@ struct Loop {
 Loop& TheLoop() {
   static Loop loop;
   return loop;
+}
+
+// Panels wait parked off the canvas; a phone taller than the game would show them in the bars.
+void CoverBars(SDL_Renderer* r) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return;
+  PixelRect v = Letterbox::Fit(w, h).Viewport();
+  const SDL_Rect bars[] = {{0, 0, w, v.y},
+                           {0, v.y + v.h, w, h - (v.y + v.h)},
+                           {0, v.y, v.x, v.h},
+                           {v.x + v.w, v.y, w - (v.x + v.w), v.h}};
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
 }
 
 void Frame() {
@@ -46,6 +62,7 @@ void Frame() {
   app.Step(dt);
   // A still screen is not drawn again: the canvas keeps showing it.
   if (app.RenderIfChanged()) {
+    CoverBars(app.sdlRenderer());
     SDL_RenderPresent(app.sdlRenderer());
     if (!loop.drewFirst) {
       loop.drewFirst = true;
