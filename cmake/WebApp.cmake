@@ -32,6 +32,5 @@ target_link_options(quandrix PRIVATE
 set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${CMAKE_BINARY_DIR}/package.stamp)
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 
-add_custom_command(TARGET quandrix POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
-  VERBATIM)
+# Our own page (emscripten's page output crashes at -O2 with this version); an edit re-copies it.
+configure_file(${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
