@@ -34,3 +34,5 @@ set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 
 # Our own page (emscripten's page output crashes at -O2 with this version); an edit re-copies it.
 configure_file(${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# Added to a phone's home screen, the game opens full screen and upright.
+configure_file(${QX_WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)

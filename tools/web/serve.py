@@ -15,7 +15,8 @@ import sys
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream"}
+                      ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
 
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
@@ -71,7 +72,7 @@ def main():
         server.socket = ctx.wrap_socket(server.socket, server_side=True)
         scheme = "https"
     port = server.server_address[1]
-    hosts = lan_addresses() if a.host in ("0.0.0.0", "") else [a.host]
+    hosts = ["127.0.0.1"] + lan_addresses() if a.host in ("0.0.0.0", "") else [a.host]
     for h in hosts:
         print("Quandrix is served at %s://%s:%d/" % (scheme, h, port), flush=True)
     try:
