@@ -1,4 +1,4 @@
-# The build's asset folder: our assets, the system fonts and the generated sounds.
+# The build's asset folder: our assets, the system fonts, the generated sounds and the vector emoji.
 set(QX_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
 find_file(QX_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
@@ -21,3 +21,18 @@ if(EMSCRIPTEN)
 else()
   add_compile_definitions(QX_DEFAULT_ASSET_DIR="${QX_ASSET_DIR}")
 endif()
+
+# Vector emoji (fetched from the npm registry at build time, nothing committed): redone when a
+# sprite manifest or the tools change.
+file(GLOB QX_SPRITE_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.json)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/emoji.stamp
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/fetch-emoji.sh ${QX_ASSET_DIR}/emoji ${CMAKE_BINARY_DIR}/_emoji
+          ${CMAKE_SOURCE_DIR}/assets/sprites.json ${QX_SPRITE_PARTS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/emoji.stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites.json ${QX_SPRITE_PARTS} ${CMAKE_SOURCE_DIR}/tools/fetch-emoji.sh
+          ${CMAKE_SOURCE_DIR}/tools/emoji-svg.py
+  COMMENT "Vector emoji"
+  VERBATIM)
+add_custom_target(qx_emoji DEPENDS ${CMAKE_BINARY_DIR}/emoji.stamp)
+add_dependencies(qx_assets qx_emoji)

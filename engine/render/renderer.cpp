@@ -154,7 +154,7 @@ void Renderer::DrawObject(Object& o) {
       if (img->sprite.empty() || w < 0.01f || h < 0.01f) continue;
       Color c = img->DrawColor();
       if (c.a <= 0.001f) continue;
-      SpriteTexture st = cache_->Sprite(img->sprite.name);
+      SpriteTexture st = cache_->Sprite(img->sprite.name, {w, h});
       if (!st.texture) continue;
       float dw = w, dh = h;
       if (img->preserveAspect && st.size.x > 0 && st.size.y > 0) {

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "engine/core/assets.h"
 #include "engine/render/shape_raster.h"
 #include "engine/render/text_raster.h"
 
@@ -55,7 +59,23 @@ SurfacePtr Fail(const std::string& label, const std::string& what, std::string& 
 SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
                 std::string& error, int depth);
 
+// The emoji's vector picture drawn into a w x h box the way the font's strike would sit in it (the
+// strike is 136 x 128 with the picture 128 wide), or null when there is none for it.
+SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
+  const std::string path = VectorEmojiPath(emoji);
+  if (path.empty()) return nullptr;
+  int side = std::max(1, int(std::lround(std::min(w * 128.0f / kEmojiStrikeSize.x, float(h)))));
+  SurfacePtr loaded(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), side, side));
+  SurfacePtr rgba = loaded ? ToRgba(loaded.get()) : nullptr;
+  SurfacePtr out = rgba ? NewRgbaSurface(w, h) : nullptr;
+  if (!out) return nullptr;
+  CompositeOver(out.get(), rgba.get(), (w - rgba->w) / 2, (h - rgba->h) / 2);
+  return out;
+}
+
 SurfacePtr DrawEmoji(const SpriteDef& def, const std::string& label, float scale, std::string& error) {
+  if (SurfacePtr vector = DrawVectorEmoji(def.emoji, Pixels(def.size.x, scale), Pixels(def.size.y, scale)))
+    return vector;
   SurfacePtr strike;
   std::string why;
   if (!TextRaster::RenderEmoji(def.emoji, strike, why)) return Fail(label, why, error);
@@ -127,6 +147,47 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
 }
 
 }  // namespace
+
+std::string VectorEmojiPath(const std::string& emoji) {
+  static std::map<std::pair<std::string, std::string>, std::string> known;  // (asset root, emoji) -> path
+  auto key = std::make_pair(Assets::Root(), emoji);
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  // Code points in upper-case hex joined by '-', as the vector set names its files; without the
+  // emoji presentation selector when the set has the plain form only.
+  std::string withSelector, plain;
+  for (size_t i = 0; i < emoji.size();) {
+    unsigned char c = emoji[i];
+    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (int k = 1; k < n && i + k < emoji.size(); ++k) cp = (cp << 6) | (emoji[i + k] & 0x3F);
+    i += n;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", unsigned(cp));
+    withSelector += (withSelector.empty() ? "" : "-") + std::string(hex);
+    if (cp != 0xFE0F) plain += (plain.empty() ? "" : "-") + std::string(hex);
+  }
+  std::string found;
+  for (const std::string& name : {withSelector, plain}) {
+    std::string path = Assets::Path("emoji/" + name + ".svg");
+    std::error_code ec;
+    if (!name.empty() && std::filesystem::exists(path, ec)) {
+      found = path;
+      break;
+    }
+  }
+  return known[key] = found;
+}
+
+bool HasVectorEmoji(const SpriteDef& def, const SpriteManifest& manifest, int depth) {
+  if (depth > 8) return false;
+  if (def.kind == SpriteKind::Emoji) return !VectorEmojiPath(def.emoji).empty();
+  if (def.kind != SpriteKind::Layers) return false;
+  for (const SpriteLayer& layer : def.layers) {
+    const SpriteDef* part = layer.sprite.empty() ? &layer.def : manifest.Find(layer.sprite);
+    if (part && HasVectorEmoji(*part, manifest, depth + 1)) return true;
+  }
+  return false;
+}
 
 SurfacePtr RasterizeSprite(const SpriteDef& def, const SpriteManifest& manifest, std::string& error, float scale) {
   if (!(scale > 0)) return Fail(def.name, "scale must be positive", error);

@@ -87,19 +87,46 @@ void TextureCache::LogOnce(const std::string& key, const std::string& message) {
 
 SpriteTexture TextureCache::Sprite(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  SpriteTexture entry = MakeSprite(name, scale_);
+  if (!renderer_) return entry;  // nothing to keep: a renderer may come later
+  return sprites_[name] = entry;
+}
+
+int TextureCache::Detail(const std::string& name, Vec2 drawn) const {
+  const SpriteDef* def = manifest_ ? manifest_->Find(name) : nullptr;
+  if (!def || def->size.x <= 0 || def->size.y <= 0 || !def->border.IsZero()) return 1;
+  const float ratio = std::max(drawn.x / def->size.x, drawn.y / def->size.y);
+  // A little above native size still looks fine; the texture side stays within 2048 pixels.
+  int detail = ratio > 2.2f ? 4 : ratio > 1.1f ? 2 : 1;
+  while (detail > 1 && std::max(def->size.x, def->size.y) * scale_ * detail > 2048) detail /= 2;
+  if (detail > 1 && !HasVectorEmoji(*def, *manifest_)) return 1;
+  return detail;
+}
+
+SpriteTexture TextureCache::Sprite(const std::string& name, Vec2 drawn) {
+  const int detail = Detail(name, drawn);
+  if (detail == 1) return Sprite(name);
+  const std::string key = name + "@" + std::to_string(detail) + "x";
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  SpriteTexture entry = MakeSprite(name, scale_ * detail);
+  if (!renderer_) return entry;
+  return sprites_[key] = entry;
+}
+
+SpriteTexture TextureCache::MakeSprite(const std::string& name, float rasterScale) {
   SpriteTexture entry;
   std::string error;
   const SpriteDef* def = manifest_ ? manifest_->Find(name) : nullptr;
   if (!def) {
     error = "sprite '" + name + "': " + (manifest_ ? "not in the sprite manifest" : "no sprite manifest loaded");
-  } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, scale_)) {
+  } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, rasterScale)) {
     entry.texture = Upload(surface.get(), error);
     entry.id = nextId_ - 1;
     Inspect(surface.get(), entry);
     if (!entry.texture) error = "sprite '" + name + "': " + error;
     entry.width = surface->w;
     entry.height = surface->h;
-    entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / scale_, surface->h / scale_};
+    entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / rasterScale, surface->h / rasterScale};
     entry.border = def->border;
     entry.pivot = def->pivot;
   }
@@ -114,8 +141,7 @@ SpriteTexture TextureCache::Sprite(const std::string& name) {
     entry.size = def && def->size.x > 0 ? def->size : kPlaceholderSize;
     entry.placeholder = true;
   }
-  if (!renderer_) return entry;  // nothing to keep: a renderer may come later
-  return sprites_[name] = entry;
+  return entry;
 }
 
 TextTexture TextureCache::Text(const std::string& text, const TextStyle& style) {

@@ -48,6 +48,12 @@ class TextureCache {
   /// The sprite's texture, drawn on first use. A sprite that is not in the manifest or cannot be
   /// drawn gets a magenta placeholder of 64x64 units and one error line in the log (once per name).
   SpriteTexture Sprite(const std::string& name);
+  /// The same for a sprite shown `drawn` canvas units large. A picture made from vector emoji that is
+  /// shown well above its native size is drawn afresh at 2x or 4x detail (a few fixed steps, so the
+  /// same screen always gets the same pixels), and stays sharp; any other sprite is Sprite(name).
+  SpriteTexture Sprite(const std::string& name, Vec2 drawn);
+  /// The detail step (1, 2 or 4) Sprite(name, drawn) uses.
+  int Detail(const std::string& name, Vec2 drawn) const;
 
   /// The text's texture. Style sizes are canvas units. The texture carries the colour's RGB at full
   /// alpha (emoji in their own colours): draw it with alpha mod = colour alpha x your opacity, and
@@ -83,6 +89,7 @@ class TextureCache {
   // Logs `message` unless a message with the same `key` was logged before.
   void LogOnce(const std::string& key, const std::string& message);
   void DropOldTexts(bool onlyCapacity);
+  SpriteTexture MakeSprite(const std::string& name, float rasterScale);
 
   SDL_Renderer* renderer_;
   const SpriteManifest* manifest_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/camera.h"
 #include "engine/ui/graphic.h"
 
 namespace qx {
@@ -87,6 +88,9 @@ std::vector<Object*> EventSystem::RaycastAll(Vec2 world) {
   std::vector<Object*> hits;
   Engine* e = Engine::Current();
   if (!e || !std::isfinite(world.x) || !std::isfinite(world.y)) return hits;
+  // Nothing is drawn off the canvas (letterbox bars, parked panels, pictures waiting off screen),
+  // so nothing there can be touched.
+  if (world.x < 0 || world.y < 0 || world.x > Camera::kCanvasSize.x || world.y > Camera::kCanvasSize.y) return hits;
   // Drawing order: the scene, then persistent objects over it; the last drawn is on top. The
   // roots themselves are not drawn.
   for (Object* root : {&e->SceneRoot(), &e->PersistentRoot()})

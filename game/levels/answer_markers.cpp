@@ -31,6 +31,10 @@ Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
   return Passing(Engine::Current()->Instantiate(tpl, &level), tpl, level);
 }
 
+Object* SuccessSparkleAt(Vec2 at, Object& parent) {
+  return Engine::Current()->Instantiate(TemplateRef{"SuccessSparkle"}, at, 0, &parent);
+}
+
 Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {

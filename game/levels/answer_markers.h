@@ -11,6 +11,9 @@ namespace qx {
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level);
 /// The same, keeping the template's own placement under `level`.
 Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
+/// A level that passes without a marker still shows its moment of success: a short sparkle at
+/// `at` under `parent`, with the correct-answer sound. It reports nothing.
+Object* SuccessSparkleAt(Vec2 at, Object& parent);
 /// The object's parent, or the scene root for a top-level object.
 Object& ParentOrRoot(Object& o);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.

@@ -2,12 +2,23 @@
 // after the 10 makes 100.
 #include "game/levels/level17_100.h"
 
+#include "engine/tween/object_tweens.h"
+#include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
 
 void Level17_100::OnTriggerEnter2D(Collider2D&) {
-  if (Object* s = stuff.Get()) s->SetActive(false);
+  if (Object* s = stuff.Get()) {
+    // The donut lets go of the finger and settles in the slot, so the screen reads 100.
+    if (auto* item = object().GetComponent<DraggableItem>(); item && item->enabled()) {
+      item->OnPointerUp();
+      item->SetEnabled(false);
+    }
+    Tweens().KillTarget(object());
+    DOMove(&object(), s->Position(), 0.2f)->SetEase(Ease::OutQuad);
+    s->SetActive(false);
+  }
   if (Object* at = parent.Get()) RightAnswerAt(corr, at->Position(), *at);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
+#include "game/levels/answer_markers.h"
 
 namespace qx {
 
@@ -32,6 +33,7 @@ void Level2_Mesale::OnTriggerEnter2D(Collider2D& other) {
   auto* burner = other.object().GetComponent<Level2_Burner>();
   if (!burner || !burner->isEverything || completed) return;
   completed = true;
+  SuccessSparkleAt(other.object().Position(), ParentOrRoot(other.object()));
   ExtensionMethods::WaitAndDo(this, 3.0f, [] {
     if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
   });

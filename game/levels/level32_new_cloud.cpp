@@ -1,9 +1,11 @@
 // "The flowers are thirsty. Water them!": there is no watering can, but the cloud in the sky can
-// be pulled down over the flowers, and it rains on them.
+// be pulled down over the flowers, and it rains on them. Anywhere close above the bed counts; the
+// cloud then settles over the flowers so the rain lands on them.
 #include "game/levels/level32_new_cloud.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
@@ -47,13 +49,19 @@ void Level32_new_cloud::OnCollisionEnter2D(const Collision2D& c) {
   over = true;
   if (auto* box = object().GetComponent<Collider2D>()) box->SetEnabled(false);
   StopDragging(object().GetComponent<DraggableItem>());
+  if (Object* spot = rainSpot.Get()) {
+    if (auto* body = object().GetComponent<Rigidbody2D>()) body->SetEnabled(false);
+    DOMove(&object(), spot->Position(), 0.25f)->SetEase(Ease::OutQuad);
+  }
   if (auto* a = anim.Get()) a->Play("anim");
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
     if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
   });
 }
 
-void Level32_new_cloud::Bind(Binder& b) { b.Field("anim", &Level32_new_cloud::anim); }
+void Level32_new_cloud::Bind(Binder& b) {
+  b.Field("anim", &Level32_new_cloud::anim).Field("rainSpot", &Level32_new_cloud::rainSpot);
+}
 
 QX_COMPONENT(Level32_Rain);
 QX_COMPONENT(Level32_new_cloud);

@@ -22,6 +22,8 @@ class Level32_Rain : public Component {
 class Level32_new_cloud : public Component {
  public:
   Weak<Level32_Rain> anim;
+  /// Where the cloud settles to rain (optional): right above the flowers.
+  Weak<Object> rainSpot;
 
   void OnCollisionEnter2D(const Collision2D& c) override;
   static void Bind(Binder& b);

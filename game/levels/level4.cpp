@@ -4,13 +4,17 @@
 
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
 
 namespace qx {
 
 void Level4_Sun::OnTriggerExit2D(Collider2D&) {
   if (touchingCount-- != 1) return;
   if (flowerClose) flowerClose->SetActive(false);
-  if (flowerOpen) flowerOpen->SetActive(true);
+  if (flowerOpen) {
+    flowerOpen->SetActive(true);
+    SuccessSparkleAt(flowerOpen->Position(), ParentOrRoot(*flowerOpen));
+  }
   ExtensionMethods::WaitAndDo(this, 3.0f, [] {
     if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
   });

@@ -14,7 +14,11 @@ namespace qx {
 
 void Level7::setCatchReq(int value) {
   _catchReq = value;
-  if (questionTextField) questionTextField->SetText(Strings::Format("Catch {0} Falling Apples.", value));
+  if (!questionTextField) return;
+  // The count is read in the player's language, with "1 apple" in the singular where the language has one.
+  const char* key = value == 1 ? "catch_apples_one" : "catch_apples_other";
+  const std::string format = Strings::Get(key).value_or(value == 1 ? "Catch {0} Falling Apple." : "Catch {0} Falling Apples.");
+  questionTextField->SetText(Strings::Format(format, value));
 }
 
 void Level7::OnStart() { InstantiateApple(); }

@@ -49,9 +49,10 @@ void GiftPanel::SaveOpenedTime() {
 }
 
 void GiftPanel::Open() {
-  if (auto* o = giftUp.Get()) o->SetActive(true);
-  if (auto* o = giftDown.Get()) o->SetActive(true);
   bool due = CanOpenGift();
+  // A taken gift shows as opened, with the time left, not as a closed box to tap.
+  if (auto* o = giftUp.Get()) o->SetActive(due);
+  if (auto* o = giftDown.Get()) o->SetActive(due);
   if (auto* o = content.Get()) o->SetActive(due);
   if (auto* o = comeBackTomorrow.Get()) o->SetActive(!due);
   if (auto* b = skipButton.Get()) b->interactable = true;
@@ -74,10 +75,14 @@ void GiftPanel::OpenGift() {
   // The coins and the time of the gift are saved together: a crash cannot pay it twice.
   gm->AddCoinsWith(reward, [this] { SaveOpenedTime(); });
   if (auto* img = bgImage.Get()) img->SetSprite(spriteOpened.name);
-  Weak<Object> up = giftUp, down = giftDown;
-  ExtensionMethods::WaitAndDo(this, 1, [up, down] {
+  // The claim button goes with the gift (a greyed button reads as broken); once the lid is off the
+  // card tells that the gift is claimed and when the next one comes.
+  if (auto* o = content.Get()) o->SetActive(false);
+  Weak<Object> up = giftUp, down = giftDown, notice = comeBackTomorrow;
+  ExtensionMethods::WaitAndDo(this, 1, [this, up, down, notice] {
     if (auto* o = up.Get()) o->SetActive(false);
     if (auto* o = down.Get()) o->SetActive(false);
+    if (auto* o = notice.Get(); o && open_) o->SetActive(true);
   });
 }
 

@@ -25,12 +25,17 @@ std::string LevelRate::StorePageUrl() {
 void LevelRate::OnStart() {
   for (int i = 0; i < int(stars.size()); ++i)
     if (auto* star = stars[i].Get()) star->onClick.AddListener(this, [this, i] { Choose(i); });
-  if (auto* submit = submitButton.Get()) submit->onClick.AddListener(this, [this] { Submit(); });
+  if (auto* submit = submitButton.Get()) {
+    submit->onClick.AddListener(this, [this] { Submit(); });
+    // A rating is at least one star: submit wakes up with the first star tapped.
+    submit->interactable = curStar > 0;
+  }
 }
 
 void LevelRate::Choose(int star) {
   if (submitted_) return;
   curStar = star + 1;
+  if (auto* submit = submitButton.Get()) submit->interactable = true;
   for (int j = 0; j < int(stars.size()); ++j) {
     auto* b = stars[j].Get();
     auto* image = b ? dynamic_cast<Image*>(b->TargetGraphic()) : nullptr;
@@ -40,7 +45,7 @@ void LevelRate::Choose(int star) {
 }
 
 void LevelRate::Submit() {
-  if (submitted_) return;
+  if (submitted_ || curStar < 1) return;
   submitted_ = true;
   if (auto* submit = submitButton.Get()) submit->interactable = false;
   for (auto& s : stars)

@@ -180,7 +180,8 @@ TEST_F(MotionLevelsTest, ApplesCountDownFallingCatchesAndUpRisingOnes) {
     EXPECT_EQ(Question(), "Catch 5 Falling Apples.");
     for (size_t i = 0; i < c.catches.size(); ++i) {
       Catch(c.catches[i] == 'F');
-      EXPECT_EQ(Question(), "Catch " + std::to_string(c.shown[i]) + " Falling Apples.") << "catch " << i + 1;
+      const int n = c.shown[i];
+      EXPECT_EQ(Question(), "Catch " + std::to_string(n) + (n == 1 ? " Falling Apple." : " Falling Apples.")) << "catch " << i + 1;
     }
     EXPECT_EQ(Markers(MarkerKind::correct), c.passed ? 1 : 0);
   }

@@ -51,6 +51,23 @@ TEST_F(LevelRateTest, StarsLightUpToTheTappedOne) {
   EXPECT_EQ(engine->Find("levelRate")->GetComponent<LevelRate>()->curStar, 2);
 }
 
+TEST_F(LevelRateTest, SubmitWaitsForAtLeastOneStar) {
+  StartGame()->OpenRateLevel();
+  Frames(2);
+  auto* submit = engine->Find("submitButton")->GetComponent<Button>();
+  EXPECT_FALSE(submit->IsInteractable());
+  Tap("submitButton");
+  engine->Find("levelRate")->GetComponent<LevelRate>()->Submit();
+  Frames(1);
+  EXPECT_EQ(LiveMarkers(), 0);
+  Tap("stars[0]");
+  EXPECT_TRUE(submit->IsInteractable());
+  Tap("submitButton");
+  Frames(1);
+  EXPECT_EQ(LiveMarkers(), 1);
+  EXPECT_TRUE(services.openedUrls.empty());
+}
+
 TEST_F(LevelRateTest, SubmitShowsOneMarkerWhoseEndOpensTheFifthLevel) {
   GameManager* gm = StartGame();
   gm->OpenRateLevel();

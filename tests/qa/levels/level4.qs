@@ -1,4 +1,4 @@
-# Four clouds cover the sun; the fourth to leave it opens the flower, and the level passes 3 s later.
+# Four clouds cover the sun; the fourth to leave it opens the flower with a sparkle and the correct sound; the level passes 3 s later.
 open-level 4
 wait 0.1
 expect scene Level4
@@ -13,6 +13,8 @@ drag cloud4 930 800 0.4
 wait 0.1
 expect hidden flowerClose
 expect shown flowerOpen
+expect sound correctAnswer
+expect shown SuccessSparkle
 wait 2.4
 expect scene Level4
 wait 0.8

@@ -16,7 +16,7 @@ tap fallingApple3
 expect text question "Catch 2 Falling Apples."
 wait 0.82
 tap fallingApple4
-expect text question "Catch 1 Falling Apples."
+expect text question "Catch 1 Falling Apple."
 expect markers correct 0
 wait 0.92
 tap fallingApple5

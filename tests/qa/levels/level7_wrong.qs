@@ -17,7 +17,7 @@ tap fallingApple5
 expect text question "Catch 2 Falling Apples."
 wait 7.47
 tap fallingApple6
-expect text question "Catch 1 Falling Apples."
+expect text question "Catch 1 Falling Apple."
 expect markers correct 0
 expect markers wrong 0
 wait 0.47

@@ -11,7 +11,7 @@ expect sound getCouns
 wait 0.4
 expect shown LevelUI/HintPanel/bg
 expect position LevelUI/HintPanel/popUp 540 960 2
-expect text hintText "Size isn't everything. Look for a royal mane."
+expect text hintText "The biggest isn't always the king. Who do the stories call king?"
 tap hintOkButton
 wait 0.4
 expect hidden LevelUI/HintPanel/bg

@@ -1,4 +1,4 @@
-# After the fourth level the rate prompt comes; three stars (chosen after five) open no store page
+# After the fourth level the rate prompt comes; submit needs a star first; three stars (chosen after five) open no store page
 # (the unit tests check that no URL opens), the tick shows
 # and the fifth level follows.
 open-level 3
@@ -18,7 +18,12 @@ tap nextButton
 wait 0.2
 expect scene LevelRate
 expect sprite stars[0] star_empty
+# No rating without a star: submit waits for the first one.
+expect not-interactable submitButton
+tap submitButton
+expect markers correct 0
 tap stars[4]
+expect interactable submitButton
 expect sprite stars[4] star
 tap stars[2]
 expect sprite stars[2] star

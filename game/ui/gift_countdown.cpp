@@ -1,0 +1,45 @@
+#include "game/ui/gift_countdown.h"
+
+#include <cstdio>
+
+#include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
+#include "game/core/gift_time.h"
+#include "game/core/pref_keys.h"
+#include "game/core/strings.h"
+
+namespace qx {
+
+std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored, Clock::time_point now) {
+  if (!stored) return std::nullopt;
+  auto last = DecodeGiftTime(*stored);
+  if (!last) return std::nullopt;
+  const int64_t day = 86400 * kTicksPerSecond;
+  const int64_t left = LocalTicks(*last) + day - LocalTicks(now);
+  // The gift is due only once more than a day has passed, so the last tick shows 0:00:00.
+  if (left < 0) return std::nullopt;
+  const int64_t secs = (left + kTicksPerSecond - 1) / kTicksPerSecond;  // never shows 0:00:00 early
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d:%02d:%02d", int(secs / 3600), int(secs / 60 % 60), int(secs % 60));
+  return std::string(buf);
+}
+
+void GiftCountdown::OnUpdate() {
+  auto* text = object().GetComponent<Text>();
+  if (!text) return;
+  auto& store = PrefStore::Get();
+  std::optional<std::string> stored;
+  if (store.HasKey(keys::lastGiftTime.name)) stored = store.GetString(keys::lastGiftTime.name);
+  std::string line;
+  if (auto left = GiftTimeLeft(stored, SystemServices::Get().Now())) {
+    line = Strings::Get("daily_gift_next").value_or("Next gift in {0}");
+    if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, *left);
+  } else {
+    line = Strings::Get("daily_gift_ready").value_or("A new gift is ready! Open the panel again.");
+  }
+  if (text->text != line) text->SetText(line);
+}
+
+QX_COMPONENT(GiftCountdown);
+
+}  // namespace qx
