@@ -17,6 +17,8 @@ namespace {
 struct PageEvents {
   App* app = nullptr;
   std::optional<Vec3g> motion, tilt;
+  std::optional<Vec3g> lastTilt;
+  MotionSign sign;
   double lastMotion = -1e9;  // ms, page clock
   int backPresses = 0;
 };
@@ -51,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE void qx_web_visibility(int hidden) {
 namespace qx {
 
 WebInput::WebInput(App& app) {
-  Events() = {};
+  Events() = PageEvents{};
   Events().app = &app;
   EM_ASM(Module.qxListen());
 }
@@ -61,7 +63,9 @@ WebInput::~WebInput() { Events().app = nullptr; }
 void WebInput::BeforeUpdate() {
   auto& e = Events();
   App& app = *e.app;
-  if (e.motion) app.sdlInput().SensorReading(*e.motion);
+  if (e.tilt) e.lastTilt = e.tilt;
+  if (e.motion && e.lastTilt) e.sign.Compare(*e.motion, *e.lastTilt);
+  if (e.motion) app.sdlInput().SensorReading(e.sign.Apply(*e.motion));
   if (e.tilt && emscripten_get_now() - e.lastMotion > kMotionFreshMs) app.sdlInput().SensorReading(*e.tilt);
   e.motion.reset();
   e.tilt.reset();

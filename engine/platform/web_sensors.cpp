@@ -25,4 +25,17 @@ std::optional<Vec3g> GravityFromTilt(double betaDegrees, double gammaDegrees) {
   return Vec3g{float(std::cos(b) * std::sin(g)), float(-std::sin(b)), float(-std::cos(b) * std::cos(g))};
 }
 
+void MotionSign::Compare(Vec3g motion, Vec3g tilt) {
+  Vec3g g = Apply(motion);
+  float len = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
+  if (len < 0.8f || len > 1.2f) return;  // a moving phone says nothing about the sign
+  float agree = (g.x * tilt.x + g.y * tilt.y + g.z * tilt.z) / len;
+  if (agree > 0.5f) {
+    votes_ = 0;
+  } else if (agree < -0.5f && ++votes_ >= kVotes) {
+    flipped_ = !flipped_;
+    votes_ = 0;
+  }
+}
+
 }  // namespace qx

@@ -16,4 +16,22 @@ std::optional<Vec3g> GravityFromMotion(double x, double y, double z);
 /// feels, in degrees; nothing for non-finite angles.
 std::optional<Vec3g> GravityFromTilt(double betaDegrees, double gammaDegrees);
 
+/// Browsers have disagreed on the sign of devicemotion's readings (some iOS versions report gravity
+/// itself, not its reaction). The tilt, which every browser reports alike, settles it: readings of
+/// a phone held still are compared with the tilt, and a few that clearly point the other way turn
+/// every later reading around.
+class MotionSign {
+ public:
+  static constexpr int kVotes = 5;  ///< clear disagreements in a row that turn the sign
+
+  /// Compares a reading (already in the game's gravity) with the gravity the tilt implies.
+  void Compare(Vec3g motion, Vec3g tilt);
+  Vec3g Apply(Vec3g g) const { return flipped_ ? Vec3g{-g.x, -g.y, -g.z} : g; }
+  bool flipped() const { return flipped_; }
+
+ private:
+  bool flipped_ = false;
+  int votes_ = 0;
+};
+
 }  // namespace qx

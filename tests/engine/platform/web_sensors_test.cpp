@@ -87,3 +87,34 @@ TEST(WebSensors, ASensorReadingHoldsAndSetsTheOrientationOnlyNearOneG) {
 
 }  // namespace
 }  // namespace qx
+
+namespace qx {
+namespace {
+
+TEST(WebSensors, MotionSignFollowsTheTiltOnlyAfterClearStillDisagreements) {
+  const Vec3g upright = *GravityFromTilt(90, 0);
+  const Vec3g reaction = *GravityFromMotion(0, 9.80665, 0);   // the usual sign
+  const Vec3g gravity = *GravityFromMotion(0, -9.80665, 0);   // a browser that reports gravity itself
+  const Vec3g jolt = *GravityFromMotion(30, -9.80665, 0);     // a moving phone
+
+  MotionSign agreeing;
+  for (int i = 0; i < 20; ++i) agreeing.Compare(reaction, upright);
+  EXPECT_FALSE(agreeing.flipped());
+
+  MotionSign reversed;
+  for (int i = 0; i < 20; ++i) reversed.Compare(jolt, upright);
+  EXPECT_FALSE(reversed.flipped()) << "shaking is no evidence";
+  for (int i = 0; i < MotionSign::kVotes - 1; ++i) reversed.Compare(gravity, upright);
+  reversed.Compare(reaction, upright);  // one agreeing reading starts the count again
+  for (int i = 0; i < MotionSign::kVotes - 1; ++i) reversed.Compare(gravity, upright);
+  EXPECT_FALSE(reversed.flipped());
+  reversed.Compare(gravity, upright);
+  ASSERT_TRUE(reversed.flipped());
+  EXPECT_EQ(reversed.Apply(gravity), reaction);
+  // Once turned, the turned readings agree and it stays so.
+  for (int i = 0; i < 20; ++i) reversed.Compare(gravity, upright);
+  EXPECT_TRUE(reversed.flipped());
+}
+
+}  // namespace
+}  // namespace qx
