@@ -48,8 +48,9 @@ void Frame() {
   double now = emscripten_get_now() / 1000;
   int fps = SystemServices::Get().targetFrameRate;
   if (fps <= 0) fps = 60;
-  // Screens at 90 or 120 Hz ask for frames faster than the game runs.
-  if (now - loop.last < 0.9 / fps) return;
+  // A 120 or 144 Hz screen asks for frames faster than the game runs: every other one is skipped
+  // (a 90 Hz one is not, or it would fall to 45).
+  if (now - loop.last < 0.6 / fps) return;
   float dt = float(std::min(0.1, now - loop.last));
   loop.last = now;
   double start = emscripten_get_now();
