@@ -1,4 +1,5 @@
 // quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] [--frames N]
+//          [--screenshot FILE]
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] "
-    "[--frames N]\n";
+    "[--frames N] [--screenshot FILE]\n";
 
 struct Args {
   qx::AppOptions app;
@@ -41,7 +42,7 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
       continue;
     }
     if (flag != "--script" && flag != "--prefs" && flag != "--data" && flag != "--seed" && flag != "--scene" &&
-        flag != "--frames") {
+        flag != "--frames" && flag != "--screenshot") {
       error = "unknown argument \"" + std::string(flag) + "\"";
       return false;
     }
@@ -60,6 +61,8 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
       args.app.prefsPath = value;
     } else if (flag == "--data") {
       args.app.dataFolder = value;
+    } else if (flag == "--screenshot") {
+      args.app.screenshotPath = value;
     } else if (flag == "--scene") {
       args.app.startScene = value;
     } else if (flag == "--seed") {
@@ -71,6 +74,10 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
       error = "--frames: \"" + value + "\" is not a whole number of frames (0 or more)";
       return false;
     }
+  }
+  if (!args.app.screenshotPath.empty() && (args.app.headless || args.frames <= 0)) {
+    error = "--screenshot saves the window's last frame: it needs a window and --frames N";
+    return false;
   }
   if (!args.app.scriptPath.empty() && !args.app.headless) {
     error = "--script runs only with --headless";

@@ -1,5 +1,9 @@
-/* Opens a window, presents one frame and exits: what start-up costs with nothing of ours. */
+/* Opens a window, presents one frame and exits: what start-up costs with nothing of ours. With
+   QX_FIRST_FRAME_STAMP set it prints the wall-clock moment of the present, as the game does. */
 #include <SDL.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
 
 int main(int argc, char** argv) {
   (void)argc;
@@ -11,6 +15,11 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(r, 250, 245, 230, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  if (getenv("QX_FIRST_FRAME_STAMP")) {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    fprintf(stderr, "first-frame %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+  }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();

@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Process start to first presented frame under Xvfb: the game (quitting after one frame) against a
-# bare SDL window-and-present program, in the same run. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Start-up under Xvfb: the game against a bare SDL window-and-present program, run in pairs in the
+# same X server. For each it takes the time from launching the process to its first presented
+# frame (both print that moment when QX_FIRST_FRAME_STAMP is set) and the whole run with exit
+# (--frames 1). Prints the medians and the median of the pairs' ratios.
+# Usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-runs=${2:-10}
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"; fi
+pairs=${2:-11}
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$pairs"; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy
-mean_us() {
-  local total=0 s e
-  for _ in $(seq "$runs"); do
-    s=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    e=$(date +%s%N)
-    total=$((total + (e - s) / 1000))
-  done
-  echo $((total / runs))
+export SDL_AUDIODRIVER=dummy QX_FIRST_FRAME_STAMP=1
+# Prints "first-frame-us whole-run-us" for one run of the command.
+run() {
+  local s e f
+  s=$(date +%s%N)
+  "$@" >/dev/null 2>"$work/err" || true
+  e=$(date +%s%N)
+  f=$(sed -n 's/^first-frame \([0-9]*\)$/\1/p' "$work/err" | head -1)
+  [ -n "$f" ] || f=$e
+  echo "$(((f - s) / 1000)) $(((e - s) / 1000))"
 }
-game=$(mean_us "$build/quandrix" --frames 1 --data "$work" --prefs "$work/p.db")
-bare=$(mean_us "$build/bench/bare_sdl_present")
-python3 -c "g=$game/1000; b=$bare/1000; print(f'start-up to first frame ({$runs} runs): game {g:.1f} ms, bare SDL {b:.1f} ms, ratio {g/b:.2f}')"
+rows=()
+for _ in $(seq "$pairs"); do
+  rm -rf "$work/data"
+  rows+=("$(run "$build/quandrix" --frames 1 --data "$work/data" --prefs "$work/p.db") $(run "$build/bench/bare_sdl_present")")
+done
+python3 - "${rows[@]}" <<'PY'
+import statistics as st, sys
+rows = [[int(x) / 1000 for x in r.split()] for r in sys.argv[1:]]
+for name, gi, bi in (("to the first frame", 0, 2), ("whole run with exit", 1, 3)):
+    ratios = sorted(r[gi] / r[bi] for r in rows)
+    print(f"start-up, {name} ({len(rows)} pairs): game {st.median(r[gi] for r in rows):.1f} ms, "
+          f"bare SDL {st.median(r[bi] for r in rows):.1f} ms, ratio {st.median(ratios):.2f} "
+          f"(median of the pairs; range {ratios[0]:.2f}-{ratios[-1]:.2f})")
+PY

@@ -7,7 +7,7 @@ qx_module(qx_ui        engine/ui        qx_scene)
 qx_module(qx_physics   engine/physics   qx_scene box2d::box2d)
 qx_module(qx_render    engine/render    qx_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image)
 qx_module(qx_audio     engine/audio     qx_scene SDL2_mixer::SDL2_mixer)
-qx_module(qx_platform  engine/platform  qx_render SDL2::SDL2 SQLite::SQLite3)
+qx_module(qx_platform  engine/platform  qx_render qx_audio SDL2::SDL2 SQLite::SQLite3)
 qx_module(qx_qa        engine/qa        qx_platform qx_render qx_ui qx_physics qx_audio qx_tween)
 
 add_library(qx_engine INTERFACE)

@@ -17,7 +17,67 @@ Audio& Audio::Get() {
   return audio;
 }
 
+Audio::Prepared Audio::Prepare(const Options& options, const std::string& soundsFolder,
+                               std::optional<SoundManifest> manifest) {
+  Prepared out;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    out.warning = std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent";
+    return out;
+  }
+  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    out.warning = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); the game runs silent";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return out;
+  }
+  Mix_AllocateChannels(kChannels);
+  out.open = true;
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  std::string error;
+  if (!manifest) manifest = SoundManifest::Load(soundsFolder + "/sounds.json", error);
+  if (!manifest) return out;  // the main thread reads and reports it
+  for (const auto& [name, info] : manifest->Entries()) {
+    std::string path = soundsFolder + "/" + info.file;
+    if (!FileExists(path)) continue;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
+      Clip clip;
+      clip.chunk = chunk;
+      clip.seconds = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
+      out.clips[name] = clip;
+    }
+  }
+  return out;
+}
+
+void Audio::StartInBackground(const Options& options) {
+  if (tried_ || background_.valid() || options.silent) return;
+  std::optional<SoundManifest> manifest;
+  if (manifestLoaded_) manifest = manifest_;
+  backgroundFolder_ = manifestLoaded_ ? soundsFolder_ : Assets::Path("sounds");
+  background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest));
+}
+
+void Audio::FinishBackground() {
+  if (!background_.valid()) return;
+  Prepared done = background_.get();
+  tried_ = true;
+  open_ = done.open;
+  if (!done.warning.empty()) Log::Warn(done.warning);
+  EnsureManifest();
+  for (auto& [name, clip] : done.clips) {
+    // The manifest the game reads decides: a clip it does not name, or names for another file, goes.
+    const SoundInfo* info = manifest_.Find(name);
+    if (info && soundsFolder_ == backgroundFolder_ && !clips_.count(name))
+      clips_[name] = clip;
+    else
+      Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+  }
+}
+
 bool Audio::Init(const Options& options) {
+  FinishBackground();
   if (tried_) return open_;
   tried_ = true;
   if (options.silent) {
@@ -39,6 +99,7 @@ bool Audio::Init(const Options& options) {
 }
 
 void Audio::Shutdown() {
+  FinishBackground();
   if (open_) Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_)
     if (clip.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));

@@ -3,7 +3,9 @@
 // manifest, a mixer with "music" and "sound" groups, and a record of every sound played.
 // Without a sound device the game runs silent: every call still works and is recorded.
 #include <cstdint>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +53,12 @@ class Audio {
   /// which is logged once as a warning. Play calls Init on first use.
   bool Init(const Options& options);
   bool Init() { return Init(Options{}); }
+  /// Opens the device and reads the manifest's clips on a worker thread, so that start-up need
+  /// not wait for them; the first call that needs the device (Init, Play, ...) waits for the
+  /// worker and takes its clips. A clip the worker could not read is loaded (and its error
+  /// logged) when first played, as without it.
+  void StartInBackground(const Options& options);
+  void StartInBackground() { StartInBackground(Options{}); }
   /// Stops every sound, frees the clips and closes the device; the next Init opens it anew.
   /// Mixer levels and the play record are kept.
   void Shutdown();
@@ -119,6 +127,18 @@ class Audio {
   void ApplyVolume(int ch);
   void EnsureManifest();
 
+  struct Prepared {
+    bool open = false;
+    std::string warning;
+    std::map<std::string, Clip> clips;
+  };
+  // `manifest`: the one in use, or empty to read the asset folder's.
+  static Prepared Prepare(const Options& options, const std::string& soundsFolder,
+                          std::optional<SoundManifest> manifest);
+  std::string backgroundFolder_;
+  // Waits for the worker of StartInBackground, if one runs, and takes what it did.
+  void FinishBackground();
+  std::future<Prepared> background_;
   bool tried_ = false, open_ = false;
   bool manifestLoaded_ = false;
   bool manifestMissing_ = false;  // no sounds.json: the game plays silent, logged once

@@ -9,8 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <future>
 
+#include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -52,7 +56,7 @@ struct App::Impl {
   std::string dataFolder;
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
-  bool paused = false, minimised = false, vsync = false;
+  bool paused = false, minimised = false, vsync = false, batched = false;
 };
 
 void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
@@ -105,6 +109,8 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
+  // The sound device and the clips get ready while the window opens.
+  Audio::Get().StartInBackground();
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
@@ -112,6 +118,16 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->imageStarted = true;
+  // The sprite manifest is plain files and JSON: read it while SDL opens the window and its renderer.
+  struct Sprites {
+    SpriteManifest manifest;
+    std::string error;
+  };
+  auto sprites = std::async(std::launch::async, [] {
+    Sprites out;
+    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
+    return out;
+  });
   if (!CreateTarget(error)) return false;
   if (!OpenStore(error)) return false;
 
@@ -132,7 +148,9 @@ bool App::Init(std::string& error) {
   Random::Seed(options_.seed);
 
   engine_ = std::make_unique<Engine>();
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  Sprites read = sprites.get();
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(read.manifest), read.error);
+  renderer_->SetBatched(impl_->batched);
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   if (window_) {
     int w = 0, h = 0;
@@ -175,7 +193,10 @@ bool App::CreateTarget(std::string& error) {
     }
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    impl_->vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    impl_->batched = info.flags & SDL_RENDERER_ACCELERATED;
+  }
   return true;
 }
 
@@ -334,6 +355,17 @@ bool App::HandleEvent(const SDL_Event& e) {
   }
 }
 
+namespace {
+// The start-up benchmark's probe: when QX_FIRST_FRAME_STAMP is set, the wall-clock moment of the
+// first presented frame goes to stderr, to compare with the moment the process was started.
+void StampFirstFrame() {
+  if (!std::getenv("QX_FIRST_FRAME_STAMP")) return;
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  std::fprintf(stderr, "first-frame %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+}
+}  // namespace
+
 int App::RunDesktop() {
   if (!impl_->ready || !window_) {
     Log::Error("the desktop loop needs a window: Init without --headless first");
@@ -346,6 +378,7 @@ int App::RunDesktop() {
   auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();
   int frames = 0;
+  long presented = 0;
   for (;;) {
     impl_->input->BeginFrame();
     SDL_Event e;
@@ -364,8 +397,23 @@ int App::RunDesktop() {
     impl_->input->Update();
     Step(dt);
     // A still screen records the same frame as the one shown: nothing is drawn or presented.
-    if (RenderIfChanged()) SDL_RenderPresent(sdlRenderer_);
-    if (options_.frames > 0 && ++frames >= options_.frames) break;
+    bool last = options_.frames > 0 && ++frames >= options_.frames;
+    if (last && !options_.screenshotPath.empty()) {
+      // The output holds a picture only until it is presented: draw the frame for the file.
+      renderer_->Invalidate();
+      RenderIfChanged();
+      std::string error;
+      if (!SaveScreenshot(options_.screenshotPath, error)) {
+        Log::Error(error);
+        return 1;
+      }
+      return 0;
+    }
+    if (RenderIfChanged()) {
+      SDL_RenderPresent(sdlRenderer_);
+      if (!presented++) StampFirstFrame();
+    }
+    if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
     if (fps <= 0) fps = 60;
     const double target = 1.0 / fps;

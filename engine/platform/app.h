@@ -29,6 +29,7 @@ struct AppOptions {
   std::string startScene = "StartScreen";
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
   int frames = 0;                ///< desktop: quit after this many frames (0: when the window closes)
+  std::string screenshotPath;    ///< desktop: save the window's last frame here when `frames` ran out
 };
 
 class App {

@@ -74,9 +74,38 @@ void Draw(SDL_Renderer* r, const DrawCmd& c) {
     SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, c.hasPivot ? &c.pivot : nullptr, SDL_RendererFlip(c.flip));
 }
 
+// The command's quad as two triangles, in its colour, turned about its pivot.
+void AppendQuad(const DrawCmd& c, std::vector<SDL_Vertex>& out) {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (c.texture && c.textureW > 0 && c.textureH > 0 && c.src.w > 0) {
+    u0 = float(c.src.x) / c.textureW;
+    v0 = float(c.src.y) / c.textureH;
+    u1 = float(c.src.x + c.src.w) / c.textureW;
+    v1 = float(c.src.y + c.src.h) / c.textureH;
+  }
+  if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+  if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+  SDL_FPoint p[4] = {{c.dst.x, c.dst.y}, {c.dst.x + c.dst.w, c.dst.y}, {c.dst.x + c.dst.w, c.dst.y + c.dst.h},
+                     {c.dst.x, c.dst.y + c.dst.h}};
+  if (c.angle != 0) {
+    // Clockwise on screen (y down), as SDL_RenderCopyEx turns.
+    float cx = c.dst.x + (c.hasPivot ? c.pivot.x : c.dst.w * 0.5f);
+    float cy = c.dst.y + (c.hasPivot ? c.pivot.y : c.dst.h * 0.5f);
+    double rad = c.angle * M_PI / 180.0;
+    float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+    for (SDL_FPoint& q : p) {
+      float dx = q.x - cx, dy = q.y - cy;
+      q = {cx + dx * cs - dy * sn, cy + dx * sn + dy * cs};
+    }
+  }
+  SDL_Color col{c.r, c.g, c.b, c.a};
+  SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({p[k], col, uv[k]});
+}
+
 }  // namespace
 
-void DrawList::Submit(SDL_Renderer* r) const {
+void DrawList::Submit(SDL_Renderer* r, bool batched) const {
   size_t i = 0;
   // A first fill over the whole output is a clear, which drivers do far faster than a drawn rectangle.
   if (!cmds_.empty() && !cmds_[0].texture && cmds_[0].a == 255 && cmds_[0].dst.x <= 0.5f && cmds_[0].dst.y <= 0.5f &&
@@ -85,8 +114,24 @@ void DrawList::Submit(SDL_Renderer* r) const {
     SDL_RenderClear(r);
     i = 1;
   }
-  for (; i < cmds_.size(); ++i) Draw(r, cmds_[i]);
-
+  if (!batched) {
+    for (; i < cmds_.size(); ++i) Draw(r, cmds_[i]);
+    return;
+  }
+  while (i < cmds_.size()) {
+    SDL_Texture* t = cmds_[i].texture;
+    vertices_.clear();
+    for (; i < cmds_.size() && cmds_[i].texture == t; ++i) AppendQuad(cmds_[i], vertices_);
+    if (t) {
+      // Vertex colours carry each picture's tint.
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    } else {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(r, t, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  }
 }
 
 }  // namespace qx

@@ -20,6 +20,7 @@ struct DrawCmd {
   bool opaque = false;             // covers dst completely with opaque pixels
   uint8_t flip = 0;                // SDL_RendererFlip bits
   uint8_t r = 255, g = 255, b = 255, a = 255;  // colour mod and alpha (fill colour for rectangles)
+  int textureW = 0, textureH = 0;  // texture pixels (for batched drawing)
 
   bool operator==(const DrawCmd& o) const;
   /// The output pixels the command can touch (turned any way about its pivot when rotated).
@@ -34,8 +35,11 @@ class DrawList {
   void Add(const DrawCmd& cmd);
   /// Drops what a later opaque, unrotated command covering all of `area` hides inside it.
   void CullHidden(const SDL_FRect& area);
-  /// Draws the commands (the caller clears first).
-  void Submit(SDL_Renderer* renderer) const;
+  /// Draws the commands (the caller clears first). `batched`: runs of commands on one texture (or
+  /// of filled rectangles) go to the renderer as one geometry call each, which GPU drivers draw
+  /// far faster than one call per picture; the software renderer rasterises geometry differently
+  /// from copies, so screenshots of it draw one call per command.
+  void Submit(SDL_Renderer* renderer, bool batched = false) const;
   bool operator==(const DrawList& o) const { return w_ == o.w_ && h_ == o.h_ && cmds_ == o.cmds_; }
   const std::vector<DrawCmd>& commands() const { return cmds_; }
   void Swap(DrawList& o) {
@@ -46,6 +50,7 @@ class DrawList {
 
  private:
   std::vector<DrawCmd> cmds_;
+  mutable std::vector<SDL_Vertex> vertices_;
   int w_ = 0, h_ = 0;
 };
 

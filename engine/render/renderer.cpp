@@ -14,10 +14,12 @@ namespace qx {
 namespace {
 Uint8 Byte(float f) { return Uint8(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
 
-DrawCmd Textured(SDL_Texture* t, uint64_t id, Color c, bool colourMod) {
+DrawCmd Textured(SDL_Texture* t, uint64_t id, int w, int h, Color c, bool colourMod) {
   DrawCmd cmd;
   cmd.texture = t;
   cmd.textureId = id;
+  cmd.textureW = w;
+  cmd.textureH = h;
   if (colourMod) {
     cmd.r = Byte(c.r);
     cmd.g = Byte(c.g);
@@ -26,11 +28,28 @@ DrawCmd Textured(SDL_Texture* t, uint64_t id, Color c, bool colourMod) {
   cmd.a = Byte(c.a);
   return cmd;
 }
+// A rectangle of one texture colour, tinted the way the texture would have been.
+DrawCmd Fill(SDL_FRect dst, SDL_Color colour, const DrawCmd& tint) {
+  auto mul = [](Uint8 a, Uint8 b) { return Uint8((int(a) * int(b) + 127) / 255); };
+  DrawCmd fill;
+  fill.dst = dst;
+  fill.r = mul(colour.r, tint.r);
+  fill.g = mul(colour.g, tint.g);
+  fill.b = mul(colour.b, tint.b);
+  fill.a = mul(colour.a, tint.a);
+  fill.opaque = fill.a == 255;
+  return fill;
+}
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, SpriteManifest{}, "") {
   std::string error;
   if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error)) Log::Error("sprite manifest: " + error);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error)
+    : sdl_(renderer), manifest_(std::move(manifest)) {
+  if (!error.empty()) Log::Error("sprite manifest: " + error);
   cache_ = std::make_unique<TextureCache>(sdl_, &manifest_);
   Image::NativeSizeHook() = [this](const std::string& name) {
     if (!manifest_.Has(name)) return Vec2{};
@@ -102,7 +121,7 @@ void Renderer::Submit() {
   drawn_.CullHidden(ToScreen(Rect{0, 0, 1080, 1920}));
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
-  drawn_.Submit(sdl_);
+  drawn_.Submit(sdl_, batched_);
   cache_->EndFrame();
   dirty_ = false;
   ++submitted_;
@@ -132,7 +151,7 @@ void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Colo
   TextTexture t = cache_->Text(text, style);
   if (!t.texture) return;
   SDL_FPoint p = ToScreen(c);
-  DrawCmd cmd = Textured(t.texture, t.id, {1, 1, 1, color.a}, false);
+  DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, color.a}, false);
   cmd.dst = {p.x - t.width * 0.5f, p.y - t.height * 0.5f, float(t.width), float(t.height)};
   Add(cmd);
 }
@@ -162,7 +181,7 @@ void Renderer::DrawObject(Object& o) {
         dw = st.size.x * k;
         dh = st.size.y * k;
       }
-      DrawCmd cmd = Textured(st.texture, st.id, c, true);
+      DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
       cmd.opaque = st.opaque;
       SDL_FPoint p = ToScreen(centre);
       SDL_FRect d{p.x - dw * scale_ * 0.5f, p.y - dh * scale_ * 0.5f, dw * scale_, dh * scale_};
@@ -180,17 +199,10 @@ void Renderer::DrawObject(Object& o) {
         }
       }
       bool sliced = img->type == ImageType::Sliced && !st.border.IsZero() && std::fabs(angle) < 0.01f && !flip;
-      if (st.solid && std::fabs(angle) < 0.01f) {
-        // One colour all over, however it is sliced or flipped: a filled rectangle, no texture to sample.
-        DrawCmd fill;
-        fill.dst = d;
-        auto mul = [](Uint8 a, Uint8 b) { return Uint8((int(a) * int(b) + 127) / 255); };
-        fill.r = mul(st.solidColor.r, cmd.r);
-        fill.g = mul(st.solidColor.g, cmd.g);
-        fill.b = mul(st.solidColor.b, cmd.b);
-        fill.a = mul(st.solidColor.a, cmd.a);
-        fill.opaque = fill.a == 255;
-        Add(fill);
+      if (batched_ && st.solid && std::fabs(angle) < 0.01f) {
+        // One colour all over, however it is sliced or flipped: a filled rectangle, no texture to
+        // sample (on GPU output only: software screenshots keep their exact pixels).
+        Add(Fill(d, st.solidColor, cmd));
       } else if (sliced) {
         // Nine pieces: corners keep their size, edges and centre stretch.
         float px = st.width / std::max(st.size.x, 1.f), py = st.height / std::max(st.size.y, 1.f);
@@ -205,6 +217,10 @@ void Renderer::DrawObject(Object& o) {
             SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
             SDL_FRect dd{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (s.w <= 0 || s.h <= 0 || dd.w <= 0 || dd.h <= 0) continue;
+            if (batched_ && i == 1 && j == 1 && st.centreSolid) {
+              Add(Fill(dd, st.centreColor, cmd));
+              continue;
+            }
             cmd.src = s;
             cmd.dst = dd;
             Add(cmd);
@@ -221,7 +237,7 @@ void Renderer::DrawObject(Object& o) {
       Color c = raw->DrawColor();
       SpriteTexture st = cache_->Sprite(raw->texture.name);
       if (!st.texture) continue;
-      DrawCmd cmd = Textured(st.texture, st.id, c, true);
+      DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
       cmd.opaque = st.opaque;
       cmd.angle = angle;
       cmd.flip = uint8_t(flip);
@@ -259,7 +275,7 @@ void Renderer::DrawObject(Object& o) {
       SDL_FPoint p = ToScreen(centre);
       // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
       SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
-      DrawCmd cmd = Textured(t.texture, t.id, {1, 1, 1, c.a}, false);
+      DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, c.a}, false);
       cmd.dst = d;
       cmd.angle = angle;
       cmd.pivot = {p.x - d.x, p.y - d.y};

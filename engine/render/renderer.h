@@ -16,7 +16,10 @@ namespace qx {
 
 class Renderer {
  public:
+  /// Reads the sprite manifest from the asset folder.
   explicit Renderer(SDL_Renderer* renderer);
+  /// Takes a manifest read elsewhere (at start-up, while the window opens); `error` is what reading it said.
+  Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error);
   ~Renderer();
   /// Clears the output and draws the scene, then the persistent objects on top.
   void Draw(Engine& engine);
@@ -34,6 +37,9 @@ class Renderer {
   bool FrameChanged() const;
   /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
   void Invalidate() { dirty_ = true; }
+  /// GPU output: runs of pictures go as batched geometry (see DrawList::Submit), and pictures
+  /// of one colour (or their nine-slice centres) as filled rectangles.
+  void SetBatched(bool on) { batched_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
@@ -60,7 +66,7 @@ class Renderer {
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
   DrawList list_, shown_, drawn_;
-  bool recording_ = false, dirty_ = true;
+  bool recording_ = false, dirty_ = true, batched_ = false;
   long submitted_ = 0;
 };
 

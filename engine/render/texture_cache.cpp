@@ -24,25 +24,38 @@ std::string Quote(const std::string& text) {
   return "\"" + text.substr(0, n) + (n < text.size() ? "...\"" : "\"");
 }
 
-// Whether every pixel of a 32-bit surface is opaque, and whether all pixels are one colour.
-void Inspect(SDL_Surface* s, SpriteTexture& out) {
-  out.opaque = out.solid = false;
-  if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+// Whether a rectangle of a 32-bit surface is all opaque, and whether it is all one colour.
+void Scan(SDL_Surface* s, SDL_Rect r, bool& opaque, bool& solid, SDL_Color& colour) {
+  opaque = solid = false;
+  if (r.w <= 0 || r.h <= 0) return;
   const Uint32 mask = s->format->Amask;
-  const Uint32 first = *static_cast<const Uint32*>(s->pixels);
-  bool opaque = true, solid = true;
-  for (int y = 0; y < s->h && (opaque || solid); ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      if (mask && (row[x] & mask) != mask) opaque = false;
-      if (row[x] != first) solid = false;
+  auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+  const Uint32 first = row(r.y)[r.x];
+  opaque = solid = true;
+  for (int y = r.y; y < r.y + r.h && (opaque || solid); ++y) {
+    const Uint32* p = row(y);
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (mask && (p[x] & mask) != mask) opaque = false;
+      if (p[x] != first) solid = false;
     }
   }
-  if (solid) SDL_GetRGBA(first, s->format, &out.solidColor.r, &out.solidColor.g, &out.solidColor.b, &out.solidColor.a);
+  if (solid) SDL_GetRGBA(first, s->format, &colour.r, &colour.g, &colour.b, &colour.a);
+}
+
+// What drawing can skip or simplify: opaque, one colour, a one-colour nine-slice centre.
+void Inspect(SDL_Surface* s, SpriteTexture& out) {
+  out.opaque = out.solid = out.centreSolid = false;
+  if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  Scan(s, {0, 0, s->w, s->h}, out.opaque, out.solid, out.solidColor);
+  if (!out.border.IsZero() && out.size.x > 0 && out.size.y > 0) {
+    float px = s->w / out.size.x, py = s->h / out.size.y;
+    int x0 = int(std::ceil(out.border.left * px)), x1 = int(std::floor(s->w - out.border.right * px));
+    int y0 = int(std::ceil(out.border.top * py)), y1 = int(std::floor(s->h - out.border.bottom * py));
+    bool opaque = false;
+    Scan(s, {x0, y0, x1 - x0, y1 - y0}, opaque, out.centreSolid, out.centreColor);
+  }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  out.opaque = opaque;
-  out.solid = solid;
 }
 
 }  // namespace
@@ -122,13 +135,13 @@ SpriteTexture TextureCache::MakeSprite(const std::string& name, float rasterScal
   } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, rasterScale)) {
     entry.texture = Upload(surface.get(), error);
     entry.id = nextId_ - 1;
-    Inspect(surface.get(), entry);
     if (!entry.texture) error = "sprite '" + name + "': " + error;
     entry.width = surface->w;
     entry.height = surface->h;
     entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / rasterScale, surface->h / rasterScale};
     entry.border = def->border;
     entry.pivot = def->pivot;
+    Inspect(surface.get(), entry);
   }
   if (!entry.texture) {
     LogOnce(error, error);

@@ -25,6 +25,8 @@ struct SpriteTexture {
   bool opaque = false;         // every pixel fully opaque: what it covers need not be drawn
   bool solid = false;          // every pixel the same: drawable as a filled rectangle of `solidColor`
   SDL_Color solidColor{};
+  bool centreSolid = false;    // nine-slice: the stretched centre is one colour (`centreColor`)
+  SDL_Color centreColor{};
   uint64_t id = 0;             // unique per texture made by this cache (never reused)
 };
 

@@ -17,6 +17,25 @@ TEST_F(AudioService, OpensTheDummyDevice) {
   EXPECT_FALSE(Audio::Get().Silent());
 }
 
+TEST_F(AudioService, ADeviceOpenedInTheBackgroundPlaysLikeOneOpenedOnFirstUse) {
+  auto& audio = Audio::Get();
+  audio.StartInBackground();
+  EXPECT_FALSE(audio.Silent()) << "not decided until the worker is waited for";
+  VoiceId song = audio.Play("song", {.loop = true});
+  EXPECT_TRUE(audio.DeviceOpen());
+  ASSERT_TRUE(audio.IsPlaying(song));
+  EXPECT_NEAR(audio.ClipSeconds("song"), 2.0, 0.01) << "the worker's clip, measured the same way";
+  EXPECT_FALSE(audio.IsPlaying(audio.Play("ghost"))) << "a file the worker could not read";
+  EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1) << "reported when played, once";
+}
+
+TEST_F(AudioService, ShuttingDownWaitsForTheBackgroundStart) {
+  Audio::Get().StartInBackground();
+  Audio::Get().Shutdown();  // must not race the worker or leak its clips
+  EXPECT_FALSE(Audio::Get().DeviceOpen());
+  EXPECT_TRUE(Audio::Get().Init()) << "the next start opens it anew";
+}
+
 TEST_F(AudioService, GroupParameterChangesPlayingVoicesOfItsGroupAtOnce) {
   auto& audio = Audio::Get();
   VoiceId sound = audio.Play("tone", {.loop = true});

@@ -1,0 +1,184 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "tests/engine/render/render_test_util.h"
+
+namespace qx {
+namespace {
+
+DrawCmd Rect(float x, float y, float w, float h, uint8_t a = 255) {
+  DrawCmd c;
+  c.dst = {x, y, w, h};
+  c.a = a;
+  c.opaque = a == 255;
+  return c;
+}
+
+TEST(DrawListTest, AddKeepsOnlyWhatCanBeSeen) {
+  struct Case {
+    const char* name;
+    DrawCmd cmd;
+    bool kept;
+  };
+  DrawCmd turned = Rect(-60, 10, 50, 10);  // left of the output, but turned it reaches in
+  turned.angle = 90;
+  turned.pivot = {55, 5};
+  turned.hasPivot = true;
+  const Case cases[] = {
+      {"inside", Rect(10, 10, 20, 20), true},
+      {"partly outside", Rect(-10, -10, 20, 20), true},
+      {"fully transparent", Rect(10, 10, 20, 20, 0), false},
+      {"zero width", Rect(10, 10, 0, 20), false},
+      {"right of the output", Rect(100, 10, 20, 20), false},
+      {"just below the output", Rect(10, 100, 20, 20), false},
+      {"outside but turned into view", turned, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.Begin(100, 100);
+    list.Add(c.cmd);
+    EXPECT_EQ(list.commands().size(), c.kept ? 1u : 0u);
+  }
+}
+
+TEST(DrawListTest, AnOpaqueCoverHidesOnlyWhatLiesUnderIt) {
+  const SDL_FRect area{0, 0, 100, 100};
+  auto culled = [&](std::vector<DrawCmd> cmds) {
+    DrawList list;
+    list.Begin(100, 100);
+    for (auto& c : cmds) list.Add(c);
+    list.CullHidden(area);
+    return list.commands().size();
+  };
+  DrawCmd cover = Rect(0, 0, 100, 100);
+  DrawCmd turnedCover = cover;
+  turnedCover.angle = 10;
+  EXPECT_EQ(culled({Rect(10, 10, 5, 5), Rect(20, 20, 5, 5), cover, Rect(30, 30, 5, 5)}), 2u) << "under: gone";
+  EXPECT_EQ(culled({Rect(10, 10, 5, 5), Rect(0, 0, 100, 100, 200)}), 2u) << "translucent cover";
+  EXPECT_EQ(culled({Rect(10, 10, 5, 5), Rect(0, 0, 100, 99.f)}), 2u) << "cover a pixel short";
+  EXPECT_EQ(culled({Rect(10, 10, 5, 5), turnedCover}), 2u) << "turned cover";
+  EXPECT_EQ(culled({Rect(-10, 10, 20, 5), cover}), 2u) << "reaching out of the area";
+}
+
+// Geometry batches must put every picture where one copy per picture would.
+TEST(DrawListTest, BatchedDrawingMatchesOneCallPerPicture) {
+  ASSERT_TRUE(test::StartSdlVideo()) << SDL_GetError();
+  SurfacePtr a = NewRgbaSurface(120, 120), b = NewRgbaSurface(120, 120);
+  SDL_Renderer* ra = SDL_CreateSoftwareRenderer(a.get());
+  SDL_Renderer* rb = SDL_CreateSoftwareRenderer(b.get());
+  ASSERT_TRUE(ra && rb) << SDL_GetError();
+  // A texture with four coloured quadrants, so a wrong source rectangle or flip shows.
+  SurfacePtr pic = NewRgbaSurface(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* p = static_cast<uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
+      p[0] = x < 8 ? 255 : 0, p[1] = y < 8 ? 255 : 0, p[2] = (x < 8) == (y < 8) ? 255 : 0, p[3] = 255;
+    }
+  SDL_Texture* ta = SDL_CreateTextureFromSurface(ra, pic.get());
+  SDL_Texture* tb = SDL_CreateTextureFromSurface(rb, pic.get());
+  auto list = [&](SDL_Texture* t) {
+    DrawList l;
+    l.Begin(120, 120);
+    l.Add(Rect(0, 0, 120, 120));
+    DrawCmd fill = Rect(5, 5, 30, 20, 128);
+    fill.r = 200;
+    l.Add(fill);
+    DrawCmd whole;
+    whole.texture = t;
+    whole.textureW = whole.textureH = 16;
+    whole.dst = {40, 5, 32, 32};
+    l.Add(whole);
+    DrawCmd part = whole;  // the top half (white, green), flipped, tinted and half transparent
+    part.src = {0, 0, 16, 8};
+    part.dst = {80, 5, 32, 32};
+    part.flip = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    part.g = 128;
+    part.a = 180;
+    l.Add(part);
+    DrawCmd corner = whole;  // the bottom-right quadrant alone: blue
+    corner.src = {8, 8, 8, 8};
+    corner.dst = {5, 90, 24, 24};
+    l.Add(corner);
+    DrawCmd turned = whole;
+    turned.dst = {40, 60, 48, 24};
+    turned.angle = 30;
+    l.Add(turned);
+    return l;
+  };
+  list(ta).Submit(ra, false);
+  list(tb).Submit(rb, true);
+  int bad = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x) {
+      SDL_Color p = PixelAt(a.get(), x, y), q = PixelAt(b.get(), x, y);
+      if (std::abs(p.r - q.r) > 40 || std::abs(p.g - q.g) > 40 || std::abs(p.b - q.b) > 40) ++bad;
+    }
+  // Edges may land a pixel apart between the two rasterisers; the pictures may not.
+  EXPECT_LT(bad, 120 * 120 / 50) << bad << " pixels differ";
+  SDL_DestroyRenderer(ra);
+  SDL_DestroyRenderer(rb);
+}
+
+class ChangedFrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::StartSdlVideo()) << SDL_GetError();
+    target_ = NewRgbaSurface(108, 192);
+    sdl_ = SDL_CreateSoftwareRenderer(target_.get());
+    ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+    std::string error;
+    ASSERT_TRUE(manifest_.LoadText(R"({"dot": {"shape": "circle", "size": [64, 64]}})", "test.json", ".", error))
+        << error;
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->textures().SetManifest(&manifest_);
+    engine_.ResetScene();
+    dot_ = engine_.CreateObject("dot");
+    dot_->rect.sizeDelta = {200, 200};
+    dot_->AddComponent<Image>()->sprite = SpriteRef{"dot"};
+  }
+  void TearDown() override {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+  }
+  bool Frame() {
+    renderer_->BeginFrame();
+    renderer_->AddScene(engine_);
+    return renderer_->DrawIfChanged();
+  }
+
+  SurfacePtr target_;
+  SDL_Renderer* sdl_ = nullptr;
+  SpriteManifest manifest_;
+  std::unique_ptr<Renderer> renderer_;
+  Engine engine_;
+  Object* dot_ = nullptr;
+};
+
+TEST_F(ChangedFrameTest, AStillSceneIsDrawnOnceAndEveryVisibleChangeAgain) {
+  EXPECT_TRUE(Frame()) << "first frame";
+  EXPECT_FALSE(Frame()) << "nothing changed";
+  EXPECT_FALSE(Frame()) << "still nothing";
+  dot_->rect.anchoredPosition = {10, 0};
+  EXPECT_TRUE(Frame()) << "moved";
+  EXPECT_FALSE(Frame());
+  dot_->GetComponent<Image>()->color = {1, 0, 0, 1};
+  EXPECT_TRUE(Frame()) << "tinted";
+  dot_->SetActive(false);
+  EXPECT_TRUE(Frame()) << "hidden";
+  EXPECT_FALSE(Frame());
+  dot_->SetActive(true);
+  EXPECT_TRUE(Frame()) << "shown again";
+  renderer_->Invalidate();
+  EXPECT_TRUE(Frame()) << "the output lost its picture";
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(renderer_->FramesSubmitted(), 6);
+}
+
+}  // namespace
+}  // namespace qx
