@@ -109,8 +109,11 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
-  // The sound device and the clips get ready while the window opens.
+  // The sound device and the clips get ready while the window opens. A page's sound belongs to its
+  // main thread (the browser's audio context is not there for workers): it opens when first used.
+#ifndef __EMSCRIPTEN__
   Audio::Get().StartInBackground();
+#endif
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {

@@ -51,7 +51,12 @@ class GamePage {
   async load(reload = false) {
     if (reload) await this.page.reload();
     else await this.page.goto(this.url);
-    await this.page.waitForFunction(() => window.Module && Module.qxFirstFrameMs > 0, null, { timeout: 60000 });
+    // A page that dies while starting fails at once, with what killed it.
+    const died = new Promise((_, reject) => this.page.once('pageerror', (e) => reject(new Error('the page died: ' + e.message))));
+    await Promise.race([
+      died,
+      this.page.waitForFunction(() => window.Module && Module.qxFirstFrameMs > 0, null, { timeout: 60000 }),
+    ]);
   }
 
   /// Runs QA lines in the live game; throws with the failure.
