@@ -21,6 +21,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b"; done
 	@bash bench/walkthrough.sh $(BUILD)
 	@bash bench/startup.sh $(BUILD)
+	@bash bench/still_frames.sh $(BUILD)
 	@bash bench/locked_store.sh $(BUILD)
 	@python3 bench/deep_scene.py $(BUILD)
 

@@ -4,8 +4,8 @@
 Every level is solved by the lines of its own walkthrough (tests/qa/levels/levelN.qs); a level
 without one is an error. Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
 
-With --lang tr the game runs in Turkish: the script first sets the language (nothing in the game
-reads the stored "lang" back, so a stored value alone would leave it English), and every expected
+With --lang tr the game runs in Turkish: the script first sets the language (as the settings'
+choice does; a headless run starts English), and every expected
 text that the English string table holds is expected as the Turkish table has it instead. Texts
 that a level writes itself, not from the table, stay as they are.
 """

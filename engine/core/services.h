@@ -28,6 +28,10 @@ class SystemServices {
   virtual void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
   /// Folder for the player's data (store, analytics).
   virtual std::string DataFolder() const = 0;
+  /// A desktop window: the mouse and keys stand in for fingers and sensors.
+  virtual bool DesktopWindow() const { return false; }
+  /// The system's preferred locales, most preferred first ("tr-TR", "en", ...); empty when unknown.
+  virtual std::vector<std::string> PreferredLocales() const { return {}; }
   /// A toast message over the game (desktop feedback for share and similar).
   virtual void Toast(const std::string& text) { toasts.push_back(text); }
 

@@ -36,6 +36,8 @@ namespace qx {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr float kCrossFadeSeconds = 0.2f;
+
 volatile std::sig_atomic_t stopSignal = 0;
 
 void OnStopSignal(int sig) { stopSignal = sig; }
@@ -57,6 +59,8 @@ struct App::Impl {
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
   bool paused = false, minimised = false, vsync = false, batched = false;
+  uint64_t shownGeneration = 0;  // the scene the last recorded frame showed
+  float lastDt = 0;              // real seconds of the last step
 };
 
 void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
@@ -262,6 +266,7 @@ void App::Step(float dt) {
     if (headless_->TakeBackgroundRequest()) SetPaused(true);
     headless_->AddSeconds(dt);
   }
+  impl_->lastDt = dt;
   engine_->Frame(dt);
   engine_->input.BeginFrame();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -271,9 +276,21 @@ void App::Step(float dt) {
 }
 
 void App::RecordFrame() {
+  // A new screen fades in over the old one in a window; headless frames and screenshots show
+  // each screen as it is, so a test's picture never depends on how long ago the scene changed.
+  uint64_t generation = engine_->SceneGeneration();
+  if (impl_->desktop && generation != impl_->shownGeneration && impl_->shownGeneration != 0)
+    renderer_->StartCrossFade(kCrossFadeSeconds);
+  impl_->shownGeneration = generation;
   renderer_->BeginFrame();
   renderer_->AddScene(*engine_);
+  if (impl_->desktop) {
+    // Fingers held by keys or the wheel show where they rest.
+    for (Vec2 p : impl_->input->StandInFingers()) renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
+    if (!impl_->help.visible()) DrawControlsChip(*renderer_);
+  }
   impl_->help.Draw(*renderer_);
+  renderer_->AddCrossFade(impl_->lastDt);
   if (impl_->desktop)
     DrawTextCard(*renderer_, impl_->desktop->ActiveToast(), {kCanvasWidth / 2, 260}, 44, kCanvasWidth * 0.8f);
 }

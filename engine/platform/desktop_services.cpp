@@ -4,11 +4,14 @@
 #include <sys/utsname.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/locales.h"
 
 namespace qx {
 
 DesktopServices::DesktopServices(SDL_Window* window, std::string dataFolder)
     : window_(window), dataFolder_(std::move(dataFolder)) {}
+
+std::vector<std::string> DesktopServices::PreferredLocales() const { return SdlPreferredLocales(); }
 
 void DesktopServices::OpenURL(const std::string& url) {
   openedUrls.push_back(url);

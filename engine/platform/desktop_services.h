@@ -24,6 +24,8 @@ class DesktopServices : public SystemServices {
   void SendToBackground() override;
   std::string DataFolder() const override { return dataFolder_; }
   void Toast(const std::string& text) override;
+  std::vector<std::string> PreferredLocales() const override;
+  bool DesktopWindow() const override { return true; }
 
   /// The toast to draw now (empty when none is showing).
   std::string ActiveToast() const;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/core/log.h"
+#include "engine/platform/locales.h"
 
 namespace qx {
 
@@ -54,6 +57,12 @@ bool HeadlessServices::TakeBackgroundRequest() {
   bool any = untakenBackground_ > 0;
   untakenBackground_ = 0;
   return any;
+}
+
+std::vector<std::string> HeadlessServices::PreferredLocales() const {
+  const char* hint = SDL_GetHint(SDL_HINT_PREFERRED_LOCALES);
+  if (!hint || !*hint) return {};
+  return SdlPreferredLocales();
 }
 
 }  // namespace qx

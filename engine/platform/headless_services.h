@@ -23,6 +23,9 @@ class HeadlessServices : public SystemServices {
   Clock::time_point Now() const override;
   void SendToBackground() override;
   std::string DataFolder() const override { return dataFolder_; }
+  /// A test run is a phone set to English unless SDL_PREFERRED_LOCALES says otherwise (the
+  /// machine's own LANG never changes a run).
+  std::vector<std::string> PreferredLocales() const override;
 
   /// Sets the clock to an instant; it goes on advancing with the frames from there.
   void SetClock(Clock::time_point t);

@@ -3,17 +3,25 @@
 #include "engine/platform/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace qx {
 
 const std::vector<ControlHelp>& DesktopControls() {
   static const std::vector<ControlHelp> controls = {
       {"Left mouse button", "finger 0: tap, press, drag"},
-      {"Hold 1, 2, 3 or Shift", "pin another finger where the mouse is, until the key is released"},
-      {"Mouse wheel, + / -", "pinch: two fingers around the centre move apart / together"},
+      {"Hold Shift, Ctrl or Space",
+       "pin another finger where the mouse is (a dot shows it) until the key is released; with the mouse "
+       "button that makes two or three touches"},
+      {"Mouse wheel, + / -",
+       "pinch: while the mouse button is down, a second finger moves away from / towards it; else two "
+       "fingers around the centre"},
       {"S", "shake the phone (a 4 g jolt)"},
       {"F5 .. F10, or O then 1 .. 6",
        "orientation: portrait, upside down, landscape left, landscape right, face up, face down"},
+      {"0 .. 9, Enter", "type on a number pad"},
       {"Escape, Backspace", "back key"},
       {"F1", "show or hide this help"},
   };
@@ -44,12 +52,74 @@ void DrawTextCard(Renderer& renderer, const std::string& text, Vec2 centre, floa
   renderer.DrawOverlayText(text, centre, size, Color::White(), wrapWidth);
 }
 
+namespace {
+
+Object* Child(Object* parent, const char* name, Vec2 pos, Vec2 size) {
+  Object* o = parent->CreateChild(name);
+  o->rect.anchoredPosition = pos;
+  o->rect.sizeDelta = size;
+  return o;
+}
+
+void Picture(Object* o, const char* sprite, Color tint = Color::White(), bool sliced = false) {
+  auto* img = o->AddComponent<Image>();
+  img->sprite = SpriteRef{sprite};
+  img->color = tint;
+  if (sliced) img->type = ImageType::Sliced;
+}
+
+void Words(Object* o, const std::string& text, int size, Color color, FontStyle font, TextAnchor at) {
+  auto* t = o->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->font = font;
+  t->alignment = at;
+}
+
+constexpr Color kTitleBlue{0.08f, 0.40f, 0.75f, 1};
+constexpr Color kInk{0.15f, 0.20f, 0.22f, 1};
+constexpr float kRow = 150;
+
+}  // namespace
+
+HelpOverlay::HelpOverlay() : root_(std::make_unique<Object>("HelpOverlay")) {
+  root_->rect.plain = true;
+  root_->rect.pivot = {0, 0};
+  root_->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
+  Object* dim = Child(root_.get(), "dim", {}, {});
+  dim->rect.anchorMin = {0, 0};
+  dim->rect.anchorMax = {1, 1};
+  Picture(dim, "white", {0, 0, 0, 0.5f});
+  const auto& controls = DesktopControls();
+  float height = 220 + kRow * float(controls.size());
+  Object* card = Child(root_.get(), "card", {0, 0}, {1000, height});
+  Picture(card, "panel", Color::White(), true);
+  Words(Child(card, "title", {0, height / 2 - 90}, {900, 100}), "Desktop controls", 64, kTitleBlue, FontStyle::Bold,
+        TextAnchor::MiddleCenter);
+  float y = height / 2 - 200;
+  for (const auto& c : controls) {
+    Object* key = Child(card, "key", {-255, y}, {400, 110});
+    Picture(key, "desktop_key", Color::White(), true);
+    Words(Child(key, "label", {0, 0}, {370, 100}), c.keys, 34, Color::White(), FontStyle::Bold,
+          TextAnchor::MiddleCenter);
+    Words(Child(card, "action", {205, y}, {500, 140}), c.action, 31, kInk, FontStyle::Regular,
+          TextAnchor::MiddleLeft);
+    y -= kRow;
+  }
+}
+
+HelpOverlay::~HelpOverlay() = default;
+
 void HelpOverlay::Draw(Renderer& renderer) const {
-  if (!visible_) return;
-  renderer.FillCanvasRect({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.45f});
-  std::string text = "Desktop controls\n";
-  for (auto& c : DesktopControls()) text += "\n" + c.keys + "\n" + c.action + "\n";
-  DrawTextCard(renderer, text, {kCanvasWidth / 2, kCanvasHeight / 2}, 36, kCanvasWidth * 0.8f);
+  if (visible_) renderer.AddOverlay(*root_);
+}
+
+void DrawControlsChip(Renderer& renderer) {
+  // Lower left, over the empty strip between the level and its bottom bar.
+  Rect chip{16, 188, 200, 52};
+  renderer.DrawCanvasSprite("desktop_chip", chip);
+  renderer.DrawOverlayText("F1: controls", {chip.x + chip.w / 2, chip.y + chip.h / 2}, 26, Color::White());
 }
 
 }  // namespace qx

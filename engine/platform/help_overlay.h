@@ -1,6 +1,7 @@
 #pragma once
 // The desktop controls (keys standing in for touches and phone sensors), the F1 panel that
 // lists them, and a text card drawn over the frame (the panel, toasts).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace qx {
 
 class Renderer;
+class Object;
 
 struct ControlHelp {
   std::string keys, action;
@@ -21,15 +23,24 @@ std::string DesktopControlsText();
 /// A block of bold centred text on a translucent dark card, centred on a canvas point.
 void DrawTextCard(Renderer& renderer, const std::string& text, Vec2 canvasCentre, float size, float wrapWidth);
 
-/// The F1 panel listing DesktopControls over the canvas.
+/// The F1 panel listing DesktopControls over the canvas, drawn like the game's own cards: a
+/// cream panel, each control's keys on a blue key cap beside what it does.
 class HelpOverlay {
  public:
+  HelpOverlay();
+  ~HelpOverlay();
   void Toggle() { visible_ = !visible_; }
   bool visible() const { return visible_; }
   void Draw(Renderer& renderer) const;
+  /// The panel's objects (tests look at them).
+  Object& panel() const { return *root_; }
 
  private:
   bool visible_ = false;
+  std::unique_ptr<Object> root_;
 };
+
+/// The "F1: controls" chip of a desktop window, at the canvas's lower left above the bottom bar.
+void DrawControlsChip(Renderer& renderer);
 
 }  // namespace qx

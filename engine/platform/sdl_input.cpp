@@ -159,14 +159,18 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
 void SdlInput::KeyDown(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   SDL_Keycode sym = key.keysym.sym;
-  input_.keysDown.push_back(int(sym));
   if (orientationArmed_) {
     orientationArmed_ = false;
     if (sym >= SDLK_0 && sym <= SDLK_6) {
-      SetOrientation(DeviceOrientation(sym - SDLK_0));
+      SetOrientation(DeviceOrientation(sym - SDLK_0));  // the digit chose an orientation: it types nothing
       return;
     }
   }
+  // The keypad's digits and Enter count as the main ones.
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) sym = SDLK_1 + (sym - SDLK_KP_1);
+  if (sym == SDLK_KP_0) sym = SDLK_0;
+  if (sym == SDLK_KP_ENTER) sym = SDLK_RETURN;
+  input_.keysDown.push_back(int(sym));
   if (sym >= SDLK_F5 && sym <= SDLK_F10) {
     SetOrientation(DeviceOrientation(1 + sym - SDLK_F5));
     return;
@@ -178,11 +182,12 @@ void SdlInput::KeyDown(const SDL_KeyboardEvent& key) {
     case SDLK_F1: helpToggled_ = true; return;
     case SDLK_o: orientationArmed_ = true; return;
     case SDLK_s: Shake(); return;
-    case SDLK_1: PinKey(sym, 1); return;
-    case SDLK_2: PinKey(sym, 2); return;
-    case SDLK_3: PinKey(sym, 3); return;
+    // Pins sit on keys that type nothing: the digits stay free for the number pads.
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: PinKey(sym, 1); return;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: PinKey(sym, 2); return;
+    case SDLK_SPACE: PinKey(sym, 3); return;
     case SDLK_PLUS:
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: Pinch(1); return;
@@ -233,16 +238,48 @@ void SdlInput::Pinch(float notches) {
   if (!pinch_.active) {
     pinch_ = {};
     pinch_.active = true;
-    pinch_.a = FreeFinger(!mouseButton_);
-    taken_.insert(pinch_.a);
-    pinch_.b = FreeFinger(false);
-    taken_.insert(pinch_.b);
+    pinch_.withMouse = mouseButton_;
     pinch_.separation = pinch_.target = kPinchStart;
-    Submit({OpKind::Down, pinch_.a, kCanvasCentre - Vec2(kPinchStart / 2, 0)});
-    Submit({OpKind::Down, pinch_.b, kCanvasCentre + Vec2(kPinchStart / 2, 0)});
+    if (pinch_.withMouse) {
+      // The mouse's finger is one of the two: the other goes down beside it, on the side with room.
+      pinch_.a = 0;
+      Vec2 m = MouseCanvas();
+      pinch_.centre = m;
+      pinch_.b = FreeFinger(false);
+      taken_.insert(pinch_.b);
+      Submit({OpKind::Down, pinch_.b, PinchFingerB()});
+    } else {
+      pinch_.centre = kCanvasCentre;
+      pinch_.a = FreeFinger(true);
+      taken_.insert(pinch_.a);
+      pinch_.b = FreeFinger(false);
+      taken_.insert(pinch_.b);
+      Submit({OpKind::Down, pinch_.a, kCanvasCentre - Vec2(kPinchStart / 2, 0)});
+      Submit({OpKind::Down, pinch_.b, kCanvasCentre + Vec2(kPinchStart / 2, 0)});
+    }
   }
   pinch_.target = std::clamp(pinch_.target + notches * kPinchNotch, kPinchMin, kPinchMax);
   pinch_.holdLeft = kPinchHoldFrames;
+}
+
+Vec2 SdlInput::PinchFingerB() const {
+  if (!pinch_.withMouse) return kCanvasCentre + Vec2(pinch_.separation / 2, 0);
+  Vec2 m = MouseCanvas();
+  float side = m.x + pinch_.separation <= kCanvasWidth ? 1.0f : -1.0f;
+  return m + Vec2(side * pinch_.separation, 0);
+}
+
+std::vector<Vec2> SdlInput::StandInFingers() const {
+  std::vector<Vec2> out;
+  auto at = [&](int id) {
+    if (const Touch* t = input_.FindTouch(id); t && t->phase != TouchPhase::Ended) out.push_back(t->position);
+  };
+  for (auto& [key, id] : pinnedByKey_) at(id);
+  if (pinch_.active) {
+    if (!pinch_.withMouse) at(pinch_.a);
+    at(pinch_.b);
+  }
+  return out;
 }
 
 void SdlInput::ApplyAcceleration(Vec3g g) {
@@ -252,14 +289,21 @@ void SdlInput::ApplyAcceleration(Vec3g g) {
 
 void SdlInput::Update() {
   if (pinch_.active) {
-    bool wentDown = touchedThisFrame_.count(pinch_.a) > 0;  // the fingers rest for their first frame
-    if (wentDown) {
+    bool wentDown = touchedThisFrame_.count(pinch_.b) > 0;  // the fingers rest for their first frame
+    if (pinch_.withMouse && !mouseButton_) {
+      // The mouse let go: its pinch partner lifts too.
+      Submit({OpKind::Up, pinch_.b, {}});
+      pinch_.active = false;
+    } else if (wentDown) {
       // nothing: a pinch is measured from where its fingers went down
     } else if (pinch_.separation != pinch_.target) {
       float step = std::clamp(pinch_.target - pinch_.separation, -kPinchStep, kPinchStep);
       pinch_.separation += step;
-      Submit({OpKind::Move, pinch_.a, kCanvasCentre - Vec2(pinch_.separation / 2, 0)});
-      Submit({OpKind::Move, pinch_.b, kCanvasCentre + Vec2(pinch_.separation / 2, 0)});
+      if (!pinch_.withMouse) Submit({OpKind::Move, pinch_.a, kCanvasCentre - Vec2(pinch_.separation / 2, 0)});
+      Submit({OpKind::Move, pinch_.b, PinchFingerB()});
+    } else if (pinch_.withMouse) {
+      // Beside a held mouse finger the partner stays down (it follows the mouse) until the button is let go.
+      Submit({OpKind::Move, pinch_.b, PinchFingerB()});
     } else if (--pinch_.holdLeft <= 0) {
       Submit({OpKind::Up, pinch_.a, {}});
       Submit({OpKind::Up, pinch_.b, {}});

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/input.h"
 #include "engine/platform/letterbox.h"
@@ -58,8 +59,12 @@ class SdlInput {
   /// near 1 g also sets the orientation it points to.
   void SensorReading(Vec3g g);
   void Shake();
-  /// Starts or extends a pinch: positive notches move the two fingers apart.
+  /// Starts or extends a pinch: positive notches move the two fingers apart. While the mouse
+  /// button holds finger 0, the pinch is finger 0 and one more finger beside it (two touches, as
+  /// a drag-and-pinch needs); otherwise two fingers around the canvas centre.
   void Pinch(float notches);
+  /// Where the fingers that keys and the wheel hold down rest (pinned and pinching), in canvas units.
+  std::vector<Vec2> StandInFingers() const;
 
  private:
   enum class OpKind { Down, Move, Up };
@@ -77,6 +82,7 @@ class SdlInput {
   void PinKey(SDL_Keycode key, int preferredFinger);
   void UnpinKey(SDL_Keycode key);
   void ApplyAcceleration(Vec3g g);
+  Vec2 PinchFingerB() const;
   Vec2 MouseCanvas() const { return box_.WindowToCanvas(mouseWindow_); }
 
   Input& input_;
@@ -96,6 +102,8 @@ class SdlInput {
   struct PinchState {
     bool active = false;
     int a = -1, b = -1;
+    bool withMouse = false;  // a is finger 0, held by the mouse; only b is the pinch's own
+    Vec2 centre;
     float separation = 0, target = 0;
     int holdLeft = 0;
   } pinch_;

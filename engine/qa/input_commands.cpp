@@ -131,6 +131,21 @@ const bool registered = [] {
     ctx.engine().input.orientation = DeviceOrientation(code);
     return true;
   });
+  // "type 40 enter": each character as its key going down, one frame each; "enter" is the Enter key.
+  QaCommands::Register("type", "KEYS...", [](QaContext& ctx, const QaArgs& a) {
+    for (const std::string& word : a.Rest("KEYS")) {
+      std::vector<int> codes;
+      if (word == "enter")
+        codes.push_back('\r');
+      else
+        for (unsigned char c : word) codes.push_back(c);
+      for (int code : codes) {
+        ctx.engine().input.keysDown.push_back(code);
+        ctx.Step();
+      }
+    }
+    return true;
+  });
   QaCommands::Register("key", "back", [](QaContext& ctx, const QaArgs&) {
     ctx.engine().input.backPressed = true;
     ctx.Step();

@@ -6,11 +6,10 @@
 namespace qx {
 
 bool DrawCmd::operator==(const DrawCmd& o) const {
-  return textureId == o.textureId && texture == o.texture && src.x == o.src.x && src.y == o.src.y &&
-         src.w == o.src.w && src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
-         dst.h == o.dst.h && angle == o.angle && hasPivot == o.hasPivot &&
-         (!hasPivot || (pivot.x == o.pivot.x && pivot.y == o.pivot.y)) && flip == o.flip && r == o.r && g == o.g &&
-         b == o.b && a == o.a;
+  return textureId == o.textureId && texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+         src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
+         angle == o.angle && hasPivot == o.hasPivot && (!hasPivot || (pivot.x == o.pivot.x && pivot.y == o.pivot.y)) &&
+         flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a;
 }
 
 SDL_FRect DrawCmd::Bounds() const {
@@ -85,7 +84,9 @@ void AppendQuad(const DrawCmd& c, std::vector<SDL_Vertex>& out) {
   }
   if (c.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
   if (c.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
-  SDL_FPoint p[4] = {{c.dst.x, c.dst.y}, {c.dst.x + c.dst.w, c.dst.y}, {c.dst.x + c.dst.w, c.dst.y + c.dst.h},
+  SDL_FPoint p[4] = {{c.dst.x, c.dst.y},
+                     {c.dst.x + c.dst.w, c.dst.y},
+                     {c.dst.x + c.dst.w, c.dst.y + c.dst.h},
                      {c.dst.x, c.dst.y + c.dst.h}};
   if (c.angle != 0) {
     // Clockwise on screen (y down), as SDL_RenderCopyEx turns.

@@ -17,10 +17,10 @@ struct DrawCmd {
   float angle = 0;                 // degrees clockwise
   SDL_FPoint pivot{};              // rotation centre relative to dst; used when hasPivot
   bool hasPivot = false;
-  bool opaque = false;             // covers dst completely with opaque pixels
-  uint8_t flip = 0;                // SDL_RendererFlip bits
+  bool opaque = false;                         // covers dst completely with opaque pixels
+  uint8_t flip = 0;                            // SDL_RendererFlip bits
   uint8_t r = 255, g = 255, b = 255, a = 255;  // colour mod and alpha (fill colour for rectangles)
-  int textureW = 0, textureH = 0;  // texture pixels (for batched drawing)
+  int textureW = 0, textureH = 0;              // texture pixels (for batched drawing)
 
   bool operator==(const DrawCmd& o) const;
   /// The output pixels the command can touch (turned any way about its pivot when rotated).

@@ -59,6 +59,48 @@ Renderer::Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::s
 
 Renderer::~Renderer() {
   Image::NativeSizeHook() = nullptr;
+  if (fade_) SDL_DestroyTexture(fade_);
+  for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);
+}
+
+bool Renderer::StartCrossFade(float seconds) {
+  if (seconds <= 0 || !SDL_RenderTargetSupported(sdl_) || submitted_ == 0) return false;
+  UpdateViewport();
+  SDL_Texture* picture =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
+  if (!picture) return false;
+  // Draw the last frame again, into the texture: its textures are all still alive before the
+  // new screen's first frame is recorded.
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  if (SDL_SetRenderTarget(sdl_, picture) != 0) {
+    SDL_DestroyTexture(picture);
+    return false;
+  }
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  drawn_.Submit(sdl_, batched_);
+  SDL_SetRenderTarget(sdl_, previous);
+  if (fade_) fadeRetired_.push_back(fade_);
+  fade_ = picture;
+  fadeTotal_ = fadeLeft_ = seconds;
+  fadeId_ = (uint64_t(1) << 62) + uint64_t(submitted_);
+  return true;
+}
+
+void Renderer::AddCrossFade(float dt) {
+  if (!fade_) return;
+  if (fadeLeft_ <= 0) {
+    fadeRetired_.push_back(fade_);
+    fade_ = nullptr;
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(fade_, nullptr, nullptr, &w, &h);
+  DrawCmd cmd = Textured(fade_, fadeId_, w, h, Color::White(), false);
+  cmd.a = Byte(fadeLeft_ / fadeTotal_);
+  cmd.dst = {0, 0, float(outW_), float(outH_)};
+  Add(cmd);
+  fadeLeft_ -= std::max(0.f, dt);
 }
 
 
@@ -111,6 +153,17 @@ void Renderer::AddScene(Engine& engine) {
   for (auto& ch : engine.PersistentRoot().Children()) DrawObject(*ch);
 }
 
+void Renderer::AddOverlay(Object& root) { DrawObject(root); }
+
+void Renderer::DrawCanvasSprite(const std::string& sprite, Rect r, Color tint) {
+  UpdateViewport();
+  SpriteTexture st = cache_->Sprite(sprite);
+  if (!st.texture) return;
+  DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, tint, true);
+  cmd.dst = ToScreen(r);
+  Add(cmd);
+}
+
 bool Renderer::FrameChanged() const { return dirty_ || !(list_ == shown_); }
 
 void Renderer::Submit() {
@@ -123,6 +176,9 @@ void Renderer::Submit() {
   SDL_RenderClear(sdl_);
   drawn_.Submit(sdl_, batched_);
   cache_->EndFrame();
+  // A faded picture no longer drawn can go once a frame without it is on the output.
+  for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);
+  fadeRetired_.clear();
   dirty_ = false;
   ++submitted_;
 }
@@ -154,6 +210,19 @@ void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Colo
   DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, color.a}, false);
   cmd.dst = {p.x - t.width * 0.5f, p.y - t.height * 0.5f, float(t.width), float(t.height)};
   Add(cmd);
+}
+
+TextStyle Renderer::StyleForText(const Text& txt, Vec2 box, float k) {
+  Color c = txt.DrawColor();
+  TextStyle style;
+  style.font = txt.font == FontStyle::Bold ? TextFont::Bold : TextFont::Regular;
+  style.size = std::max(1.f, txt.fontSize * k);
+  style.color = {c.r, c.g, c.b, 1};
+  style.align = HAlign(txt.HorizontalAlign());
+  style.wrapWidth = txt.wrap ? std::max(1.f, box.x) : 0;
+  style.keepWords = true;
+  if (txt.bestFit) style.size = TextRaster::FitSize(txt.text, style, box.x, box.y, style.size * Text::kBestFitFloor);
+  return style;
 }
 
 void Renderer::DrawObject(Object& o) {
@@ -260,16 +329,10 @@ void Renderer::DrawObject(Object& o) {
       if (txt->text.empty()) continue;
       Color c = txt->DrawColor();
       if (c.a <= 0.001f) continue;
-      float k = scale_ * std::fabs(scale.y);
-      TextStyle style;
-      style.font = txt->font == FontStyle::Bold ? TextFont::Bold : TextFont::Regular;
-      style.size = std::max(1.f, txt->fontSize * k);
-      style.color = {c.r, c.g, c.b, 1};
-      style.align = HAlign(txt->HorizontalAlign());
-      style.wrapWidth = txt->wrap ? std::max(1.f, w * scale_) : 0;
+      Vec2 box{w * scale_, h * scale_};
+      TextStyle style = StyleForText(*txt, box, scale_ * std::fabs(scale.y));
       TextTexture t = cache_->Text(txt->text, style);
       if (!t.texture) continue;
-      Vec2 box{w * scale_, h * scale_};
       Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt->HorizontalAlign()),
                                VAlign(txt->VerticalAlign()));
       SDL_FPoint p = ToScreen(centre);

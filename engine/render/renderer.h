@@ -14,6 +14,8 @@
 
 namespace qx {
 
+class Text;
+
 class Renderer {
  public:
   /// Reads the sprite manifest from the asset folder.
@@ -37,6 +39,13 @@ class Renderer {
   bool FrameChanged() const;
   /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
   void Invalidate() { dirty_ = true; }
+  /// Cross-fade between screens (drawing only): keeps the picture the output shows now and lays it
+  /// over the next frames with an alpha falling to 0 over `seconds`. Call before recording the
+  /// new screen's first frame. False (and no fade) when the output cannot keep a picture.
+  bool StartCrossFade(float seconds);
+  /// Adds the fading picture over the recorded frame; `dt` is the real time since the last frame.
+  void AddCrossFade(float dt);
+  bool CrossFading() const { return fade_ != nullptr; }
   /// GPU output: runs of pictures go as batched geometry (see DrawList::Submit), and pictures
   /// of one colour (or their nine-slice centres) as filled rectangles.
   void SetBatched(bool on) { batched_ = on; }
@@ -45,6 +54,11 @@ class Renderer {
 
   /// A line of text over everything, in canvas units (toasts, the help overlay).
   void DrawOverlayText(const std::string& text, Vec2 canvasCenter, float size, Color color, float wrapWidth = 0);
+  /// An object tree that is not part of the scene (an overlay built by the platform), drawn over
+  /// what was added so far as the scene's objects are.
+  void AddOverlay(Object& root);
+  /// A manifest sprite stretched over a canvas rectangle.
+  void DrawCanvasSprite(const std::string& sprite, Rect canvas, Color tint = Color::White());
   /// A filled rectangle in canvas units.
   void FillCanvasRect(Rect r, Color c);
   /// Canvas → output pixels (y flipped).
@@ -53,6 +67,10 @@ class Renderer {
   float Scale() const { return scale_; }
   TextureCache& textures() { return *cache_; }
   const SpriteManifest& manifest() const { return manifest_; }
+  /// How a text element is set in a box of `box` output pixels, `pixelsPerUnit` output pixels per
+  /// canvas unit of its font size: its font, colour and alignment, wrapped at the box's width
+  /// without breaking a word, its size shrunk to fit the box (best fit, down to kBestFitFloor of it).
+  static TextStyle StyleForText(const Text& text, Vec2 box, float pixelsPerUnit);
   /// Background colour behind the scene (the bars stay black).
   Color background{0.98f, 0.96f, 0.90f, 1};
 
@@ -66,6 +84,10 @@ class Renderer {
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
   DrawList list_, shown_, drawn_;
+  SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades
+  std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
+  float fadeLeft_ = 0, fadeTotal_ = 0;
+  uint64_t fadeId_ = 0;
   bool recording_ = false, dirty_ = true, batched_ = false;
   long submitted_ = 0;
 };

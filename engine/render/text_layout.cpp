@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <algorithm>
+
 namespace qx {
 namespace {
 
@@ -126,7 +128,7 @@ std::string BreakWord(const std::string& word, float maxWidth, const MeasureWidt
 }
 
 void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& measure,
-                    std::vector<std::string>& lines) {
+                    std::vector<std::string>& lines, bool splitWords) {
   std::string line;
   bool started = false;  // the line holds at least one word (it may be an empty one between two spaces)
   size_t pos = 0;
@@ -142,7 +144,7 @@ void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& m
         while (!line.empty() && line.back() == ' ') line.pop_back();  // spaces before a break would skew centring
         lines.push_back(line);
       }
-      line = measure(word) <= maxWidth ? word : BreakWord(word, maxWidth, measure, lines);
+      line = !splitWords || measure(word) <= maxWidth ? word : BreakWord(word, maxWidth, measure, lines);
       started = true;
     }
     if (space == std::string_view::npos) break;
@@ -153,7 +155,8 @@ void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& m
 
 }  // namespace
 
-std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const MeasureWidth& measure) {
+static std::vector<std::string> BreakLinesImpl(std::string_view text, float maxWidth, const MeasureWidth& measure,
+                                        bool splitWords) {
   std::vector<std::string> lines;
   size_t pos = 0;
   while (true) {
@@ -161,7 +164,7 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const
     std::string_view para = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
     if (maxWidth > 0) {
-      BreakParagraph(para, maxWidth, measure, lines);
+      BreakParagraph(para, maxWidth, measure, lines, splitWords);
     } else {
       lines.emplace_back(para);
     }
@@ -169,6 +172,26 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const
     pos = nl + 1;
   }
   return lines;
+}
+
+std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const MeasureWidth& measure) {
+  return BreakLinesImpl(text, maxWidth, measure, true);
+}
+
+std::vector<std::string> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureWidth& measure) {
+  return BreakLinesImpl(text, maxWidth, measure, false);
+}
+
+float WidestWord(std::string_view text, const MeasureWidth& measure) {
+  float widest = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find_first_of(" \n\r", pos);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > pos) widest = std::max(widest, measure(text.substr(pos, end - pos)));
+    pos = end + 1;
+  }
+  return widest;
 }
 
 }  // namespace qx

@@ -44,5 +44,9 @@ using MeasureWidth = std::function<float(std::string_view)>;
 /// wider than `maxWidth`; a word wider than that is broken between characters. The space at a
 /// break is dropped.
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const MeasureWidth& measure);
+/// The same, but a word is never broken: one wider than `maxWidth` stands alone on its line.
+std::vector<std::string> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureWidth& measure);
+/// Width of the widest word (words run between spaces and line breaks).
+float WidestWord(std::string_view text, const MeasureWidth& measure);
 
 }  // namespace qx

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <set>
 
 #include "engine/core/assets.h"
@@ -24,6 +25,7 @@ struct FontState {
   std::map<std::pair<int, int>, TTF_Font*> fonts;  // (TextFont, pixel size)
   TTF_Font* emoji = nullptr;
   std::map<std::string, std::string> failed;  // path -> why it did not open; not retried until fonts change
+  std::unordered_map<std::string, int> fits;  // best-fit sizes, measured with these fonts
 };
 
 FontState& State() {
@@ -47,6 +49,7 @@ void CloseFonts() {
   if (s.emoji) TTF_CloseFont(s.emoji);
   s.emoji = nullptr;
   s.failed.clear();
+  s.fits.clear();
 }
 
 TTF_Font* Open(const std::string& path, int size, std::string& error) {
@@ -113,6 +116,10 @@ struct Typesetter {
   std::vector<std::string> Lines(const std::string& s, float wrapWidth) const {
     return BreakLines(s, wrapWidth, [this](std::string_view piece) { return float(Width(piece)); });
   }
+  std::vector<std::string> Lines(const std::string& s, const TextStyle& style) const {
+    auto measure = [this](std::string_view piece) { return float(Width(piece)); };
+    return style.keepWords ? BreakLinesAtWords(s, style.wrapWidth, measure) : BreakLines(s, style.wrapWidth, measure);
+  }
 
   // Draws one run at (x, lineTop); returns its width.
   int DrawRun(SDL_Surface* dst, const TextRun& run, Color color, int x, int lineTop) const {
@@ -169,7 +176,7 @@ struct Block {
 Block Layout(const Typesetter& t, const std::string& text, const TextStyle& style) {
   Block b;
   if (text.empty()) return b;
-  b.lines = t.Lines(text, style.wrapWidth);
+  b.lines = t.Lines(text, style);
   TextMetrics& m = b.metrics;
   m.lineHeight = TTF_FontLineSkip(t.text);
   m.lines = int(b.lines.size());
@@ -225,6 +232,67 @@ bool TextRaster::Measure(const std::string& fullText, const TextStyle& fullStyle
   if (!t.Open(style, error)) return false;
   out = Layout(t, text, style).metrics;
   return true;
+}
+
+bool TextRaster::Lines(const std::string& fullText, const TextStyle& fullStyle, TextLines& out, std::string& error) {
+  TextStyle style = fullStyle;
+  std::string text = Bounded(fullText, style);
+  Typesetter t;
+  if (!t.Open(style, error)) return false;
+  Block b = Layout(t, text, style);
+  out.lines = std::move(b.lines);
+  out.widths = std::move(b.widths);
+  out.metrics = b.metrics;
+  return true;
+}
+
+namespace {
+
+// Whether the text fits its box at `px` (see FitSize).
+bool FitsAt(const std::string& text, TextStyle style, int px, float boxW, float boxH) {
+  style.size = float(px);
+  Typesetter t;
+  std::string error;
+  if (!t.Open(style, error)) return true;  // nothing to measure with: the draw reports the font
+  const float room = boxW - 2 * kFitMargin * float(px);
+  auto measure = [&t](std::string_view piece) { return float(t.Width(piece)); };
+  Block b = Layout(t, text, style);
+  if (style.wrapWidth > 0) {
+    if (WidestWord(text, measure) > room) return false;
+  } else if (b.metrics.width > room) {
+    return false;
+  }
+  if (boxH > 0 && b.metrics.lines > 0 && float((b.metrics.lines - 1) * b.metrics.lineHeight + px) > boxH) return false;
+  return true;
+}
+
+}  // namespace
+
+float TextRaster::FitSize(const std::string& fullText, const TextStyle& fullStyle, float boxW, float boxH,
+                          float minSize) {
+  TextStyle style = fullStyle;
+  std::string text = Bounded(fullText, style);
+  int px = std::max(1, int(std::lround(style.size)));
+  if (text.empty() || boxW <= 0) return float(px);
+  int floorPx = std::clamp(int(std::ceil(minSize)), 1, px);
+  auto& cache = State().fits;
+  std::string key = std::to_string(int(style.font)) + "|" + std::to_string(px) + "|" + std::to_string(floorPx) + "|" +
+                    std::to_string(std::lround(style.wrapWidth)) + "|" + std::to_string(std::lround(boxW)) + "|" +
+                    std::to_string(std::lround(boxH)) + "|" + text;
+  if (auto it = cache.find(key); it != cache.end()) return float(it->second);
+  if (cache.size() > 4096) cache.clear();
+  int size = px, tooBig = px + 1;
+  // Large steps down until it fits, then halve the gap to the last size that did not.
+  while (size > floorPx && !FitsAt(text, style, size, boxW, boxH)) {
+    tooBig = size;
+    size = std::max(floorPx, std::min(size - 1, int(size * 0.9f)));
+  }
+  while (tooBig - size > 1) {
+    int mid = (size + tooBig) / 2;
+    (FitsAt(text, style, mid, boxW, boxH) ? size : tooBig) = mid;
+  }
+  cache[key] = size;
+  return float(size);
 }
 
 bool TextRaster::Render(const std::string& fullText, const TextStyle& fullStyle, SurfacePtr& out, std::string& error,

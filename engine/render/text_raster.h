@@ -3,6 +3,7 @@
 // (DejaVu, covers Turkish) and the emoji font (Noto Color Emoji). No window is needed.
 // Main thread only (SDL_ttf is not thread-safe).
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/surface_ops.h"
@@ -19,6 +20,7 @@ struct TextStyle {
   Color color = Color::White();  // text is drawn in this colour; emoji keep theirs, both take its alpha
   HAlign align = HAlign::Left;   // of each line within the block
   float wrapWidth = 0;           // > 0: lines are wrapped at this width in pixels
+  bool keepWords = false;        // wrapping never breaks a word (one too wide stands alone)
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -27,6 +29,13 @@ struct TextMetrics {
   int width = 0, height = 0;
   int lines = 0;
   int lineHeight = 0;
+};
+
+/// The lines of a laid-out block and their widths in pixels.
+struct TextLines {
+  std::vector<std::string> lines;
+  std::vector<int> widths;
+  TextMetrics metrics;
 };
 
 /// Font files; empty fields keep the current file.
@@ -39,6 +48,10 @@ struct FontPaths {
 inline constexpr size_t kMaxTextBytes = 16 * 1024;
 inline constexpr float kMaxFontSize = 512;
 inline constexpr int kMaxTextBlockSide = 8192;
+
+/// Best fit keeps this share of the font size free at each side of a box, so a fitted label
+/// never touches its button's edges.
+inline constexpr float kFitMargin = 0.2f;
 
 class TextRaster {
  public:
@@ -53,6 +66,14 @@ class TextRaster {
   /// Lays out `text` without drawing it. False (with the font file named in `error`) when the
   /// font cannot be opened.
   static bool Measure(const std::string& text, const TextStyle& style, TextMetrics& out, std::string& error);
+  /// Lays out `text` into lines without drawing it.
+  static bool Lines(const std::string& text, const TextStyle& style, TextLines& out, std::string& error);
+  /// Best fit: the largest whole-pixel font size from `style.size` down to `minSize` at which
+  /// `text` fits a box of `boxWidth` × `boxHeight` pixels: no word (wrapped text) or line (unwrapped)
+  /// wider than the box less a small margin, and the block no taller than the box (its last line
+  /// counted by the font size). At `minSize` it stops, fitting or not. Results are cached.
+  static float FitSize(const std::string& text, const TextStyle& style, float boxWidth, float boxHeight,
+                       float minSize);
   /// Lays out and draws `text` ("\n" breaks lines; emoji come from the emoji font, scaled to the
   /// line height). `out` is null when there is nothing to draw (empty text). Without the emoji font,
   /// emoji show as the text font's missing-glyph box.

@@ -14,7 +14,7 @@ constexpr Vec2 kPlaceholderSize{64, 64};
 std::string TextKey(const std::string& text, const TextStyle& s) {
   auto byte = [](float f) { return std::to_string(std::lround(std::fmin(std::fmax(f, 0.f), 1.f) * 255)); };
   return std::to_string(int(s.font)) + "|" + std::to_string(s.size) + "|" + byte(s.color.r) + "," + byte(s.color.g) +
-         "," + byte(s.color.b) + "|" + std::to_string(int(s.align)) + "|" + std::to_string(s.wrapWidth) + "|" + text;
+         "," + byte(s.color.b) + "|" + std::to_string(int(s.align)) + "|" + std::to_string(s.wrapWidth) + (s.keepWords ? "w|" : "|") + text;
 }
 
 // The start of a text for a log line, cut between characters.

@@ -136,6 +136,31 @@ void Engine::RunPhase(const std::vector<Weak<Component>>& list, void (Component:
   }
 }
 
+int Engine::StartAll(const std::vector<Weak<Component>>& list) {
+  int started = 0;
+  for (auto& w : list) {
+    Component* c = w.Get();
+    if (c && c->created_ && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->OnStart();
+      ++started;
+    }
+  }
+  return started;
+}
+
+void Engine::StartNewScene() {
+  // The first frame of a screen shows it complete: its components ran their first-frame step
+  // (texts filled, panels closed, cards at their starting scale), and what they cloned there too.
+  for (int pass = 0; pass < 4; ++pass) {
+    std::vector<Weak<Component>> list;
+    CollectComponents(*sceneRoot_, list);
+    CollectComponents(*persistentRoot_, list);
+    if (StartAll(list) == 0) break;
+  }
+  ProcessDestroys();
+}
+
 void Engine::Frame(float dt) {
   inFrame_ = true;
   time.unscaledDeltaTime = dt;
@@ -149,13 +174,7 @@ void Engine::Frame(float dt) {
   std::vector<Weak<Component>> list;
   CollectComponents(*sceneRoot_, list);
   CollectComponents(*persistentRoot_, list);
-  for (auto& w : list) {
-    Component* c = w.Get();
-    if (c && c->created_ && !c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->OnStart();
-    }
-  }
+  StartAll(list);
   for (auto& w : list) {
     Component* c = w.Get();
     if (c && c->created_ && c->started_ && c->isActiveAndEnabled()) c->OnUpdate();
@@ -287,7 +306,7 @@ void Engine::SwitchScene() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  InstallScene(name);
+  if (InstallScene(name)) StartNewScene();
 }
 
 bool Engine::InstallScene(const std::string& name) {
@@ -306,6 +325,7 @@ bool Engine::InstallScene(const std::string& name) {
   sceneRoot_ = std::move(root);
   sceneRoot_->created_ = true;
   sceneName_ = name;
+  ++sceneGeneration_;
   Awaken(*sceneRoot_);
   for (auto& s : systems_) s->OnSceneLoaded(*this);
   auto callbacks = std::move(sceneLoaded_);

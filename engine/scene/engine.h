@@ -3,6 +3,7 @@
 // (UI events, tweens, physics, audio), and runs one frame in a fixed order:
 // input → OnStart/OnUpdate → OnLateUpdate → tweens and sequences → fixed physics steps with
 // contact dispatch → delayed and deferred destroys → scene switch.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,13 +61,16 @@ class Engine {
   void Frame(float dt);
 
   // --- scenes ---
-  /// Requests a scene; it replaces the current one at the end of this frame. Unknown names
-  /// are logged and ignored. Returns false for a name that does not exist.
+  /// Requests a scene; it replaces the current one at the end of this frame, and its components
+  /// run their first-frame step (OnStart) before it is drawn. Unknown names are logged and ignored.
+  /// Returns false for a name that does not exist.
   bool LoadScene(const std::string& name);
   /// Builds a scene at once (tests, start-up). Returns false and logs on error.
   bool LoadSceneNow(const std::string& name);
   static bool SceneExists(const std::string& name);
   const std::string& ActiveSceneName() const { return sceneName_; }
+  /// Counts the scenes installed so far (a new value: a new screen is up).
+  uint64_t SceneGeneration() const { return sceneGeneration_; }
   bool SceneLoadPending() const { return !pendingScene_.empty(); }
   const std::string& PendingSceneName() const { return pendingScene_; }
   /// One-shot: called once after the next scene's objects were created.
@@ -113,6 +117,8 @@ class Engine {
   bool FrameRunning() const { return inFrame_; }
 
  private:
+  int StartAll(const std::vector<Weak<Component>>& list);
+  void StartNewScene();
   void RunPhase(const std::vector<Weak<Component>>& list, void (Component::*fn)());
   void CollectComponents(Object& o, std::vector<Weak<Component>>& out);
   void ProcessDestroys();
@@ -134,6 +140,7 @@ class Engine {
   };
   std::vector<Delayed> delayed_;
   float accumulator_ = 0;
+  uint64_t sceneGeneration_ = 0;
   bool inFrame_ = false;
   Engine* previous_ = nullptr;
 };

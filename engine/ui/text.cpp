@@ -17,6 +17,7 @@ void Text::Bind(Binder& b) {
       .Field("alignment", &Text::alignment)
       .Field("wrap", &Text::wrap)
       .Field("lineSpacing", &Text::lineSpacing)
+      .Field("bestFit", &Text::bestFit)
       .Field("raycastTarget", &Text::raycastTarget)
       .Method("SetText", &Text::SetText);
 }

@@ -24,6 +24,10 @@ class Text : public Graphic {
   /// Break lines at the rect's width; off, lines run past it.
   bool wrap = true;
   float lineSpacing = 1;
+  /// A text too big for its rect (a word wider than it, or more lines than it holds) is drawn
+  /// smaller until it fits, down to kBestFitFloor of its size.
+  bool bestFit = true;
+  static constexpr float kBestFitFloor = 0.45f;
 
   static void Bind(Binder& b);
   void SetText(const std::string& t) { text = t; }

@@ -15,6 +15,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/strings.h"
+#include "game/core/video_card.h"
 #include "game/ui/watch_ad_panel.h"
 
 namespace qx {
@@ -51,6 +52,7 @@ void GameManager::OnCreate() {
   isInstance_ = true;
   Engine::Current()->DontDestroyOnLoad(object());
   auto& store = PrefStore::Get();
+  Strings::StartLanguage(SystemServices::Get().PreferredLocales());
   // Stored values are brought into range here: a negative level would lock the start button for good.
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
   currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));
@@ -73,6 +75,11 @@ void GameManager::InitLevelList() {
   int count = int(currentLanguageLevelList.size());
   currentLevel = std::clamp(currentLevel, -1, std::max(-1, count - 1));
   setLastUnlockedLevel(std::clamp(_lastUnlockedLevel, 0, std::max(0, count - 1)));
+}
+
+void GameManager::SetLanguage(int language) {
+  Strings::SetLanguage(language);
+  InitLevelList();
 }
 
 int GameManager::SceneNumber(int levelIndex) const {
@@ -201,6 +208,11 @@ void GameManager::Quit() { SystemServices::Get().SendToBackground(); }
 
 void GameManager::OnUpdate() {
   if (!isInstance_ || !GetInput().backPressed) return;
+  // Over a video the back key closes the video, like its close button, and nothing else.
+  if (VideoCard* card = VideoCard::Showing()) {
+    card->Close();
+    return;
+  }
   const std::string& scene = Engine::Current()->ActiveSceneName();
   if (scene == "StartScreen") {
     Quit();

@@ -36,6 +36,9 @@ class GameManager : public Component {
   void setLastUnlockedLevel(int value);
 
   void InitLevelList();
+  /// The player's language choice: stored, its table loaded and the level list rebuilt at once
+  /// (texts on screen change with the next scene).
+  void SetLanguage(int language);
   void OpenLevel(int levelIndex);
   void OpenSettingsPanel();
   void OpenShopPanel();

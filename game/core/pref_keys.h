@@ -21,7 +21,7 @@ inline constexpr Key instagramClaimed{"instagramClaimed", Kind::Presence, 0};
 inline constexpr Key shareClaimed{"shareClaimed", Kind::Presence, 0};
 inline constexpr Key soundOn{"soundOn", Kind::Int, 1};  ///< on only when it equals 1
 inline constexpr Key musicOn{"musicOn", Kind::Int, 1};
-inline constexpr Key lang{"lang", Kind::Int, 10};  ///< written by SetLanguage, never read back
+inline constexpr Key lang{"lang", Kind::Int, 10};  ///< written by SetLanguage, read at start
 
 /// "skipped" + level index in plain decimal; 1 = skipped and not solved since.
 inline std::string Skipped(int levelIndex) { return "skipped" + std::to_string(levelIndex); }

@@ -1,5 +1,7 @@
 #include "game/core/strings.h"
 
+#include <cctype>
+
 #include "engine/core/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -54,6 +56,38 @@ void Strings::SetLanguage(int newLanguage) {
   gLang = newLanguage;
   gTable.reset();
   Init();
+}
+
+std::optional<int> Strings::LanguageOfLocale(const std::string& locale) {
+  std::string lang;
+  for (char c : locale) {
+    if (c == '-' || c == '_' || c == '.') break;
+    lang += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (lang == "tr") return Turkish;
+  if (lang == "en") return English;
+  return std::nullopt;
+}
+
+void Strings::StartLanguage(const std::vector<std::string>& preferredLocales) {
+  auto& store = PrefStore::Get();
+  if (store.HasKey(keys::lang.name)) {
+    int stored = store.GetInt(keys::lang.name, keys::lang.defaultValue);
+    if (stored == English || stored == Turkish || stored == Spanish || stored == Japanese) {
+      if (gLang != stored) gTable.reset();
+      gLang = stored;
+      return;
+    }
+    // A language without a level list would leave the game with no level to open.
+    Log::Warn("stored language " + std::to_string(stored) + " is not one the game speaks: choosing again");
+  }
+  int lang = English;
+  for (const std::string& locale : preferredLocales)
+    if (auto l = LanguageOfLocale(locale)) {
+      lang = *l;
+      break;
+    }
+  SetLanguage(lang);
 }
 
 std::optional<std::string> Strings::Get(const std::string& key) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/registry.h"
 
@@ -21,6 +22,12 @@ class Strings {
   static void Init();
   /// Stores the language under "lang", makes it current and loads its table.
   static void SetLanguage(int newLanguage);
+  /// The language of a start: the stored "lang" when it holds one the game has a level list for;
+  /// otherwise (a first start) the first of the system's preferred locales that the game speaks
+  /// ("tr..." Turkish, "en..." English; English when none), set through SetLanguage so it is stored.
+  static void StartLanguage(const std::vector<std::string>& preferredLocales);
+  /// The language a locale name ("tr-TR", "en_US", "de") stands for; nullopt when the game has no table for it.
+  static std::optional<int> LanguageOfLocale(const std::string& locale);
   /// Looks a key up; a missing table or key is logged with the file and key.
   static std::optional<std::string> Get(const std::string& key);
   /// Composite format: "{0}" becomes `number`; "{{" and "}}" are literal braces.

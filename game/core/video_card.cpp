@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/strings.h"
 
 namespace qx {
 namespace {
@@ -44,6 +46,18 @@ Text* AddText(Object* o, const std::string& text, int size, Color color, FontSty
   return t;
 }
 
+// The card's words from the table, with the English ones when the table lacks them.
+std::string Word(const std::string& key, const std::string& fallback) {
+  auto& table = Strings::cur();
+  auto it = table.find(key);
+  return it != table.end() ? it->second : fallback;
+}
+
+std::string WithName(std::string format, const std::string& name) {
+  if (size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, name);
+  return format;
+}
+
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kAmber{1.0f, 0.79f, 0.16f, 1};
 constexpr Color kMuted{0.69f, 0.75f, 0.77f, 1};
@@ -67,10 +81,10 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
   AddImage(FullScreen(root, "videoBackdrop"), "white", {0.05f, 0.06f, 0.08f, 0.92f}, true);
   Object* card = Place(root, "videoPanel", {0, 0}, {900, 1240});
   AddImage(card, "video_card", kWhite, true)->type = ImageType::Sliced;
-  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), "Rewarded video", 76, kWhite);
+  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), Word("video_card_title", "Rewarded video"), 76, kWhite);
   AddImage(Place(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
   Object* count = Place(card, "videoCountdown", {0, -250}, {800, 160});
-  AddText(Place(card, "videoService", {0, -470}, {800, 80}), "via " + serviceName, 44, kMuted, FontStyle::Regular);
+  AddText(Place(card, "videoService", {0, -470}, {800, 80}), WithName(Word("video_card_via", "via {0}"), serviceName), 44, kMuted, FontStyle::Regular);
   Object* close = Place(card, "videoClose", {375, 545}, {130, 130});
   AddImage(close, "video_close", kWhite, true);
   auto* button = close->AddComponent<Button>();
@@ -79,9 +93,12 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
   auto* vc = root->AddComponent<VideoCard>();
   vc->seconds_ = seconds;
   vc->onEnd_ = std::move(onEnd);
+  vc->countdownFormat_ = Word("video_card_countdown", "Reward in {0} s");
   vc->countdown_ = Weak<Text>(AddText(count, "", 96, kAmber));
   vc->ShowCountdown();
   button->onClick.AddListener(vc, [vc] { vc->Close(); });
+  // In the background the video stands still, as a real one does.
+  SystemServices::Get().OnPause.AddListener(vc, [vc](bool paused) { vc->paused_ = paused; });
   showing_ = Weak<VideoCard>(vc);
   Log::Info("video card: " + serviceName + " video opened (" + std::to_string(int(std::ceil(seconds))) + " s)");
   return vc;
@@ -90,12 +107,12 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
 void VideoCard::ShowCountdown() {
   if (auto* t = countdown_.Get()) {
     int left = std::max(0, int(std::ceil(remaining() - 1e-4f)));
-    t->text = "Reward in " + std::to_string(left) + " s";
+    t->text = Strings::Format(countdownFormat_, left);
   }
 }
 
 void VideoCard::OnUpdate() {
-  if (finished_) return;
+  if (finished_ || paused_) return;
   elapsed_ += GetTime().unscaledDeltaTime;
   ShowCountdown();
   if (remaining() <= 1e-4f) Finish(true);

@@ -2,7 +2,7 @@
 // The stand-in rewarded video: a full-screen card over everything with a countdown on unscaled
 // time. It sits under the persistent root, so a scene change does not end it, and its backdrop
 // takes every touch meant for the scene beneath. Watched to the end or closed early, it reports
-// once and removes itself.
+// once and removes itself. The back key closes it (no reward); in the background it waits.
 #include <functional>
 #include <string>
 
@@ -39,6 +39,8 @@ class VideoCard : public Component {
   double elapsed_ = 0;
   bool finished_ = false;
   bool destroyed_ = false;
+  bool paused_ = false;  // the app is in the background: the countdown waits
+  std::string countdownFormat_;
   EndFn onEnd_;
   Weak<Text> countdown_;
   static inline Weak<VideoCard> showing_;

@@ -1,7 +1,9 @@
 #include "game/levels/digit_pad_level.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 #include "game/core/audio_manager.h"
+#include "game/core/video_card.h"
 
 namespace qx {
 
@@ -19,6 +21,19 @@ void DigitPadLevel::OnStart() {
   if (numpadButtons.size() != 10)
     Log::Error(object().Path() + ": " + TypeName() + ".numpadButtons holds " + std::to_string(numpadButtons.size()) +
                " keys, expected the ten digits 0 to 9");
+}
+
+void DigitPadLevel::OnUpdate() {
+  if (VideoCard::Showing()) return;
+  auto press = [](const Weak<Button>& key) {
+    if (auto* b = key.Get(); b && b->IsInteractable() && b->gameObject()->activeInHierarchy()) b->OnClickInvoke();
+  };
+  for (int code : GetInput().keysDown) {
+    if (code >= '0' && code <= '9' && code - '0' < int(numpadButtons.size()))
+      press(numpadButtons[code - '0']);
+    else if (code == '\r')
+      press(okButton);
+  }
 }
 
 std::string DigitPadLevel::Entry() const {

@@ -17,6 +17,8 @@ class DigitPadLevel : public Component {
   Weak<Button> clearButton, okButton;
 
   void OnStart() override;
+  /// On a desktop the number keys type on the pad and Enter presses OK, as taps would.
+  void OnUpdate() override;
 
   // The key handlers, also driven directly by tests.
   void OnDigit(int digit);

@@ -41,7 +41,11 @@ bool OpenLevel(QaContext& ctx, const QaArgs& a) {
   auto* gm = Manager(ctx, "open-level");
   if (!gm) return false;
   ctx.TakeLog("open-level");
+  const uint64_t before = ctx.engine().SceneGeneration();
   gm->OpenLevel(a.Int("INDEX"));
+  // A scene that did not load fails the command; what the loaded scene logs on its first frame is
+  // the scene's own business, as on any later frame.
+  if (ctx.engine().SceneGeneration() != before) return true;
   for (auto& line : ctx.TakeLog("open-level"))
     if (line.level != LogLevel::Info) return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
   return true;

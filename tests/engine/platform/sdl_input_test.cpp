@@ -125,9 +125,9 @@ TEST_F(SdlInputTest, SdlsMouseCopiesOfTouchesAreIgnored) {
 
 TEST_F(SdlInputTest, PinnedKeysAddFingersWhereTheMouseIsUntilReleased) {
   Send(MouseMove(270, 480));
-  Press(SDLK_1);           // finger 1 pinned at the centre
+  Press(SDLK_LSHIFT);      // finger 1 pinned at the centre
   Send(MouseMove(0, 0));   // the mouse goes on, finger 1 stays
-  Press(SDLK_LSHIFT);      // finger 1 is taken: Shift pins the next free one
+  Press(SDLK_LCTRL);       // Ctrl pins finger 2
   Send(MouseButton(SDL_MOUSEBUTTONDOWN, 540, 960));
   Read();
   ASSERT_EQ(input.touchCount(), 3);
@@ -137,12 +137,12 @@ TEST_F(SdlInputTest, PinnedKeysAddFingersWhereTheMouseIsUntilReleased) {
   EXPECT_EQ(input.FindTouch(2)->position, Vec2(0, 1920));
   EXPECT_EQ(input.FindTouch(0)->position, Vec2(1080, 0));
   Next();
-  Release(SDLK_1);
+  Release(SDLK_LSHIFT);
   Read();
   EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Ended);
   EXPECT_EQ(input.FindTouch(2)->phase, TouchPhase::Stationary);
   Next();
-  Press(SDLK_2);  // finger 2 is still Shift's: key 2 takes the next free id, 1
+  Press(SDLK_RSHIFT);  // finger 2 is still Ctrl's: the other Shift takes finger 1 again
   Read();
   EXPECT_EQ(input.touchCount(), 3);
   EXPECT_EQ(input.FindTouch(1)->phase, TouchPhase::Began);

@@ -99,9 +99,9 @@ class DesktopFingersTest : public GameTest {
 TEST_F(DesktopFingersTest, AlarmStopsWithTwoPinnedFingersAndAMouseClick) {
   Open(44);
   Hover("btn1");
-  Key(SDL_KEYDOWN, SDLK_1);
+  Key(SDL_KEYDOWN, SDLK_LSHIFT);
   Hover("btn2");
-  Key(SDL_KEYDOWN, SDLK_2);
+  Key(SDL_KEYDOWN, SDLK_LCTRL);
   Hover("btn3");
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;

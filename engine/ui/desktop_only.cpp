@@ -1,0 +1,14 @@
+#include "engine/ui/desktop_only.h"
+
+#include "engine/core/services.h"
+#include "engine/scene/object.h"
+
+namespace qx {
+
+void DesktopOnly::OnCreate() {
+  if (!SystemServices::Get().DesktopWindow()) object().SetActive(false);
+}
+
+QX_COMPONENT(DesktopOnly);
+
+}  // namespace qx

@@ -1,0 +1,106 @@
+// The desktop stand-ins that show themselves: digits stay free for typing, a pinned finger is
+// reported where it rests (for its dot), and the wheel pinches beside a held mouse finger.
+#include <gtest/gtest.h>
+
+#include "engine/platform/help_overlay.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
+
+namespace qx {
+namespace {
+
+SDL_Event Key(Uint32 type, SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  return e;
+}
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+SDL_Event Wheel(int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  return e;
+}
+
+class DesktopStandIns : public ::testing::Test {
+ protected:
+  DesktopStandIns() { mapper.SetWindowSize(540, 960); }
+  void Send(const SDL_Event& e) { mapper.HandleEvent(e); }
+  void Step() {
+    input.BeginFrame();
+    mapper.BeginFrame();
+    mapper.Update();
+  }
+  Input input;
+  SdlInput mapper{input};
+};
+
+TEST_F(DesktopStandIns, DigitKeysTypeAndPinNoFinger) {
+  for (SDL_Keycode k = SDLK_0; k <= SDLK_9; ++k) Send(Key(SDL_KEYDOWN, k));
+  mapper.Update();
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.keysDown.size(), 10u);
+  EXPECT_TRUE(mapper.StandInFingers().empty());
+}
+
+TEST_F(DesktopStandIns, APinnedFingerIsReportedWhereItRests) {
+  Send(Mouse(SDL_MOUSEMOTION, 270, 480));
+  Send(Key(SDL_KEYDOWN, SDLK_SPACE));
+  Send(Mouse(SDL_MOUSEMOTION, 0, 0));
+  mapper.Update();
+  ASSERT_EQ(mapper.StandInFingers().size(), 1u);
+  EXPECT_EQ(mapper.StandInFingers()[0], Vec2(540, 960));
+  Step();
+  Send(Key(SDL_KEYUP, SDLK_SPACE));
+  mapper.Update();
+  EXPECT_TRUE(mapper.StandInFingers().empty());
+}
+
+TEST_F(DesktopStandIns, TheWheelPinchesWithTheMouseFingerAsOneOfTwo) {
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 480));  // canvas (200, 960)
+  mapper.Update();
+  Step();
+  Send(Wheel(-1));
+  mapper.Update();
+  ASSERT_EQ(input.touchCount(), 2) << "the drag and the pinch share one finger";
+  float start = Vec2::Distance(input.touches[0].position, input.touches[1].position);
+  for (int i = 0; i < 20; ++i) Step();
+  ASSERT_EQ(input.touchCount(), 2) << "the partner stays while the mouse holds";
+  float end = Vec2::Distance(input.touches[0].position, input.touches[1].position);
+  EXPECT_NEAR(start - end, SdlInput::kPinchNotch, 0.5f);
+  Send(Mouse(SDL_MOUSEMOTION, 150, 400));
+  mapper.Update();
+  Step();
+  EXPECT_NEAR(Vec2::Distance(input.touches[0].position, input.touches[1].position), end, 0.5f) << "it follows the mouse";
+  Send(Mouse(SDL_MOUSEBUTTONUP, 150, 400));
+  mapper.Update();
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST(HelpOverlay, ListsEveryControlOnKeyCapsInsideItsCard) {
+  HelpOverlay help;
+  std::vector<std::string> keys;
+  for (auto* t : help.panel().GetComponentsInChildren<Text>(true))
+    if (t->gameObject()->Parent()->name == "key") keys.push_back(t->text);
+  ASSERT_EQ(keys.size(), DesktopControls().size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], DesktopControls()[i].keys);
+  EXPECT_EQ(DesktopControlsText().find("Hold 1"), std::string::npos) << "digits are not pin keys";
+}
+
+}  // namespace
+}  // namespace qx
