@@ -32,10 +32,8 @@ void CoverBars(SDL_Renderer* r) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return;
   PixelRect v = Letterbox::Fit(w, h).Viewport();
-  const SDL_Rect bars[] = {{0, 0, w, v.y},
-                           {0, v.y + v.h, w, h - (v.y + v.h)},
-                           {0, v.y, v.x, v.h},
-                           {v.x + v.w, v.y, w - (v.x + v.w), v.h}};
+  const SDL_Rect bars[] = {
+      {0, 0, w, v.y}, {0, v.y + v.h, w, h - (v.y + v.h)}, {0, v.y, v.x, v.h}, {v.x + v.w, v.y, w - (v.x + v.w), v.h}};
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   for (const SDL_Rect& bar : bars)

@@ -9,6 +9,8 @@
 
 namespace {
 
+// The page's own code, in JavaScript:
+// clang-format off
 // The game's page stays as it is; the link gets a tab of its own (a phone may hand it to an app).
 EM_JS(void, qx_js_open_url, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
 
@@ -16,17 +18,18 @@ EM_JS(void, qx_js_open_url, (const char* url), { window.open(UTF8ToString(url), 
 EM_JS(int, qx_js_share, (const char* text, const char* title), {
   const data = {title : UTF8ToString(title), text : UTF8ToString(text)};
   if (navigator.share && (!navigator.canShare || navigator.canShare(data))) {
-    navigator.share(data).catch(e => console.log('share: ' + e));
+    navigator.share(data).catch(function(e) { console.log('share: ' + e); });
     return 2;
   }
   if (navigator.clipboard && navigator.clipboard.writeText) {
-    navigator.clipboard.writeText(data.text).catch(e => console.warn('share: the clipboard refused: ' + e));
+    navigator.clipboard.writeText(data.text).catch(function(e) { console.warn('share: the clipboard refused: ' + e); });
     return 1;
   }
   return 0;
 });
 
 EM_JS(char*, qx_js_user_agent, (), { return stringToNewUTF8(navigator.userAgent || 'browser'); });
+// clang-format on
 
 std::string UserAgent() {
   char* ua = qx_js_user_agent();
@@ -48,8 +51,11 @@ void WebServices::OpenURL(const std::string& url) {
 void WebServices::Share(const std::string& text, const std::string& title) {
   Log::Info("share \"" + title + "\": " + text);
   switch (qx_js_share(text.c_str(), title.c_str())) {
-    case 2: return;
-    case 1: Toast("Copied to clipboard"); return;
+    case 2:
+      return;
+    case 1:
+      Toast("Copied to clipboard");
+      return;
     default:
       Log::Warn("share: this browser has neither a share sheet nor a clipboard");
       Toast("Could not copy to the clipboard");

@@ -20,12 +20,9 @@ TEST(WebSensors, MotionIsTheReactionToGravityTurnedIntoGravityInG) {
     double x, y, z;
     DeviceOrientation orientation;
   } cases[] = {
-      {0, G, 0, DeviceOrientation::Portrait},
-      {0, -G, 0, DeviceOrientation::PortraitUpsideDown},
-      {G, 0, 0, DeviceOrientation::LandscapeLeft},
-      {-G, 0, 0, DeviceOrientation::LandscapeRight},
-      {0, 0, G, DeviceOrientation::FaceUp},
-      {0, 0, -G, DeviceOrientation::FaceDown},
+      {0, G, 0, DeviceOrientation::Portrait},      {0, -G, 0, DeviceOrientation::PortraitUpsideDown},
+      {G, 0, 0, DeviceOrientation::LandscapeLeft}, {-G, 0, 0, DeviceOrientation::LandscapeRight},
+      {0, 0, G, DeviceOrientation::FaceUp},        {0, 0, -G, DeviceOrientation::FaceDown},
   };
   for (auto& c : cases) {
     auto g = GravityFromMotion(c.x, c.y, c.z);
@@ -52,12 +49,9 @@ TEST(WebSensors, TiltGivesTheGravityOfEachOrientation) {
     double beta, gamma;
     DeviceOrientation orientation;
   } cases[] = {
-      {90, 0, DeviceOrientation::Portrait},
-      {-90, 0, DeviceOrientation::PortraitUpsideDown},
-      {0, -90, DeviceOrientation::LandscapeLeft},
-      {0, 90, DeviceOrientation::LandscapeRight},
-      {0, 0, DeviceOrientation::FaceUp},
-      {180, 0, DeviceOrientation::FaceDown},
+      {90, 0, DeviceOrientation::Portrait},       {-90, 0, DeviceOrientation::PortraitUpsideDown},
+      {0, -90, DeviceOrientation::LandscapeLeft}, {0, 90, DeviceOrientation::LandscapeRight},
+      {0, 0, DeviceOrientation::FaceUp},          {180, 0, DeviceOrientation::FaceDown},
       {75, 10, DeviceOrientation::Portrait},  // held a little tilted
   };
   for (auto& c : cases) {
@@ -93,9 +87,9 @@ namespace {
 
 TEST(WebSensors, MotionSignFollowsTheTiltOnlyAfterClearStillDisagreements) {
   const Vec3g upright = *GravityFromTilt(90, 0);
-  const Vec3g reaction = *GravityFromMotion(0, 9.80665, 0);   // the usual sign
-  const Vec3g gravity = *GravityFromMotion(0, -9.80665, 0);   // a browser that reports gravity itself
-  const Vec3g jolt = *GravityFromMotion(30, -9.80665, 0);     // a moving phone
+  const Vec3g reaction = *GravityFromMotion(0, 9.80665, 0);  // the usual sign
+  const Vec3g gravity = *GravityFromMotion(0, -9.80665, 0);  // a browser that reports gravity itself
+  const Vec3g jolt = *GravityFromMotion(30, -9.80665, 0);    // a moving phone
 
   MotionSign agreeing;
   for (int i = 0; i < 20; ++i) agreeing.Compare(reaction, upright);
