@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: deps build play test bench soak fuzz clean
+.PHONY: deps build play test bench soak fuzz clean web serve-web test-web bench-web
 
 deps:
 	@bash tools/install-deps.sh
@@ -41,5 +41,29 @@ soak: build
 fuzz: deps
 	@QX_SANITIZED_CI=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/sanitized.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) 0
 
+# The browser build in build-web (Debian's emscripten; the libraries are built from Debian's
+# sources once and kept in build-web/deps). `make serve-web` serves it; WEB_HOST=0.0.0.0 HTTPS=1
+# lets a phone on the same network play it.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web:
+	@bash tools/web/install-tools.sh
+	@JOBS=$(JOBS) bash tools/web/build-deps.sh
+	@. tools/web/env.sh && cmake --preset web >/dev/null && cmake --build build-web -j$(JOBS)
+
+serve-web:
+	@python3 tools/web/serve.py --dir build-web --host $(WEB_HOST) --port $(WEB_PORT) $(if $(HTTPS),--https)
+
+# The game in headless Chromium: start screen, level 1, saves across a reload, shake, orientation,
+# two fingers. Not part of `make test` (the web libraries take minutes to build the first time).
+test-web: web
+	@bash tests/web/run.sh
+
+# Download size, page load to first frame and the falling apples' frame times in Chromium.
+bench-web: web
+	@bash bench/web.sh
+
+# The web libraries (build-web/deps) are kept: they take minutes to build and never change.
 clean:
 	@rm -rf $(BUILD) build-debug build-asan build-fuzz
+	@[ ! -d build-web ] || find build-web -mindepth 1 -maxdepth 1 ! -name deps -exec rm -rf {} +

@@ -1,9 +1,9 @@
 # The build's asset folder: our assets, the system fonts, the generated sounds and the vector emoji.
 set(QX_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
-find_file(QX_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
-find_file(QX_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
-find_file(QX_FONT_EMOJI NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED)
+find_file(QX_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_file(QX_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_file(QX_FONT_EMOJI NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(QX_SOX sox)
 
 add_custom_target(qx_assets ALL
@@ -15,7 +15,12 @@ add_custom_target(qx_assets ALL
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/gen-sounds.sh ${QX_ASSET_DIR}/sounds
   COMMENT "Copying assets and fonts"
   VERBATIM)
-add_compile_definitions(QX_DEFAULT_ASSET_DIR="${QX_ASSET_DIR}")
+if(EMSCRIPTEN)
+  # The browser build packages the assets (with fonts cut down to what the game shows) at /assets.
+  add_compile_definitions(QX_DEFAULT_ASSET_DIR="/assets")
+else()
+  add_compile_definitions(QX_DEFAULT_ASSET_DIR="${QX_ASSET_DIR}")
+endif()
 
 # Vector emoji (fetched from the npm registry at build time, nothing committed): redone when a
 # sprite manifest or the tools change.

@@ -24,6 +24,10 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web_loop.h"
+#include "engine/platform/web_services.h"
+#endif
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_raster.h"
@@ -109,8 +113,11 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
-  // The sound device and the clips get ready while the window opens.
+  // The sound device and the clips get ready while the window opens. A page's sound belongs to its
+  // main thread (the browser's audio context is not there for workers): it opens when first used.
+#ifndef __EMSCRIPTEN__
   Audio::Get().StartInBackground();
+#endif
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
@@ -136,7 +143,11 @@ bool App::Init(std::string& error) {
     headless_ = services.get();
     impl_->services = std::move(services);
   } else {
+#ifdef __EMSCRIPTEN__
+    auto services = std::make_unique<WebServices>(window_, impl_->dataFolder);
+#else
     auto services = std::make_unique<DesktopServices>(window_, impl_->dataFolder);
+#endif
     impl_->desktop = services.get();
     impl_->services = std::move(services);
   }
@@ -380,6 +391,9 @@ int App::RunDesktop() {
     Log::Error("the desktop loop needs a window: Init without --headless first");
     return 1;
   }
+#ifdef __EMSCRIPTEN__
+  return RunWebLoop(*this);
+#endif
   const double frequency = double(SDL_GetPerformanceFrequency());
   auto seconds = [&](uint64_t ticks) { return double(ticks) / frequency; };
   uint64_t last = SDL_GetPerformanceCounter();

@@ -224,6 +224,13 @@ void SdlInput::SetOrientation(DeviceOrientation orientation) {
   if (!shakeFramesLeft_) ApplyAcceleration(rest_);
 }
 
+void SdlInput::SensorReading(Vec3g g) {
+  float len = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
+  if (len > 0.7f && len < 1.3f)
+    if (auto o = OrientationFromGravity(g); o != DeviceOrientation::Unknown) input_.orientation = o;
+  rest_ = g;
+}
+
 void SdlInput::Shake() { shakeFramesLeft_ = kShakeFrames; }
 
 void SdlInput::Pinch(float notches) {
@@ -320,11 +327,7 @@ void SdlInput::Update() {
     float d[3] = {0, 0, 0};
     if (SDL_SensorGetData(sensor_, d, 3) == 0) {
       // SDL reports the reaction to gravity in m/s² (+y up when upright); the game reads gravity in g.
-      Vec3g g{-d[0] / SDL_STANDARD_GRAVITY, -d[1] / SDL_STANDARD_GRAVITY, -d[2] / SDL_STANDARD_GRAVITY};
-      float len = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
-      if (len > 0.7f && len < 1.3f)
-        if (auto o = OrientationFromGravity(g); o != DeviceOrientation::Unknown) input_.orientation = o;
-      rest_ = g;
+      SensorReading({-d[0] / SDL_STANDARD_GRAVITY, -d[1] / SDL_STANDARD_GRAVITY, -d[2] / SDL_STANDARD_GRAVITY});
     }
   }
   ApplyAcceleration(rest_);

@@ -55,6 +55,9 @@ class SdlInput {
   /// True once after F1 was pressed.
   bool TakeHelpToggle() { return std::exchange(helpToggled_, false); }
   void SetOrientation(DeviceOrientation orientation);
+  /// A reading of a real motion sensor, gravity in g: it holds until the next reading, and one
+  /// near 1 g also sets the orientation it points to.
+  void SensorReading(Vec3g g);
   void Shake();
   /// Starts or extends a pinch: positive notches move the two fingers apart. While the mouse
   /// button holds finger 0, the pinch is finger 0 and one more finger beside it (two touches, as

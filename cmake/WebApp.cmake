@@ -1,0 +1,38 @@
+# The page: quandrix.js/.wasm/.data beside our own index.html. The assets are packaged with the
+# fonts cut down to the characters the game shows (the full emoji font alone is 11 MB).
+set(QX_WEB_PACKAGE ${CMAKE_BINARY_DIR}/package)
+find_program(QX_PYFTSUBSET pyftsubset REQUIRED)
+add_custom_target(qx_web_package ALL
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/package-assets.py --assets ${QX_ASSET_DIR} --out ${QX_WEB_PACKAGE}
+          --regular ${QX_FONT_REGULAR} --bold ${QX_FONT_BOLD} --emoji ${QX_FONT_EMOJI}
+  DEPENDS qx_assets
+  COMMENT "Packaging the assets for the browser"
+  VERBATIM)
+add_dependencies(quandrix qx_web_package)
+
+set(QX_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
+target_link_options(quandrix PRIVATE
+  "SHELL:--preload-file ${QX_WEB_PACKAGE}@/assets"
+  "SHELL:--pre-js ${QX_WEB_DIR}/pre.js"
+  -lidbfs.js
+  -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=134217728
+  -sMAXIMUM_MEMORY=1073741824
+  # The ad workers' threads come from a pool made at start-up: a thread asked for during a frame
+  # would otherwise wait for the main thread, which waits for it.
+  -sPTHREAD_POOL_SIZE=8
+  -sENVIRONMENT=web,worker
+  -sMIN_WEBGL_VERSION=1
+  -sEXIT_RUNTIME=0
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']"
+  # SDL's audio needs these JS helpers (in a file: make would eat the dollars).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QX_WEB_DIR}/library_funcs.json"
+  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2>)
+set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${CMAKE_BINARY_DIR}/package.stamp)
+set_target_properties(quandrix PROPERTIES SUFFIX ".js")
+
+# Our own page (emscripten's page output crashes at -O2 with this version); an edit re-copies it.
+configure_file(${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# Added to a phone's home screen, the game opens full screen and upright.
+configure_file(${QX_WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Builds the game's libraries for the browser from Debian's own source packages into
+# build-web/deps/prefix. Sources come through a private apt state (deb-src of the machine's own
+# Debian mirror), so the system's apt configuration is never touched. A finished library leaves a
+# stamp and is not built again.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+QX_WEB_BUILD=${QX_WEB_BUILD:-$ROOT/build-web}
+source "$ROOT/tools/web/env.sh"
+JOBS=${JOBS:-$(nproc)}
+DEPS=$QX_WEB_DEPS
+PREFIX=$DEPS/prefix
+SRC=$DEPS/src
+APT=$DEPS/apt
+LOGS=$DEPS/logs
+mkdir -p "$PREFIX/include" "$PREFIX/lib" "$SRC" "$LOGS"
+# Every library is built with threads on: the ad workers run on pthreads.
+export CFLAGS="-O2 -pthread" CXXFLAGS="-O2 -pthread" LDFLAGS="-pthread"
+
+PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d sqlite3)
+
+done_stamp() { [ -f "$DEPS/stamps/$1" ]; }
+stamp() { mkdir -p "$DEPS/stamps"; touch "$DEPS/stamps/$1"; }
+# run NAME CMD...: runs a build step with its output in logs/NAME.log, shown when it fails.
+run() {
+  local name=$1; shift
+  if ! "$@" >>"$LOGS/$name.log" 2>&1; then
+    echo "build-deps: $name failed; the end of $LOGS/$name.log:" >&2
+    tail -40 "$LOGS/$name.log" >&2
+    exit 1
+  fi
+}
+
+fetch_sources() {
+  done_stamp sources && return 0
+  echo "web deps: fetching Debian source packages"
+  mkdir -p "$APT/sources.list.d" "$APT/lists/partial" "$APT/cache/archives/partial"
+  # The machine's own Debian stanzas as deb-src, without the security suite (its sources are not served).
+  local sources=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$sources" ]; then
+    awk 'BEGIN { RS=""; ORS="\n\n" } /URIs:/ && !/security/ { sub(/Types: deb[^\n]*/, "Types: deb-src"); print }' \
+      "$sources" >"$APT/sources.list.d/debian-src.sources"
+  fi
+  if [ ! -s "$APT/sources.list.d/debian-src.sources" ]; then
+    . /etc/os-release
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$VERSION_CODENAME" "$VERSION_CODENAME" >"$APT/sources.list.d/debian-src.sources"
+  fi
+  local opts=(-o Dir::Etc::sourcelist=/dev/null -o Dir::Etc::sourceparts="$APT/sources.list.d"
+              -o Dir::State::Lists="$APT/lists" -o Dir::Cache="$APT/cache" -o APT::Sandbox::User=root)
+  run apt apt-get "${opts[@]}" update -qq
+  (cd "$SRC" && run apt apt-get "${opts[@]}" source -qq --download-only "${PACKAGES[@]}")
+  for dsc in "$SRC"/*.dsc; do
+    local dir="$SRC/$(basename "$dsc" .dsc)"
+    rm -rf "$dir"
+    run apt dpkg-source --no-check -x "$dsc" "$dir"
+  done
+  stamp sources
+}
+
+srcdir() { ls -d "$SRC"/"$1"_*/ | head -1; }
+
+# cmake_lib NAME PACKAGE [cmake options...]
+cmake_lib() {
+  local name=$1 pkg=$2; shift 2
+  done_stamp "$name" && return 0
+  echo "web deps: $name"
+  local src; src=$(srcdir "$pkg")
+  local b="$DEPS/obj/$name"
+  rm -rf "$b"
+  run "$name" emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@"
+  run "$name" cmake --build "$b" -j"$JOBS"
+  run "$name" cmake --install "$b"
+  stamp "$name"
+}
+
+build_zlib() {
+  done_stamp zlib && return 0
+  echo "web deps: zlib"
+  local src; src=$(srcdir zlib)
+  (cd "$src" && run zlib emconfigure ./configure --static --prefix="$PREFIX" && run zlib emmake make -j"$JOBS" install)
+  stamp zlib
+}
+
+build_sqlite() {
+  done_stamp sqlite3 && return 0
+  echo "web deps: sqlite3"
+  local src; src=$(srcdir sqlite3)
+  local b="$DEPS/obj/sqlite3"
+  rm -rf "$b"; mkdir -p "$b"
+  # The amalgamation is one generated C file, the same on every platform: the source tree's own
+  # configure and tools make it with the machine's compiler, emcc then compiles it.
+  (cd "$b" && CFLAGS= LDFLAGS= run sqlite3 "$src/configure" --disable-tcl --disable-readline &&
+    CFLAGS= LDFLAGS= run sqlite3 make sqlite3.c)
+  # The browser's file system has no shared memory for WAL: the store falls back to a rollback journal.
+  (cd "$b" && run sqlite3 emcc -O2 -pthread -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+    run sqlite3 emar rcs "$PREFIX/lib/libsqlite3.a" sqlite3.o)
+  cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$PREFIX/include/"
+  stamp sqlite3
+}
+
+fetch_sources
+build_zlib
+cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  -DZLIB_ROOT="$PREFIX" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include"
+cmake_lib freetype freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" \
+  -DPNG_LIBRARY="$PREFIX/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$PREFIX/include"
+cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DSDL_THREADS=ON
+cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+  -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2"
+cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+# The sounds are WAV clips; OGG would use the mixer's own decoder.
+cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
+cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+build_sqlite
+# nlohmann-json is headers only: the system's copy serves every target.
+if [ ! -d "$PREFIX/include/nlohmann" ]; then
+  cp -r /usr/include/nlohmann "$PREFIX/include/"
+  mkdir -p "$PREFIX/share/cmake/nlohmann_json"
+  cp /usr/share/cmake/nlohmann_json/*.cmake "$PREFIX/share/cmake/nlohmann_json/"
+fi
+echo "web deps: ready in $PREFIX"

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Makes the asset folder of the browser build: the build's assets with the fonts cut down to the
+characters the game can show. Text fonts keep Latin, Turkish and punctuation besides every
+character of the assets and sources; the emoji font keeps the emoji found there. Fonts are cut
+again only when the character set or a source font changed."""
+import argparse
+import filecmp
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x20AC, 0x20AC), (0x2190, 0x21FF), (0x2600, 0x27BF)]
+SCANNED = [("assets", (".json",)), ("game", (".cpp", ".h")), ("engine", (".cpp", ".h"))]
+
+
+def used_characters():
+    chars = set()
+    for folder, exts in SCANNED:
+        for dirpath, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if name.endswith(exts):
+                    with open(os.path.join(dirpath, name), encoding="utf-8", errors="ignore") as f:
+                        text = f.read()
+                    chars.update(ch for ch in text if ord(ch) > 0x7E)
+                    chars.update(escaped_characters(text, name.endswith(".json")))
+    return chars
+
+
+def escaped_characters(text, is_json):
+    """Characters written as escapes: backslash-u in JSON (surrogate pairs too), backslash-u and -U in C++."""
+    if is_json:
+        try:
+            found = set()
+            walk(json.loads(text), found)
+            return found
+        except ValueError:
+            pass
+    found = {chr(int(h, 16)) for h in re.findall(r"\\U([0-9a-fA-F]{8})", text)}
+    found |= {chr(int(h, 16)) for h in re.findall(r"\\u([0-9a-fA-F]{4})", text) if not 0xD800 <= int(h, 16) < 0xE000}
+    return {c for c in found if ord(c) > 0x7E}
+
+
+def walk(value, found):
+    if isinstance(value, str):
+        found.update(ch for ch in value if ord(ch) > 0x7E)
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            walk(k, found)
+            walk(v, found)
+    elif isinstance(value, list):
+        for v in value:
+            walk(v, found)
+
+
+def unicodes(chars, ranges=()):
+    points = {ord(c) for c in chars}
+    for lo, hi in ranges:
+        points.update(range(lo, hi + 1))
+    return ",".join("U+%04X" % p for p in sorted(points))
+
+
+changed = False
+
+
+def subset(font, out, codes, stamp_dir):
+    global changed
+    key = hashlib.sha256((codes + font + str(os.path.getmtime(font))).encode()).hexdigest()
+    stamp = os.path.join(stamp_dir, "." + os.path.basename(out) + ".subset")
+    if os.path.exists(out) and os.path.exists(stamp) and open(stamp).read() == key:
+        return
+    tmp = out + ".tmp"
+    cmd = ["pyftsubset", font, "--unicodes=" + codes, "--output-file=" + tmp, "--layout-features=*",
+           "--no-hinting", "--desubroutinize", "--notdef-outline"]
+    if subprocess.run(cmd).returncode != 0:
+        sys.exit("package-assets: cutting %s failed" % font)
+    os.replace(tmp, out)
+    changed = True
+    with open(stamp, "w") as f:
+        f.write(key)
+
+
+def copy_tree(src, dst, skip):
+    """Mirrors src into dst (skipping the `skip` top-level folder), removing what src no longer has."""
+    global changed
+    for dirpath, dirs, files in os.walk(src):
+        rel = os.path.relpath(dirpath, src)
+        if rel == ".":
+            dirs[:] = [d for d in dirs if d != skip]
+        os.makedirs(os.path.join(dst, rel), exist_ok=True)
+        for name in files:
+            if name.startswith("."):
+                continue
+            s, d = os.path.join(dirpath, name), os.path.join(dst, rel, name)
+            # By content: the build's asset copy is made afresh each time, with new times.
+            if not os.path.exists(d) or not filecmp.cmp(s, d, shallow=False):
+                shutil.copy2(s, d)
+                changed = True
+    for dirpath, dirs, files in os.walk(dst, topdown=False):
+        rel = os.path.relpath(dirpath, dst)
+        if rel.split(os.sep)[0] == skip:
+            continue
+        for name in files:
+            if not name.startswith(".") and not os.path.exists(os.path.join(src, rel, name)):
+                os.remove(os.path.join(dirpath, name))
+                changed = True
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    for name in ("assets", "out", "regular", "bold", "emoji"):
+        ap.add_argument("--" + name, required=True)
+    a = ap.parse_args()
+    copy_tree(a.assets, a.out, "fonts")
+    fonts = os.path.join(a.out, "fonts")
+    os.makedirs(fonts, exist_ok=True)
+    chars = used_characters()
+    text = unicodes(chars, TEXT_RANGES)
+    emoji = unicodes({c for c in chars if ord(c) >= 0x2000} | {"\u200d", "\ufe0f", "\u20e3"})
+    subset(a.regular, os.path.join(fonts, "regular.ttf"), text, fonts)
+    subset(a.bold, os.path.join(fonts, "bold.ttf"), text, fonts)
+    subset(a.emoji, os.path.join(fonts, "emoji.ttf"), emoji, fonts)
+    # The page's data file is packed again only when something in the folder changed.
+    stamp = os.path.join(os.path.dirname(os.path.abspath(a.out)), "package.stamp")
+    if changed or not os.path.exists(stamp):
+        with open(stamp, "w") as f:
+            f.write("")
+
+
+if __name__ == "__main__":
+    main()
