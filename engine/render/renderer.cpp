@@ -174,7 +174,15 @@ void Renderer::Submit() {
   drawn_.CullHidden(ToScreen(Rect{0, 0, 1080, 1920}));
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
+  // Letterboxed, the bars stay black: panels waiting off the canvas must not show in them.
+  SDL_FRect canvas = ToScreen(Rect{0, 0, 1080, 1920});
+  bool bars = canvas.x > 0.5f || canvas.y > 0.5f || canvas.w < outW_ - 0.5f || canvas.h < outH_ - 0.5f;
+  if (bars) {
+    SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)), int(std::ceil(canvas.h))};
+    SDL_RenderSetClipRect(sdl_, &clip);
+  }
   drawn_.Submit(sdl_, batched_);
+  if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
   cache_->EndFrame();
   // A faded picture no longer drawn can go once a frame without it is on the output.
   for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);

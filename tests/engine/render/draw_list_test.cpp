@@ -180,5 +180,24 @@ TEST_F(ChangedFrameTest, AStillSceneIsDrawnOnceAndEveryVisibleChangeAgain) {
   EXPECT_EQ(renderer_->FramesSubmitted(), 6);
 }
 
+TEST_F(ChangedFrameTest, LetterboxBarsStayBlackUnderPicturesOffTheCanvas) {
+  // A wide output: the 108 x 192 canvas sits in the middle of 324 x 192, bars on both sides.
+  SurfacePtr wide = NewRgbaSurface(324, 192);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(wide.get());
+  ASSERT_NE(sdl, nullptr) << SDL_GetError();
+  {
+    Renderer renderer(sdl);
+    renderer.textures().SetManifest(&manifest_);
+    dot_->rect.sizeDelta = {600, 600};
+    dot_->rect.anchoredPosition = {-700, 0};  // a panel waiting left of the canvas, in the bar
+    renderer.Draw(engine_);
+    SDL_Color bar = PixelAt(wide.get(), 92, 96);  // under the dot's centre
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "drawn into the bar";
+    SDL_Color inside = PixelAt(wide.get(), 162, 96);
+    EXPECT_GT(inside.r + inside.g + inside.b, 0) << "the canvas still shows its background";
+  }
+  SDL_DestroyRenderer(sdl);
+}
+
 }  // namespace
 }  // namespace qx
