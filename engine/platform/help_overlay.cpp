@@ -11,21 +11,34 @@ namespace qx {
 
 const std::vector<ControlHelp>& DesktopControls() {
   static const std::vector<ControlHelp> controls = {
-      {"Left mouse button", "finger 0: tap, press, drag"},
-      {"Hold Shift, Ctrl or Space",
+      {"mouse", "Left mouse button", "finger 0: tap, press, drag"},
+      {"pin", "Hold Shift, Ctrl or Space",
        "pin another finger where the mouse is (a dot shows it) until the key is released; with the mouse "
        "button that makes two or three touches"},
-      {"Mouse wheel, + / -",
+      {"wheel", "Mouse wheel, + / -",
        "pinch: while the mouse button is down, a second finger moves away from / towards it; else two "
        "fingers around the centre"},
-      {"S", "shake the phone (a 4 g jolt)"},
-      {"F5 .. F10, or O then 1 .. 6",
+      {"shake", "S", "shake the phone (a 4 g jolt)"},
+      {"orientation", "F5 .. F10, or O then 1 .. 6",
        "orientation: portrait, upside down, landscape left, landscape right, face up, face down"},
-      {"0 .. 9, Enter", "type on a number pad"},
-      {"Escape, Backspace", "back key"},
-      {"F1", "show or hide this help"},
+      {"digits", "0 .. 9, Enter", "type on a number pad"},
+      {"back", "Escape, Backspace", "back key"},
+      {"help", "F1", "show or hide this help"},
   };
   return controls;
+}
+
+namespace {
+HelpWords& Words() {
+  static HelpWords words;
+  return words;
+}
+}  // namespace
+
+void SetHelpWords(HelpWords words) { Words() = std::move(words); }
+
+std::string HelpWord(const std::string& key, const std::string& english) {
+  return Words() ? Words()(key, english) : english;
 }
 
 std::string DesktopControlsText() {
@@ -68,7 +81,7 @@ void Picture(Object* o, const char* sprite, Color tint = Color::White(), bool sl
   if (sliced) img->type = ImageType::Sliced;
 }
 
-void Words(Object* o, const std::string& text, int size, Color color, FontStyle font, TextAnchor at) {
+void Label(Object* o, const std::string& text, int size, Color color, FontStyle font, TextAnchor at) {
   auto* t = o->AddComponent<Text>();
   t->text = text;
   t->fontSize = size;
@@ -83,7 +96,15 @@ constexpr float kRow = 150;
 
 }  // namespace
 
-HelpOverlay::HelpOverlay() : root_(std::make_unique<Object>("HelpOverlay")) {
+HelpOverlay::HelpOverlay() { Build(); }
+
+void HelpOverlay::Toggle() {
+  visible_ = !visible_;
+  if (visible_) Build();
+}
+
+void HelpOverlay::Build() {
+  root_ = std::make_unique<Object>("HelpOverlay");
   root_->rect.plain = true;
   root_->rect.pivot = {0, 0};
   root_->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
@@ -95,15 +116,15 @@ HelpOverlay::HelpOverlay() : root_(std::make_unique<Object>("HelpOverlay")) {
   float height = 220 + kRow * float(controls.size());
   Object* card = Child(root_.get(), "card", {0, 0}, {1000, height});
   Picture(card, "panel", Color::White(), true);
-  Words(Child(card, "title", {0, height / 2 - 90}, {900, 100}), "Desktop controls", 64, kTitleBlue, FontStyle::Bold,
+  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord("help_title", "Desktop controls"), 64, kTitleBlue, FontStyle::Bold,
         TextAnchor::MiddleCenter);
   float y = height / 2 - 200;
   for (const auto& c : controls) {
     Object* key = Child(card, "key", {-255, y}, {400, 110});
     Picture(key, "desktop_key", Color::White(), true);
-    Words(Child(key, "label", {0, 0}, {370, 100}), c.keys, 34, Color::White(), FontStyle::Bold,
+    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord("help_" + c.id + "_keys", c.keys), 34, Color::White(), FontStyle::Bold,
           TextAnchor::MiddleCenter);
-    Words(Child(card, "action", {205, y}, {500, 140}), c.action, 31, kInk, FontStyle::Regular,
+    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord("help_" + c.id + "_action", c.action), 31, kInk, FontStyle::Regular,
           TextAnchor::MiddleLeft);
     y -= kRow;
   }
@@ -119,7 +140,7 @@ void DrawControlsChip(Renderer& renderer) {
   // Lower left, over the empty strip between the level and its bottom bar.
   Rect chip{16, 188, 200, 52};
   renderer.DrawCanvasSprite("desktop_chip", chip);
-  renderer.DrawOverlayText("F1: controls", {chip.x + chip.w / 2, chip.y + chip.h / 2}, 26, Color::White());
+  renderer.DrawOverlayText(HelpWord("help_chip", "F1: controls"), {chip.x + chip.w / 2, chip.y + chip.h / 2}, 26, Color::White());
 }
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop controls (keys standing in for touches and phone sensors), the F1 panel that
 // lists them, and a text card drawn over the frame (the panel, toasts).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,16 @@ class Renderer;
 class Object;
 
 struct ControlHelp {
+  std::string id;  ///< names the control's words for a translation ("help_<id>_keys", "help_<id>_action")
   std::string keys, action;
 };
+/// Where the desktop help finds its words in the player's language: called with a key
+/// ("help_title", "help_chip", "help_<id>_keys", "help_<id>_action") and the English words, it
+/// returns the words to show. Unset, the help is English. The game sets it to its string tables.
+using HelpWords = std::function<std::string(const std::string& key, const std::string& english)>;
+void SetHelpWords(HelpWords words);
+/// The words for `key` through SetHelpWords (or `english`).
+std::string HelpWord(const std::string& key, const std::string& english);
 /// Every desktop control, in the order the panel shows them.
 const std::vector<ControlHelp>& DesktopControls();
 /// The controls as plain text, one "keys: action" a line (stdout at start, the README).
@@ -29,13 +38,15 @@ class HelpOverlay {
  public:
   HelpOverlay();
   ~HelpOverlay();
-  void Toggle() { visible_ = !visible_; }
+  /// Showing it puts its words in the player's language of the moment.
+  void Toggle();
   bool visible() const { return visible_; }
   void Draw(Renderer& renderer) const;
   /// The panel's objects (tests look at them).
   Object& panel() const { return *root_; }
 
  private:
+  void Build();
   bool visible_ = false;
   std::unique_ptr<Object> root_;
 };

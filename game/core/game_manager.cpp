@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/services.h"
+#include "engine/platform/help_overlay.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/engine.h"
 #include "game/core/ads.h"
@@ -53,6 +54,8 @@ void GameManager::OnCreate() {
   Engine::Current()->DontDestroyOnLoad(object());
   auto& store = PrefStore::Get();
   Strings::StartLanguage(SystemServices::Get().PreferredLocales());
+  // The desktop help speaks the player's language too.
+  SetHelpWords([](const std::string& key, const std::string& english) { return Strings::Get(key).value_or(english); });
   // Stored values are brought into range here: a negative level would lock the start button for good.
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
   currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));

@@ -2,6 +2,8 @@
 // reported where it rests (for its dot), and the wheel pinches beside a held mouse finger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/scene/object.h"
@@ -100,6 +102,29 @@ TEST(HelpOverlay, ListsEveryControlOnKeyCapsInsideItsCard) {
   ASSERT_EQ(keys.size(), DesktopControls().size());
   for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], DesktopControls()[i].keys);
   EXPECT_EQ(DesktopControlsText().find("Hold 1"), std::string::npos) << "digits are not pin keys";
+}
+
+TEST(HelpOverlay, SpeaksTheWordsItIsGivenEachTimeItOpens) {
+  HelpOverlay help;
+  SetHelpWords([](const std::string& key, const std::string& english) {
+    return key == "help_title" ? std::string("Masaüstü kontrolleri") : key == "help_shake_action" ? "salla" : english;
+  });
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (auto* t : help.panel().GetComponentsInChildren<Text>(true)) out.push_back(t->text);
+    return out;
+  };
+  auto has = [&](const std::string& w) {
+    auto all = texts();
+    return std::find(all.begin(), all.end(), w) != all.end();
+  };
+  EXPECT_FALSE(has("Masaüstü kontrolleri")) << "built before the words were given";
+  help.Toggle();  // opens: built in the words of the moment
+  EXPECT_TRUE(has("Masaüstü kontrolleri"));
+  EXPECT_TRUE(has("salla"));
+  EXPECT_TRUE(has("Left mouse button")) << "a word without a translation stays English";
+  SetHelpWords(nullptr);
+  EXPECT_EQ(HelpWord("help_chip", "F1: controls"), "F1: controls");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The player's language: a first start takes it from the system's preferred locales and stores
 // it; later starts keep the stored one.
+#include "engine/platform/help_overlay.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace qx::test {
@@ -49,6 +50,7 @@ TEST_F(StartLanguageTest, TheGameManagerStartsInTheStoredLanguageOnLaterStarts) 
   EXPECT_EQ(Strings::curLang(), Strings::Turkish);
   EXPECT_EQ(store.GetInt("lang"), Strings::Turkish);
   EXPECT_EQ(Strings::Get("level_title").value_or(""), "Seviye {0}");
+  EXPECT_EQ(HelpWord("help_title", "Desktop controls"), "Masaüstü kontrolleri") << "the desktop help too";
 
   // The player chose English in the settings; the system still prefers Turkish.
   gm->SetLanguage(Strings::English);
