@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "game/core/audio_manager.h"
 #include "game/core/video_card.h"
+#include "game/ui/pop_up_panel.h"
 
 namespace qx {
 
@@ -24,7 +25,8 @@ void DigitPadLevel::OnStart() {
 }
 
 void DigitPadLevel::OnUpdate() {
-  if (VideoCard::Showing()) return;
+  // Keys type on the pad only when nothing covers it.
+  if (GetInput().keysDown.empty() || VideoCard::Showing() || PopUpPanel::AnyOpen()) return;
   auto press = [](const Weak<Button>& key) {
     if (auto* b = key.Get(); b && b->IsInteractable() && b->gameObject()->activeInHierarchy()) b->OnClickInvoke();
   };

@@ -60,4 +60,13 @@ GameManager* PopUpPanel::Manager() { return GameManager::instance.Get(); }
 
 void PopUpPanel::BindPopUp(Binder& b) { b.Field("bg", &PopUpPanel::bg).Field("popUp", &PopUpPanel::popUp); }
 
+bool PopUpPanel::AnyOpen() {
+  bool open = false;
+  if (auto* e = Engine::Current())
+    e->ForEachComponent([&](Component& c) {
+      if (auto* p = dynamic_cast<PopUpPanel*>(&c); p && p->IsOpen()) open = true;
+    });
+  return open;
+}
+
 }  // namespace qx

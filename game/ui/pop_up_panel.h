@@ -30,6 +30,8 @@ class PopUpPanel : public Component {
 
   /// Between Open and Close (or the panel's own accepting tap).
   bool IsOpen() const { return open_; }
+  /// Some panel of the scene is open over it (keys typed then are not the level's).
+  static bool AnyOpen();
   /// The card's hidden coordinate on its axis (hiddenX or hiddenY).
   float Hidden() const { return hidden_; }
 
