@@ -2,12 +2,10 @@
 // rebuilt over and over: a tap on the car every 2.5 s, nobody holding the crack.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
+#include "bench/frame_timing.h"
 #include "engine/core/log.h"
-#include "engine/scene/engine.h"
 
 namespace {
 
@@ -30,18 +28,11 @@ void BM_BridgeRebuild(benchmark::State& state) {
       }
       if (f % 150 == 10 && car) engine.input.PointerDown(0, car->WorldRect().Center());
       if (f % 150 == 11) engine.input.PointerUp(0);
-      auto start = std::chrono::steady_clock::now();
-      engine.Frame(1.0f / 60);
-      engine.input.BeginFrame();
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      us.push_back(qx::bench::TimedFrame(engine));
     }
   }
   if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  double mean = 0;
-  for (double v : us) mean += v;
-  state.counters["mean_us"] = mean / double(us.size());
-  state.counters["p99_us"] = us[size_t(double(us.size() - 1) * 0.99)];
+  qx::bench::Report(state, us);
   state.counters["max_us"] = us.back();
   state.counters["puzzles"] = double(rebuilds) / double(state.iterations());
 }

@@ -2,12 +2,11 @@
 // opening every level of the first series one after another.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/frame_timing.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
@@ -28,25 +27,9 @@ long RssKb() {
   return 0;
 }
 
-void Frame(qx::Engine& e) {
-  e.Frame(1.0f / 60);
-  e.input.BeginFrame();
-}
-
-double TimedFrame(qx::Engine& e) {
-  auto start = std::chrono::steady_clock::now();
-  Frame(e);
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, std::vector<double>& us) {
-  if (us.empty()) return;
-  std::sort(us.begin(), us.end());
-  double mean = 0;
-  for (double v : us) mean += v;
-  state.counters["mean_us"] = mean / double(us.size());
-  state.counters["p99_us"] = us[size_t(double(us.size() - 1) * 0.99)];
-}
+using qx::bench::Frame;
+using qx::bench::Report;
+using qx::bench::TimedFrame;
 
 // Steps a level for 10 s of game time with a finger sweeping across it, timing every frame.
 void BM_LevelFrame(benchmark::State& state, const char* scene) {

@@ -17,7 +17,7 @@
 #include "game/levels/level68.h"
 #include "game/levels/level80_new.h"
 #include "game/levels/level82.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/levels/real_scene_fixture.h"
 
 namespace qx::test {
 namespace {
@@ -79,29 +79,8 @@ TEST(Level80NewRule, OnlyOneOfAllShownAndHiddenSticksMatchesAndItTakesSix) {
 
 // --- on the real scenes
 
-class AnswerPadLevelsTest : public GameTest {
+class AnswerPadLevelsTest : public RealSceneTest {
  protected:
-  void Open(int index) {
-    const std::string scene = "Level" + std::to_string(index);
-    fs::copy_file(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / (scene + ".json"), root / "scenes" / (scene + ".json"),
-                  fs::copy_options::overwrite_existing);
-    SceneBuilder::ClearCache();
-    Restart();
-    GameManager* gm = MakeManager([](GameManager& m) {
-      m.maxLevel = 78;
-      m.correctPrefab = {"CorrectMarker"};
-      m.wrongPrefab = {"WrongMarker"};
-    });
-    ASSERT_NE(gm, nullptr);
-    gm->OpenLevel(index);
-    Frames(3);
-    ASSERT_EQ(engine->ActiveSceneName(), scene);
-  }
-  Object* Find(const std::string& name) {
-    Object* o = engine->Find(name);
-    EXPECT_NE(o, nullptr) << name;
-    return o;
-  }
   /// Clicks like a tap: only a shown, interactable button.
   void Tap(const std::string& name) {
     Object* o = Find(name);
@@ -111,14 +90,6 @@ class AnswerPadLevelsTest : public GameTest {
   }
   void TapAll(const std::string& field, const std::vector<int>& indices) {
     for (int i : indices) Tap(field + "[" + std::to_string(i) + "]");
-  }
-  int Markers(MarkerKind kind) {
-    int n = 0;
-    engine->ForEachComponent([&](Component& c) {
-      auto* m = dynamic_cast<AutoDestroySelf*>(&c);
-      n += m && !m->ended() && !m->gameObject()->destroyRequested() && m->Kind() == kind;
-    });
-    return n;
   }
   template <class T>
   T* Level() {

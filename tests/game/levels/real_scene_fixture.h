@@ -1,6 +1,7 @@
 #pragma once
-// A level on its real scene from the build's assets (with its bars), opened through the game
-// manager on a fresh run, and the live markers it shows.
+// A level on its real scene from the build's assets (with its bars, or without them), opened
+// through the game manager on a fresh run, and the live markers it shows.
+#include <fstream>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -11,11 +12,19 @@ namespace qx::test {
 
 class RealSceneTest : public GameTest {
  protected:
-  /// Opens the level at `index` (= its scene number with the English list).
-  void Open(int index) {
+  /// Opens the level at `index` (= its scene number with the English list); `withBars` false
+  /// leaves out the in-level bars and panels (the LevelUI template the scene ends with).
+  void Open(int index, bool withBars = true) {
     const std::string scene = "Level" + std::to_string(index);
-    fs::copy_file(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / (scene + ".json"), root / "scenes" / (scene + ".json"),
-                  fs::copy_options::overwrite_existing);
+    const fs::path source = fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / (scene + ".json");
+    if (withBars) {
+      fs::copy_file(source, root / "scenes" / (scene + ".json"), fs::copy_options::overwrite_existing);
+    } else {
+      Json j = Json::parse(std::ifstream(source));
+      auto& objects = j["objects"];
+      if (!objects.empty() && objects.back().value("template", "") == "LevelUI") objects.erase(objects.size() - 1);
+      WriteScene(scene, j.dump());
+    }
     UseAssets(root.string());
     Restart();
     GameManager* gm = MakeManager([](GameManager& m) {
