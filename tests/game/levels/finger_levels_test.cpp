@@ -15,22 +15,6 @@ namespace {
 
 class FingerLevelsTest : public LevelSceneTest {
  protected:
-  void Down(int finger, Vec2 at) {
-    engine->input.PointerDown(finger, at);
-    Frames(1);
-  }
-  void Up(int finger) {
-    engine->input.PointerUp(finger);
-    Frames(1);
-  }
-  void Move(int finger, Vec2 to, int frames = 5) {
-    Vec2 from = engine->input.FindTouch(finger)->position;
-    for (int i = 1; i <= frames; ++i) {
-      engine->input.PointerMove(finger, Vec2::Lerp(from, to, float(i) / float(frames)));
-      Frames(1);
-    }
-  }
-  void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
   void LiftAll() {
     for (int f = 0; f < 6; ++f)
       if (engine->input.PointerIsDown(f)) Up(f);

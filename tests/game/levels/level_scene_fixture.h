@@ -55,6 +55,24 @@ class LevelSceneTest : public GameTest {
     return n;
   }
   int Clicks() const { return PlayedCount("buttonClick"); }
+  /// A finger down, up or sliding to a point over `frames` frames, each followed by a frame.
+  void Down(int finger, Vec2 at) {
+    engine->input.PointerDown(finger, at);
+    Frames(1);
+  }
+  void Up(int finger) {
+    engine->input.PointerUp(finger);
+    Frames(1);
+  }
+  void Move(int finger, Vec2 to, int frames = 5) {
+    Vec2 from = engine->input.FindTouch(finger)->position;
+    for (int i = 1; i <= frames; ++i) {
+      engine->input.PointerMove(finger, Vec2::Lerp(from, to, float(i) / float(frames)));
+      Frames(1);
+    }
+  }
+  /// Game time in whole frames.
+  void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
 
   std::string scene;
   int loads = 0;

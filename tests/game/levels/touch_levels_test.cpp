@@ -19,22 +19,6 @@ const Vec2 kBtn1{240, 960}, kBtn2{540, 960}, kBtn3{840, 960};
 
 class TouchLevelsTest : public LevelSceneTest {
  protected:
-  void Down(int finger, Vec2 at) {
-    engine->input.PointerDown(finger, at);
-    Frames(1);
-  }
-  void Up(int finger) {
-    engine->input.PointerUp(finger);
-    Frames(1);
-  }
-  void Move(int finger, Vec2 to, int frames = 5) {
-    Vec2 from = engine->input.FindTouch(finger)->position;
-    for (int i = 1; i <= frames; ++i) {
-      engine->input.PointerMove(finger, Vec2::Lerp(from, to, float(i) / float(frames)));
-      Frames(1);
-    }
-  }
-  void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
   Object* Find(const std::string& name) { return engine->Find(name); }
 };
 
