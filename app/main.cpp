@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/startup_stamp.h"
 
 #if __has_include("engine/qa/runner.h")
 #include "engine/qa/runner.h"
@@ -122,6 +123,7 @@ int RunScript(qx::App& app, const std::string& path, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qx::StartupStamp("main");
   Args args;
   std::string error;
   if (!ParseArgs(argc, argv, args, error)) {

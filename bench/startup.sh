@@ -2,7 +2,8 @@
 # Start-up under Xvfb: the game against a bare SDL window-and-present program, run in pairs in the
 # same X server. For each it takes the time from launching the process to its first presented
 # frame (both print that moment when QX_FIRST_FRAME_STAMP is set) and the whole run with exit
-# (--frames 1). Prints the medians and the median of the pairs' ratios.
+# (--frames 1). Prints the medians and the median of the pairs' ratios, and when the game's steps of
+# starting came (median over its runs).
 # Usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -15,6 +16,7 @@ export SDL_AUDIODRIVER=dummy QX_FIRST_FRAME_STAMP=1
 run() {
   local s e f
   s=$(date +%s%N)
+  echo "$s" >"$work/start"
   "$@" >/dev/null 2>"$work/err" || true
   e=$(date +%s%N)
   f=$(sed -n 's/^first-frame \([0-9]*\)$/\1/p' "$work/err" | head -1)
@@ -22,13 +24,22 @@ run() {
   echo "$(((f - s) / 1000)) $(((e - s) / 1000))"
 }
 rows=()
-for _ in $(seq "$pairs"); do
+for i in $(seq "$pairs"); do
   rm -rf "$work/data"
-  rows+=("$(run "$build/quandrix" --frames 1 --data "$work/data" --prefs "$work/p.db") $(run "$build/bench/bare_sdl_present")")
+  game=$(run "$build/quandrix" --frames 1 --data "$work/data" --prefs "$work/p.db")
+  { echo "launch $(cat "$work/start")"; cat "$work/err"; } >"$work/steps.$i"
+  rows+=("$game $(run "$build/bench/bare_sdl_present")")
 done
-python3 - "${rows[@]}" <<'PY'
-import statistics as st, sys
-rows = [[int(x) / 1000 for x in r.split()] for r in sys.argv[1:]]
+python3 - "$work" "${rows[@]}" <<'PY'
+import glob, statistics as st, sys
+steps = {}
+for path in glob.glob(sys.argv[1] + "/steps.*"):
+    seen = dict(line.split()[:2] for line in open(path) if len(line.split()) == 2 and line.split()[1].isdigit())
+    for k, v in seen.items():
+        steps.setdefault(k, []).append((int(v) - int(seen["launch"])) / 1e6)
+print("game start-up steps (ms after launch, median): " +
+      ", ".join(f"{k} {st.median(v):.1f}" for k, v in sorted(steps.items(), key=lambda kv: st.median(kv[1])) if k != "launch"))
+rows = [[int(x) / 1000 for x in r.split()] for r in sys.argv[2:]]
 for name, gi, bi in (("to the first frame", 0, 2), ("whole run with exit", 1, 3)):
     ratios = sorted(r[gi] / r[bi] for r in rows)
     print(f"start-up, {name} ({len(rows)} pairs): game {st.median(r[gi] for r in rows):.1f} ms, "

@@ -1,16 +1,20 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 
 namespace qx {
+namespace {
+// Only where the device is open (or a clip was loaded): the library is there.
+const MixerLibrary& Mix() { return *Mixer(); }
+}  // namespace
 
 Audio& Audio::Get() {
   static Audio audio;
@@ -24,16 +28,18 @@ Audio::Prepared Audio::Prepare(const Options& options, const std::string& sounds
     out.warning = std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent";
     return out;
   }
-  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    out.warning = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); the game runs silent";
+  std::string why;
+  const MixerLibrary* mix = Mixer(&why);
+  if (!mix || mix->OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    out.warning = "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return out;
   }
-  Mix_AllocateChannels(kChannels);
+  Mix().AllocateChannels(kChannels);
   out.open = true;
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  Mix().QuerySpec(&freq, &format, &channels);
   double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
   std::string error;
   if (!manifest) manifest = SoundManifest::Load(soundsFolder + "/sounds.json", error);
@@ -41,7 +47,7 @@ Audio::Prepared Audio::Prepare(const Options& options, const std::string& sounds
   for (const auto& [name, info] : manifest->Entries()) {
     std::string path = soundsFolder + "/" + info.file;
     if (!FileExists(path)) continue;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
+    if (Mix_Chunk* chunk = Mix().LoadWAV(path.c_str())) {
       Clip clip;
       clip.chunk = chunk;
       clip.seconds = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
@@ -72,7 +78,7 @@ void Audio::FinishBackground() {
     if (info && soundsFolder_ == backgroundFolder_ && !clips_.count(name))
       clips_[name] = clip;
     else
-      Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+      Mix().FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
   }
 }
 
@@ -88,26 +94,28 @@ bool Audio::Init(const Options& options) {
     Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
     return false;
   }
-  if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warn(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); the game runs silent");
+  std::string why;
+  const MixerLibrary* mix = Mixer(&why);
+  if (!mix || mix->OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warn("audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  Mix().AllocateChannels(kChannels);
   open_ = true;
   return true;
 }
 
 void Audio::Shutdown() {
   FinishBackground();
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) Mix().HaltChannel(-1);
   for (auto& [name, clip] : clips_)
-    if (clip.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+    if (clip.chunk) Mix().FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
   clips_.clear();
   reported_.clear();
   for (auto& v : voices_) v = Voice{};
   if (open_) {
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   open_ = tried_ = false;
@@ -139,7 +147,7 @@ const SoundManifest& Audio::Manifest() {
 void Audio::SetManifest(SoundManifest manifest, std::string soundsFolder) {
   StopAll();
   for (auto& [name, clip] : clips_)
-    if (clip.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
+    if (clip.chunk) Mix().FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
   clips_.clear();
   reported_.clear();
   manifest_ = std::move(manifest);
@@ -163,16 +171,16 @@ Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
   if (!FileExists(path)) {
     error = "no such file";
   } else if (open_) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Mix().LoadWAV(path.c_str());
     if (chunk) {
       int freq = 0, channels = 0;
       Uint16 format = 0;
-      Mix_QuerySpec(&freq, &format, &channels);
+      Mix().QuerySpec(&freq, &format, &channels);
       double bytesPerSecond = double(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
       clip.chunk = chunk;
       clip.seconds = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
     } else {
-      error = Mix_GetError();
+      error = SDL_GetError();
     }
   } else {
     // No device: read the file anyway, so a missing clip is reported and one-shots last as long as heard.
@@ -208,7 +216,7 @@ double Audio::ClipSeconds(const std::string& name) {
 bool Audio::ChannelBusy(int ch) const {
   const Voice& v = voices_[ch];
   if (!v.active) return false;
-  if (open_) return Mix_Playing(ch) != 0;
+  if (open_) return Mix().Playing(ch) != 0;
   return v.loop || SDL_GetTicks64() < v.endsAtMs;
 }
 
@@ -228,7 +236,7 @@ float Audio::Gain(const Voice& v) const {
 }
 
 void Audio::ApplyVolume(int ch) {
-  if (open_) Mix_Volume(ch, int(std::lround(Gain(voices_[ch]) * MIX_MAX_VOLUME)));
+  if (open_) Mix().Volume(ch, int(std::lround(Gain(voices_[ch]) * MIX_MAX_VOLUME)));
 }
 
 VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
@@ -257,7 +265,7 @@ VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
   Clip* clip = LoadClip(name, *info);
   if (!clip) return {};
   int ch = PickChannel();
-  if (open_ && Mix_Playing(ch)) Mix_HaltChannel(ch);
+  if (open_ && Mix().Playing(ch)) Mix().HaltChannel(ch);
   Voice& v = voices_[ch];
   v = Voice{};
   v.serial = nextSerial_++;
@@ -271,8 +279,8 @@ VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
   v.endsAtMs = SDL_GetTicks64() + uint64_t(clip->seconds * 1000);
   if (open_) {
     ApplyVolume(ch);  // before the first sample is mixed
-    if (Mix_PlayChannel(ch, static_cast<Mix_Chunk*>(clip->chunk), params.loop ? -1 : 0) < 0) {
-      Log::Error("audio: sound \"" + name + "\": cannot play (" + Mix_GetError() + ")");
+    if (Mix().PlayChannel(ch, static_cast<Mix_Chunk*>(clip->chunk), params.loop ? -1 : 0) < 0) {
+      Log::Error("audio: sound \"" + name + "\": cannot play (" + SDL_GetError() + ")");
       v.active = false;
       return {};
     }
@@ -288,12 +296,12 @@ void Audio::Stop(VoiceId id) {
   if (!id.valid() || id.channel >= kChannels) return;
   Voice& v = voices_[id.channel];
   if (!Owns(id, v.serial, v.active)) return;
-  if (open_) Mix_HaltChannel(id.channel);
+  if (open_) Mix().HaltChannel(id.channel);
   v.active = false;
 }
 
 void Audio::StopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) Mix().HaltChannel(-1);
   for (auto& v : voices_) v.active = false;
 }
 

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <future>
 
@@ -24,6 +23,7 @@
 #include "engine/platform/letterbox.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/startup_stamp.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web_loop.h"
 #include "engine/platform/web_services.h"
@@ -117,6 +117,7 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->sdlStarted = true;
+  StartupStamp("sdl-started");
   if (options_.headless) {
     // Replaces SDL's handlers, which only queue a quit event that nothing reads here.
     struct sigaction action {};
@@ -164,7 +165,9 @@ bool App::Init(std::string& error) {
     return true;
   });
   const bool target = CreateTarget(error);
+  StartupStamp("window-open");
   const bool prepared = world.get();
+  StartupStamp("world-joined");
   if (!target) return false;
   if (!prepared) {
     error = worldError;
@@ -189,6 +192,7 @@ bool App::Init(std::string& error) {
 
 bool App::PrepareWorld(std::string& error) {
   if (!OpenStore(error)) return false;
+  StartupStamp("store-open");
   if (options_.headless) {
     auto services = std::make_unique<HeadlessServices>(impl_->dataFolder);
     headless_ = services.get();
@@ -214,12 +218,14 @@ void App::PrepareStart() {
   if (GameSetup()) return;
   impl_->startPending = true;
   impl_->startLoaded = engine_->LoadAndStartSceneNow(options_.startScene);
+  StartupStamp("start-scene-loaded");
   if (!impl_->startLoaded) return;
   // Its first picture, drawn into memory: the first frame then only uploads it.
   renderer_->BeginFrame();
   renderer_->AddScene(*engine_);
   if (impl_->desktop) DrawControlsChip(*renderer_);
   renderer_->DiscardFrame();
+  StartupStamp("start-picture-prepared");
 }
 
 bool App::CreateTarget(std::string& error) {
@@ -427,17 +433,6 @@ bool App::HandleEvent(const SDL_Event& e) {
   }
 }
 
-namespace {
-// The start-up benchmark's probe: when QX_FIRST_FRAME_STAMP is set, the wall-clock moment of the
-// first presented frame goes to stderr, to compare with the moment the process was started.
-void StampFirstFrame() {
-  if (!std::getenv("QX_FIRST_FRAME_STAMP")) return;
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  std::fprintf(stderr, "first-frame %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
-}
-}  // namespace
-
 int App::RunDesktop() {
   if (!impl_->ready || !window_) {
     Log::Error("the desktop loop needs a window: Init without --headless first");
@@ -482,8 +477,9 @@ int App::RunDesktop() {
       return 0;
     }
     if (RenderIfChanged()) {
+      if (!presented) StartupStamp("first-frame-drawn");
       SDL_RenderPresent(sdlRenderer_);
-      if (!presented++) StampFirstFrame();
+      if (!presented++) StartupStamp("first-frame");
     }
     if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
