@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -153,7 +152,7 @@ SurfacePtr LoadEmojiPng(const std::string& path, int side, std::string& why) {
 
 // The emoji's vector picture drawn into a w x h box the way the font's strike would sit in it (the
 // strike is 136 x 128 with the picture 128 wide), or null when there is none for it. A PNG that
-// cannot be read is logged once; the emoji then keeps the font's picture.
+// cannot be read is logged (the texture cache draws each sprite once); the font's picture stands in.
 SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   int side = std::max(1, int(std::lround(std::min(w * 128.0f / kEmojiStrikeSize.x, float(h)))));
   const std::string path = VectorEmojiPath(emoji, side);
@@ -165,9 +164,8 @@ SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   } else {
     std::string why;
     picture = LoadEmojiPng(path, side, why);
-    static std::set<std::string> logged;
-    if (!picture && logged.insert(path).second)
-      Log::Error("emoji " + emoji + ": " + path + ": " + why + "; drawn from the emoji font instead");
+    if (!picture)
+      Log::Error("emoji " + emoji + ": " + path + ": " + why + " (drawn from the emoji font instead)");
   }
   SurfacePtr out = picture ? NewRgbaSurface(w, h) : nullptr;
   if (!out) return nullptr;
