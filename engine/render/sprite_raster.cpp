@@ -144,10 +144,14 @@ SurfacePtr LoadEmojiPng(const std::string& path, int side, std::string& why) {
   }
   float fit = std::min(float(side) / rgba->w, float(side) / rgba->h);
   int fw = std::max(1, int(std::lround(rgba->w * fit))), fh = std::max(1, int(std::lround(rgba->h * fit)));
-  if (fw == rgba->w && fh == rgba->h) return rgba;
-  SurfacePtr scaled = ResizeRgba(rgba.get(), fw, fh);
-  if (!scaled) why = std::string("cannot allocate: ") + SDL_GetError();
-  return scaled;
+  if (fw != rgba->w || fh != rgba->h) rgba = ResizeRgba(rgba.get(), fw, fh);
+  if (!rgba) {
+    why = std::string("cannot allocate: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The SVG loader leaves its edges so too.
+  BleedIntoClear(rgba.get());
+  return rgba;
 }
 
 // The emoji's vector picture drawn into a w x h box the way the font's strike would sit in it (the
@@ -169,7 +173,10 @@ SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   }
   SurfacePtr out = picture ? NewRgbaSurface(w, h) : nullptr;
   if (!out) return nullptr;
-  CompositeOver(out.get(), picture.get(), (w - picture->w) / 2, (h - picture->h) / 2);
+  // Onto a clear box drawing over is a copy; SDL copies the rows whole.
+  SDL_Rect at{(w - picture->w) / 2, (h - picture->h) / 2, picture->w, picture->h};
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(picture.get(), nullptr, out.get(), &at) != 0) return nullptr;
   return out;
 }
 

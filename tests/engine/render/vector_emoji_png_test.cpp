@@ -24,11 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An opaque square of one colour, saved as a PNG.
-void SaveSquare(const fs::path& path, int side, SDL_Color c) {
+// A PNG side x side: an opaque square of one colour, `inset` pixels clear around it.
+void SaveSquare(const fs::path& path, int side, SDL_Color c, int inset = 0) {
   SurfacePtr s = NewRgbaSurface(side, side);
   ASSERT_TRUE(s) << SDL_GetError();
-  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+  SDL_Rect square{inset, inset, side - 2 * inset, side - 2 * inset};
+  SDL_FillRect(s.get(), &square, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
   ASSERT_EQ(IMG_SavePNG(s.get(), path.string().c_str()), 0) << IMG_GetError();
 }
 
@@ -48,6 +49,9 @@ class VectorEmojiPngTest : public testing::Test {
     // The star as a green 16 px and a blue 64 px PNG; names that are not "<code points>.<side>.png" are ignored.
     SaveSquare(emoji / "2B50.16.png", 16, kGreen);
     SaveSquare(emoji / "2B50.64.png", 64, kBlue);
+    SaveSquare(emoji / "1F7E6.64.png", 64, kBlue, 16);
+    std::ofstream(emoji / "1F7E5.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">)"
+                                        << R"(<rect x="32" y="32" width="64" height="64" fill="#dc0000"/></svg>)";
     SaveSquare(emoji / "1F600.png", 16, kGreen);
     SaveSquare(emoji / "1F601.big.png", 16, kGreen);
     std::ofstream(emoji / "README.txt") << "not a picture";
@@ -69,7 +73,9 @@ class VectorEmojiPngTest : public testing::Test {
       "elephant": {"emoji": "🐘"},
       "octopus": {"emoji": "🐙"},
       "bee": {"emoji": "🐝"},
-      "grin": {"emoji": "😀"}
+      "grin": {"emoji": "😀"},
+      "tile": {"emoji": "🟦"},
+      "redTile": {"emoji": "🟥"}
     })", "test.json", ".", error)) << error;
   }
   void TearDown() override {
@@ -132,6 +138,24 @@ TEST_F(VectorEmojiPngTest, PictureIsScaledIntoItsBoxWhereAnSvgWouldSit) {
       EXPECT_EQ(PixelAt(s.get(), r.x - 1, r.h / 2).a, 0);
       EXPECT_EQ(PixelAt(s.get(), r.x + r.w, r.h / 2).a, 0);
     }
+  }
+}
+
+TEST_F(VectorEmojiPngTest, ClearPixelsAlongItsEdgeTakeItsColourSoScaledTexturesShowNoDarkFringe) {
+  // A PNG and, for comparison, an SVG (whose loader does the same): each a square 2 px from the
+  // left of the box, covering x 18..49.
+  for (auto [sprite, colour] : {std::pair{"tile", kBlue}, {"redTile", SDL_Color{220, 0, 0, 255}}}) {
+    SCOPED_TRACE(sprite);
+    std::string error;
+    SurfacePtr s = RasterizeSprite(*manifest_.Find(sprite), manifest_, error, 0.5f);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->w, 68);
+    SDL_Color inside = PixelAt(s.get(), 18, 32), edge = PixelAt(s.get(), 17, 32), far = PixelAt(s.get(), 8, 32);
+    EXPECT_EQ(inside.a, 255);
+    EXPECT_EQ(edge.a, 0);
+    EXPECT_NEAR(edge.r, colour.r, 2);
+    EXPECT_NEAR(edge.b, colour.b, 2);
+    EXPECT_EQ(far.a, 0);
   }
 }
 
