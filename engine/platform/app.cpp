@@ -42,6 +42,19 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 void OnStopSignal(int sig) { stopSignal = sig; }
 
+// Runs `work` on a worker while the caller goes on. On the web it runs at once: the page's files
+// and sound belong to its main thread.
+template <class Work>
+std::future<bool> Alongside(Work work) {
+#ifdef __EMSCRIPTEN__
+  std::promise<bool> done;
+  done.set_value(work());
+  return done.get_future();
+#else
+  return std::async(std::launch::async, std::move(work));
+#endif
+}
+
 std::function<void(App&)>& GameSetup() {
   static std::function<void(App&)> setup;
   return setup;
@@ -58,6 +71,7 @@ struct App::Impl {
   std::string dataFolder;
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
+  bool startPending = false, startLoaded = false;  // the start scene was loaded while the window opened
   bool paused = false, minimised = false, vsync = false, batched = false;
   uint64_t shownGeneration = 0;  // the scene the last recorded frame showed
   float lastDt = 0;              // real seconds of the last step
@@ -135,28 +149,29 @@ bool App::Init(std::string& error) {
     out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
     return out;
   });
-  if (!CreateTarget(error)) return false;
-  if (!OpenStore(error)) return false;
-
-  if (options_.headless) {
-    auto services = std::make_unique<HeadlessServices>(impl_->dataFolder);
-    headless_ = services.get();
-    impl_->services = std::move(services);
-  } else {
-#ifdef __EMSCRIPTEN__
-    auto services = std::make_unique<WebServices>(window_, impl_->dataFolder);
-#else
-    auto services = std::make_unique<DesktopServices>(window_, impl_->dataFolder);
-#endif
-    impl_->desktop = services.get();
-    impl_->services = std::move(services);
+  // Opening the window and its GL context is the slow part of starting: the saved game, the
+  // services and the start scene get ready on a worker meanwhile.
+  std::string worldError;
+  auto world = Alongside([this, &worldError, &sprites] {
+    if (!PrepareWorld(worldError)) return false;
+    Sprites read = sprites.get();
+    renderer_ = std::make_unique<Renderer>(nullptr, std::move(read.manifest), read.error);
+    if (options_.headless)
+      renderer_->SetPlannedOutputSize(int(kCanvasWidth), int(kCanvasHeight));
+    else
+      renderer_->SetPlannedOutputSize(options_.windowWidth, options_.windowHeight);
+    PrepareStart();
+    return true;
+  });
+  const bool target = CreateTarget(error);
+  const bool prepared = world.get();
+  if (!target) return false;
+  if (!prepared) {
+    error = worldError;
+    return false;
   }
-  SystemServices::Set(impl_->services.get());
-  Random::Seed(options_.seed);
-
-  engine_ = std::make_unique<Engine>();
-  Sprites read = sprites.get();
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(read.manifest), read.error);
+  if (impl_->desktop) impl_->desktop->SetWindow(window_);
+  renderer_->AttachOutput(sdlRenderer_);
   renderer_->SetBatched(impl_->batched);
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   if (window_) {
@@ -170,6 +185,41 @@ bool App::Init(std::string& error) {
   impl_->ready = true;
   if (GameSetup()) GameSetup()(*this);
   return true;
+}
+
+bool App::PrepareWorld(std::string& error) {
+  if (!OpenStore(error)) return false;
+  if (options_.headless) {
+    auto services = std::make_unique<HeadlessServices>(impl_->dataFolder);
+    headless_ = services.get();
+    impl_->services = std::move(services);
+  } else {
+    // The window is attached once it is open.
+#ifdef __EMSCRIPTEN__
+    auto services = std::make_unique<WebServices>(nullptr, impl_->dataFolder);
+#else
+    auto services = std::make_unique<DesktopServices>(nullptr, impl_->dataFolder);
+#endif
+    impl_->desktop = services.get();
+    impl_->services = std::move(services);
+  }
+  SystemServices::Set(impl_->services.get());
+  Random::Seed(options_.seed);
+  engine_ = std::make_unique<Engine>();
+  return true;
+}
+
+void App::PrepareStart() {
+  // A game setup hook may change what the start scene sees: then the scene waits for Start().
+  if (GameSetup()) return;
+  impl_->startPending = true;
+  impl_->startLoaded = engine_->LoadAndStartSceneNow(options_.startScene);
+  if (!impl_->startLoaded) return;
+  // Its first picture, drawn into memory: the first frame then only uploads it.
+  renderer_->BeginFrame();
+  renderer_->AddScene(*engine_);
+  if (impl_->desktop) DrawControlsChip(*renderer_);
+  renderer_->DiscardFrame();
 }
 
 bool App::CreateTarget(std::string& error) {
@@ -250,7 +300,9 @@ bool App::Start() {
     Log::Error("the app cannot start before Init succeeded");
     return false;
   }
-  if (!engine_->LoadSceneNow(options_.startScene)) {
+  const bool loaded = impl_->startPending ? impl_->startLoaded : engine_->LoadAndStartSceneNow(options_.startScene);
+  impl_->startPending = false;
+  if (!loaded) {
     Log::Error("cannot load the start scene \"" + options_.startScene + "\"");
     return false;
   }

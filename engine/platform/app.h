@@ -94,6 +94,10 @@ class App {
  private:
   void RecordFrame();
   bool CreateTarget(std::string& error);
+  // The store, the services and the engine.
+  bool PrepareWorld(std::string& error);
+  // Without a setup hook: the start scene, loaded and started, and its first picture prepared.
+  void PrepareStart();
   bool OpenStore(std::string& error);
 
   AppOptions options_;

@@ -15,6 +15,8 @@ class DesktopServices : public SystemServices {
   static constexpr uint64_t kToastMillis = 2000;
 
   DesktopServices(SDL_Window* window, std::string dataFolder);
+  /// The window to minimise on SendToBackground (may come after construction).
+  void SetWindow(SDL_Window* window) { window_ = window; }
 
   void OpenURL(const std::string& url) override;
   void Share(const std::string& text, const std::string& title) override;

@@ -104,8 +104,24 @@ void Renderer::AddCrossFade(float dt) {
 }
 
 
+void Renderer::SetPlannedOutputSize(int width, int height) {
+  plannedW_ = std::max(1, width);
+  plannedH_ = std::max(1, height);
+}
+
+void Renderer::AttachOutput(SDL_Renderer* renderer) {
+  sdl_ = renderer;
+  cache_->SetRenderer(renderer);
+  dirty_ = true;
+}
+
 void Renderer::UpdateViewport() {
-  if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) outW_ = outH_ = 1;
+  if (!sdl_) {
+    outW_ = plannedW_;
+    outH_ = plannedH_;
+  } else if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) {
+    outW_ = outH_ = 1;
+  }
   scale_ = std::min(outW_ / 1080.f, outH_ / 1920.f);
   offsetX_ = (outW_ - 1080.f * scale_) * 0.5f;
   offsetY_ = (outH_ - 1920.f * scale_) * 0.5f;

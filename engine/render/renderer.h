@@ -23,6 +23,12 @@ class Renderer {
   /// Takes a manifest read elsewhere (at start-up, while the window opens); `error` is what reading it said.
   Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error);
   ~Renderer();
+  /// Without an output yet (a null renderer), recording a frame prepares its pictures in memory for
+  /// an output of this many pixels (see TextureCache); AttachOutput then gives the output.
+  void SetPlannedOutputSize(int width, int height);
+  void AttachOutput(SDL_Renderer* renderer);
+  /// Ends a recorded frame without drawing it.
+  void DiscardFrame() { recording_ = false; }
   /// Clears the output and draws the scene, then the persistent objects on top.
   void Draw(Engine& engine);
 
@@ -83,6 +89,7 @@ class Renderer {
   std::unique_ptr<TextureCache> cache_;
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   int outW_ = 1080, outH_ = 1920;
+  int plannedW_ = 1080, plannedH_ = 1920;
   DrawList list_, shown_, drawn_;
   SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn

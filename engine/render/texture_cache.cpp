@@ -100,8 +100,8 @@ void TextureCache::LogOnce(const std::string& key, const std::string& message) {
 
 SpriteTexture TextureCache::Sprite(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SpriteTexture entry = MakeSprite(name, scale_);
-  if (!renderer_) return entry;  // nothing to keep: a renderer may come later
+  SpriteTexture entry = MakeSprite(name, name, scale_);
+  if (!renderer_) return entry;  // prepared: the texture comes with a renderer
   return sprites_[name] = entry;
 }
 
@@ -121,29 +121,51 @@ SpriteTexture TextureCache::Sprite(const std::string& name, Vec2 drawn) {
   if (detail == 1) return Sprite(name);
   const std::string key = name + "@" + std::to_string(detail) + "x";
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  SpriteTexture entry = MakeSprite(name, scale_ * detail);
+  SpriteTexture entry = MakeSprite(key, name, scale_ * detail);
   if (!renderer_) return entry;
   return sprites_[key] = entry;
 }
 
-SpriteTexture TextureCache::MakeSprite(const std::string& name, float rasterScale) {
-  SpriteTexture entry;
-  std::string error;
+SurfacePtr TextureCache::RasterSprite(const std::string& name, float rasterScale, SpriteTexture& entry,
+                                      std::string& error) {
   const SpriteDef* def = manifest_ ? manifest_->Find(name) : nullptr;
   if (!def) {
     error = "sprite '" + name + "': " + (manifest_ ? "not in the sprite manifest" : "no sprite manifest loaded");
-  } else if (SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, rasterScale)) {
+    return nullptr;
+  }
+  SurfacePtr surface = RasterizeSprite(*def, *manifest_, error, rasterScale);
+  if (!surface) return nullptr;
+  entry.width = surface->w;
+  entry.height = surface->h;
+  entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / rasterScale, surface->h / rasterScale};
+  entry.border = def->border;
+  entry.pivot = def->pivot;
+  Inspect(surface.get(), entry);
+  return surface;
+}
+
+SpriteTexture TextureCache::MakeSprite(const std::string& key, const std::string& name, float rasterScale) {
+  SpriteTexture entry;
+  std::string error;
+  SurfacePtr surface;
+  if (auto it = prepared_.find("s:" + key); it != prepared_.end()) {
+    entry = it->second.sprite;
+    surface = std::move(it->second.surface);
+    prepared_.erase(it);
+  } else {
+    surface = RasterSprite(name, rasterScale, entry, error);
+  }
+  if (surface && !renderer_) {
+    prepared_["s:" + key] = {std::move(surface), entry, {}};
+    return entry;
+  }
+  if (surface) {
     entry.texture = Upload(surface.get(), error);
     entry.id = nextId_ - 1;
     if (!entry.texture) error = "sprite '" + name + "': " + error;
-    entry.width = surface->w;
-    entry.height = surface->h;
-    entry.size = def->size.x > 0 ? def->size : Vec2{surface->w / rasterScale, surface->h / rasterScale};
-    entry.border = def->border;
-    entry.pivot = def->pivot;
-    Inspect(surface.get(), entry);
   }
   if (!entry.texture) {
+    const SpriteDef* def = manifest_ ? manifest_->Find(name) : nullptr;
     LogOnce(error, error);
     entry = {};
     entry.texture = Placeholder();
@@ -164,26 +186,37 @@ TextTexture TextureCache::Text(const std::string& text, const TextStyle& style) 
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->value;
   }
-  TextStyle pixels = style;
-  pixels.size = style.size * scale_;
-  pixels.wrapWidth = style.wrapWidth * scale_;
-  pixels.color.a = 1;
   TextTexture value;
   SurfacePtr surface;
-  TextMetrics metrics;
   std::string error;
-  // One line per kind of failure, not per text: a missing font would otherwise log every new number.
-  if (!TextRaster::Render(text, pixels, surface, error, &metrics)) {
-    LogOnce(error, "text " + Quote(text) + ": " + error);
-  } else if (surface) {
+  if (auto it = prepared_.find("t:" + key); it != prepared_.end()) {
+    value = it->second.text;
+    surface = std::move(it->second.surface);
+    prepared_.erase(it);
+  } else {
+    TextStyle pixels = style;
+    pixels.size = style.size * scale_;
+    pixels.wrapWidth = style.wrapWidth * scale_;
+    pixels.color.a = 1;
+    TextMetrics metrics;
+    // One line per kind of failure, not per text: a missing font would otherwise log every new number.
+    if (!TextRaster::Render(text, pixels, surface, error, &metrics)) LogOnce(error, "text " + Quote(text) + ": " + error);
+    if (surface) {
+      value.width = surface->w;
+      value.height = surface->h;
+    }
+    value.size = {metrics.width / scale_, metrics.height / scale_};
+    value.lines = metrics.lines;
+  }
+  if (!renderer_) {
+    if (surface) prepared_["t:" + key] = {std::move(surface), {}, value};
+    return value;
+  }
+  if (surface) {
     value.texture = Upload(surface.get(), error);
     value.id = nextId_ - 1;
     if (!value.texture) LogOnce(error, "text " + Quote(text) + ": " + error);
-    value.width = surface->w;
-    value.height = surface->h;
   }
-  value.size = {metrics.width / scale_, metrics.height / scale_};
-  value.lines = metrics.lines;
   lru_.push_front({key, value, frame_});
   texts_[key] = lru_.begin();
   DropOldTexts(true);
@@ -205,6 +238,8 @@ void TextureCache::DropOldTexts(bool onlyCapacity) {
 
 void TextureCache::EndFrame() {
   ++frame_;
+  // What was prepared for the first frame and not asked for by it is not needed.
+  if (renderer_) prepared_.clear();
   DropOldTexts(false);
 }
 
@@ -216,6 +251,7 @@ void TextureCache::SetTextLimits(int maxAgeFrames, size_t maxTexts) {
 void TextureCache::SetRasterScale(float scale) {
   if (!(scale > 0) || scale == scale_) return;
   Clear();
+  prepared_.clear();
   scale_ = scale;
 }
 
@@ -240,6 +276,7 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
 
 void TextureCache::SetManifest(const SpriteManifest* manifest) {
   Clear();
+  prepared_.clear();
   manifest_ = manifest;
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/render/sprite_manifest.h"
+#include "engine/render/surface_ops.h"
 #include "engine/render/text_raster.h"
 
 namespace qx {
@@ -39,6 +40,9 @@ struct TextTexture {
 };
 
 /// Destroy or Clear() the cache before its SDL_Renderer: SDL frees the textures with the renderer.
+/// Without a renderer the cache prepares: what is asked for is drawn into memory and handed out
+/// without a texture, and once a renderer is set each prepared picture is only uploaded when first
+/// asked for (a worker draws the first screen's pictures while the window opens).
 class TextureCache {
  public:
   /// `manifest` must outlive the cache. Both may be null until set.
@@ -73,11 +77,12 @@ class TextureCache {
   void SetRasterScale(float scale);
   /// Destroys every texture (on renderer loss or reset). Pointers handed out become invalid.
   void Clear();
-  /// Clears and switches to another renderer.
+  /// Clears and switches to another renderer; prepared pictures stay, to be uploaded to it.
   void SetRenderer(SDL_Renderer* renderer);
   void SetManifest(const SpriteManifest* manifest);
 
   size_t SpriteCount() const { return sprites_.size(); }
+  size_t PreparedCount() const { return prepared_.size(); }
   size_t TextCount() const { return texts_.size(); }
 
  private:
@@ -91,7 +96,16 @@ class TextureCache {
   // Logs `message` unless a message with the same `key` was logged before.
   void LogOnce(const std::string& key, const std::string& message);
   void DropOldTexts(bool onlyCapacity);
-  SpriteTexture MakeSprite(const std::string& name, float rasterScale);
+  SpriteTexture MakeSprite(const std::string& key, const std::string& name, float rasterScale);
+  // The sprite's pixels (null with `error` on failure) and what drawing may skip, in `entry`.
+  SurfacePtr RasterSprite(const std::string& name, float rasterScale, SpriteTexture& entry, std::string& error);
+
+  // A picture drawn without a renderer, waiting for its upload (keyed "s:" sprite, "t:" text).
+  struct Prepared {
+    SurfacePtr surface;
+    SpriteTexture sprite;
+    TextTexture text;
+  };
 
   SDL_Renderer* renderer_;
   const SpriteManifest* manifest_;
@@ -106,6 +120,7 @@ class TextureCache {
   std::list<TextEntry> lru_;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> texts_;
   std::set<std::string> logged_;
+  std::unordered_map<std::string, Prepared> prepared_;
 };
 
 }  // namespace qx

@@ -302,6 +302,12 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return InstallScene(name);
 }
 
+bool Engine::LoadAndStartSceneNow(const std::string& name) {
+  if (!LoadSceneNow(name)) return false;
+  StartNewScene();
+  return true;
+}
+
 void Engine::SwitchScene() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);

@@ -67,6 +67,9 @@ class Engine {
   bool LoadScene(const std::string& name);
   /// Builds a scene at once (tests, start-up). Returns false and logs on error.
   bool LoadSceneNow(const std::string& name);
+  /// The same, then its components run their first-frame step at once, as for a scene switched in
+  /// (the start screen: its first picture can be prepared before the first frame).
+  bool LoadAndStartSceneNow(const std::string& name);
   static bool SceneExists(const std::string& name);
   const std::string& ActiveSceneName() const { return sceneName_; }
   /// Counts the scenes installed so far (a new value: a new screen is up).

@@ -191,5 +191,44 @@ TEST_F(TextureCacheTest, EmptyTextHasNoTexture) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(TextureCacheTest, WithoutARendererPicturesArePreparedAndUploadedWhenFirstAskedFor) {
+  TextureCache early(nullptr, &manifest_);
+  TextStyle style;
+  style.size = 30;
+  SpriteTexture circle = early.Sprite("circle");
+  TextTexture label = early.Text("Puan: 10", style);
+  early.Sprite("card");
+  EXPECT_EQ(circle.texture, nullptr);
+  EXPECT_EQ(circle.size, Vec2(128, 128));
+  EXPECT_EQ(label.texture, nullptr);
+  EXPECT_GT(label.width, 0);
+  early.Sprite("no_such_sprite");
+  EXPECT_EQ(ErrorsMentioning("no_such_sprite"), 1);
+  EXPECT_EQ(early.PreparedCount(), 3u) << "a broken sprite prepares nothing";
+  EXPECT_EQ(early.SpriteCount(), 0u);
+
+  early.SetRenderer(renderer_);
+  EXPECT_EQ(early.PreparedCount(), 3u) << "a renderer keeps what was prepared";
+  SpriteTexture uploaded = early.Sprite("circle");
+  TextTexture text = early.Text("Puan: 10", style);
+  ASSERT_NE(uploaded.texture, nullptr);
+  ASSERT_NE(text.texture, nullptr);
+  EXPECT_EQ(early.PreparedCount(), 1u);
+  TextTexture fresh = cache_->Text("Puan: 10", style);
+  EXPECT_EQ(text.width, fresh.width);
+  EXPECT_EQ(text.height, fresh.height);
+  EXPECT_EQ(text.size, fresh.size);
+  SDL_Color c = DrawnColour(uploaded.texture);
+  EXPECT_EQ(c.r, 255);
+  EXPECT_EQ(c.g, 255);
+  EXPECT_EQ(uploaded.opaque, cache_->Sprite("circle").opaque);
+
+  early.EndFrame();
+  EXPECT_EQ(early.PreparedCount(), 0u) << "what the first frame did not use is dropped";
+  EXPECT_EQ(ErrorsMentioning("renderer"), 0);
+  EXPECT_EQ(ErrorsMentioning("no_such_sprite"), 1);
+  early.Clear();
+}
+
 }  // namespace
 }  // namespace qx
