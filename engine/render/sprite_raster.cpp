@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,12 @@ struct VectorEmojiFiles {
   std::vector<std::pair<int, std::string>> pngs;  // (side, path), smallest first
 };
 
-// The asset folder's emoji/ files by code points ("1F33B.svg", "1F33B.512.png"), read once per root.
+// The asset folder's emoji/ files by code points ("1F33B.svg", "1F33B.512.png"), read once per root
+// (the start screen may be drawn on a worker) and not changed after.
 const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex() {
+  static std::mutex mutex;
   static std::map<std::string, std::map<std::string, VectorEmojiFiles>> byRoot;
+  std::lock_guard<std::mutex> lock(mutex);
   auto [it, added] = byRoot.try_emplace(Assets::Root());
   std::map<std::string, VectorEmojiFiles>& index = it->second;
   if (!added) return index;
