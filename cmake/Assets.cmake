@@ -22,8 +22,8 @@ else()
   add_compile_definitions(QX_DEFAULT_ASSET_DIR="${QX_ASSET_DIR}")
 endif()
 
-# Vector emoji (fetched from the npm registry at build time, nothing committed): redone when a
-# sprite manifest or the tools change.
+# Vector emoji (fetched from the npm registry at build time, those with clip paths drawn into PNGs by
+# rsvg-convert; nothing committed): redone when a sprite manifest or the tools change.
 file(GLOB QX_SPRITE_PARTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sprites/*.json)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/emoji.stamp

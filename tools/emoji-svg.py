@@ -2,10 +2,11 @@
 """Cuts the emoji the sprite manifest uses out of the Noto emoji SVG sprite sheet (one nested <svg>
 per emoji, named by its code points) into OUT/<code points>.svg, one standalone file each, so the
 game can draw each picture sharp at the size it is shown. <use> references are written out in
-place; a picture that needs clip paths or masks (which the SVG loader cannot draw) is left out and
-keeps the emoji font's picture.
+place. A picture that needs clip paths or masks (which the game's SVG loader cannot draw) is not
+put in OUT: with --whole DIR it is written whole to DIR/<code points>.svg, for a full SVG renderer
+to turn into PNGs (fetch-emoji.sh); otherwise it keeps the emoji font's picture.
 
-usage: emoji-svg.py SHEET.svg OUT_DIR MANIFEST.json [MANIFEST.json ...]"""
+usage: emoji-svg.py [--whole DIR] SHEET.svg OUT_DIR MANIFEST.json [MANIFEST.json ...]"""
 import json
 import re
 import sys
@@ -60,6 +61,10 @@ def inline_uses(body):
 
 
 def main(argv):
+    whole = None
+    if len(argv) > 2 and argv[1] == "--whole":
+        whole = Path(argv[2])
+        argv = argv[:1] + argv[3:]
     if len(argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
@@ -70,24 +75,31 @@ def main(argv):
     for m in re.finditer(r'<svg\b([^>]*)\bid="([0-9A-F-]+)"([^>]*)>(.*?)</svg>', text, flags=re.S):
         pictures[m.group(2)] = (m.group(1) + m.group(3), m.group(4))
     out.mkdir(parents=True, exist_ok=True)
-    written, kept = 0, []
+    if whole:
+        whole.mkdir(parents=True, exist_ok=True)
+    written, complex_, absent = 0, [], []
     for cps, emoji in sorted(wanted.items()):
         key = cps if cps in pictures else cps.replace("-FE0F", "")
         if key not in pictures:
-            kept.append(emoji)
+            absent.append(emoji)
             continue
         attrs, body = pictures[key]
-        body = inline_uses(body)
-        if any(tag in body for tag in UNSUPPORTED) or "<use" in body:
-            kept.append(emoji)
-            continue
         view = re.search(r'viewBox="([^"]+)"', attrs)
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-               f'viewBox="{view.group(1) if view else "0 0 128 128"}">{body}</svg>\n')
-        (out / f"{cps}.svg").write_text(svg, encoding="utf-8")
+        head = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                f'viewBox="{view.group(1) if view else "0 0 128 128"}">')
+        inlined = inline_uses(body)
+        if any(tag in inlined for tag in UNSUPPORTED) or "<use" in inlined:
+            complex_.append(emoji)
+            if whole:
+                (whole / f"{cps}.svg").write_text(f"{head}{body}</svg>\n", encoding="utf-8")
+            continue
+        (out / f"{cps}.svg").write_text(f"{head}{inlined}</svg>\n", encoding="utf-8")
         written += 1
-    print(f"emoji-svg: {written} vector emoji written to {out}; {len(kept)} keep the font's picture"
-          + (f" ({' '.join(kept)})" if kept else ""))
+    print(f"emoji-svg: {written} vector emoji written to {out}"
+          + (f"; {len(complex_)} need clip paths or masks"
+             + (f", written whole to {whole}" if whole else ", keep the font's picture")
+             + f" ({' '.join(complex_)})" if complex_ else "")
+          + (f"; {len(absent)} not in the set, keep the font's picture ({' '.join(absent)})" if absent else ""))
     return 0
 
 

@@ -6,12 +6,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "engine/render/shape_raster.h"
 #include "engine/render/text_raster.h"
 
@@ -28,6 +33,10 @@ int Pixels(float units, float scale) {
 // A PNG's size from its header, read before decoding: a huge picture must be refused, not decoded.
 bool PngSize(const std::string& path, int& w, int& h, std::string& why) {
   std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    why = "cannot open";
+    return false;
+  }
   unsigned char head[24];
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
     why = "too short for a PNG";
@@ -51,6 +60,69 @@ bool PngSize(const std::string& path, int& w, int& h, std::string& why) {
   return true;
 }
 
+// The vector pictures of one emoji: its SVG, or the same artwork drawn at build time into square
+// PNGs of a few sides (for pictures the SVG loader cannot draw).
+struct VectorEmojiFiles {
+  std::string svg;
+  std::vector<std::pair<int, std::string>> pngs;  // (side, path), smallest first
+};
+
+// The asset folder's emoji/ files by code points ("1F33B.svg", "1F33B.512.png"), read once per root
+// (the start screen may be drawn on a worker) and not changed after.
+const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex() {
+  static std::mutex mutex;
+  static std::map<std::string, std::map<std::string, VectorEmojiFiles>> byRoot;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto [it, added] = byRoot.try_emplace(Assets::Root());
+  std::map<std::string, VectorEmojiFiles>& index = it->second;
+  if (!added) return index;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator d(Assets::Path("emoji"), ec), end; !ec && d != end; d.increment(ec)) {
+    const std::string file = d->path().filename().string();
+    const std::string path = Assets::Path("emoji/" + file);
+    size_t dot = file.find('.');
+    if (dot == 0 || dot == std::string::npos) continue;
+    const std::string name = file.substr(0, dot), rest = file.substr(dot);
+    if (rest == ".svg") {
+      index[name].svg = path;
+    } else if (rest.size() > 5 && rest.size() <= 10 && rest.compare(rest.size() - 4, 4, ".png") == 0 &&
+               std::all_of(rest.begin() + 1, rest.end() - 4, [](char c) { return c >= '0' && c <= '9'; })) {
+      if (int side = std::atoi(rest.c_str() + 1); side > 0) index[name].pngs.emplace_back(side, path);
+    }
+  }
+  for (auto& [name, files] : index) std::sort(files.pngs.begin(), files.pngs.end());
+  return index;
+}
+
+// Code points in upper-case hex joined by '-', as the vector set names its files; the second
+// without the emoji presentation selector, for when the set has the plain form only.
+std::pair<std::string, std::string> CodePointNames(const std::string& emoji) {
+  std::string withSelector, plain;
+  for (size_t i = 0; i < emoji.size();) {
+    unsigned char c = emoji[i];
+    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+    for (int k = 1; k < n && i + k < emoji.size(); ++k) cp = (cp << 6) | (emoji[i + k] & 0x3F);
+    i += n;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", unsigned(cp));
+    withSelector += (withSelector.empty() ? "" : "-") + std::string(hex);
+    if (cp != 0xFE0F) plain += (plain.empty() ? "" : "-") + std::string(hex);
+  }
+  return {withSelector, plain};
+}
+
+const VectorEmojiFiles* FindVectorEmoji(const std::string& emoji) {
+  const auto& index = VectorEmojiIndex();
+  auto [withSelector, plain] = CodePointNames(emoji);
+  for (const std::string& name : {withSelector, plain}) {
+    auto it = index.find(name);
+    if (!name.empty() && it != index.end() && (!it->second.svg.empty() || !it->second.pngs.empty()))
+      return &it->second;
+  }
+  return nullptr;
+}
+
 SurfacePtr Fail(const std::string& label, const std::string& what, std::string& error) {
   error = "sprite '" + label + "': " + what;
   return nullptr;
@@ -59,17 +131,56 @@ SurfacePtr Fail(const std::string& label, const std::string& what, std::string& 
 SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
                 std::string& error, int depth);
 
+// A vector emoji's PNG (the same artwork drawn at build time) fitted into a side x side square;
+// null with `why` when it cannot be read.
+SurfacePtr LoadEmojiPng(const std::string& path, int side, std::string& why) {
+  int pw = 0, ph = 0;
+  if (!PngSize(path, pw, ph, why)) return nullptr;
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    why = std::string("cannot load: ") + IMG_GetError();
+    return nullptr;
+  }
+  SurfacePtr rgba = ToRgba(loaded.get());
+  if (!rgba) {
+    why = std::string("cannot convert: ") + SDL_GetError();
+    return nullptr;
+  }
+  float fit = std::min(float(side) / rgba->w, float(side) / rgba->h);
+  int fw = std::max(1, int(std::lround(rgba->w * fit))), fh = std::max(1, int(std::lround(rgba->h * fit)));
+  if (fw != rgba->w || fh != rgba->h) rgba = ResizeRgba(rgba.get(), fw, fh);
+  if (!rgba) {
+    why = std::string("cannot allocate: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The SVG loader leaves its edges so too.
+  BleedIntoClear(rgba.get());
+  return rgba;
+}
+
 // The emoji's vector picture drawn into a w x h box the way the font's strike would sit in it (the
-// strike is 136 x 128 with the picture 128 wide), or null when there is none for it.
+// strike is 136 x 128 with the picture 128 wide), or null when there is none for it. A PNG that
+// cannot be read is logged (the texture cache draws each sprite once); the font's picture stands in.
 SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
-  const std::string path = VectorEmojiPath(emoji);
-  if (path.empty()) return nullptr;
   int side = std::max(1, int(std::lround(std::min(w * 128.0f / kEmojiStrikeSize.x, float(h)))));
-  SurfacePtr loaded(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), side, side));
-  SurfacePtr rgba = loaded ? ToRgba(loaded.get()) : nullptr;
-  SurfacePtr out = rgba ? NewRgbaSurface(w, h) : nullptr;
+  const std::string path = VectorEmojiPath(emoji, side);
+  if (path.empty()) return nullptr;
+  SurfacePtr picture;
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
+    SurfacePtr loaded(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), side, side));
+    picture = loaded ? ToRgba(loaded.get()) : nullptr;
+  } else {
+    std::string why;
+    picture = LoadEmojiPng(path, side, why);
+    if (!picture)
+      Log::Error("emoji " + emoji + ": " + path + ": " + why + " (drawn from the emoji font instead)");
+  }
+  SurfacePtr out = picture ? NewRgbaSurface(w, h) : nullptr;
   if (!out) return nullptr;
-  CompositeOver(out.get(), rgba.get(), (w - rgba->w) / 2, (h - rgba->h) / 2);
+  // Onto a clear box drawing over is a copy; SDL copies the rows whole.
+  SDL_Rect at{(w - picture->w) / 2, (h - picture->h) / 2, picture->w, picture->h};
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(picture.get(), nullptr, out.get(), &at) != 0) return nullptr;
   return out;
 }
 
@@ -148,34 +259,13 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
 
 }  // namespace
 
-std::string VectorEmojiPath(const std::string& emoji) {
-  static std::map<std::pair<std::string, std::string>, std::string> known;  // (asset root, emoji) -> path
-  auto key = std::make_pair(Assets::Root(), emoji);
-  if (auto it = known.find(key); it != known.end()) return it->second;
-  // Code points in upper-case hex joined by '-', as the vector set names its files; without the
-  // emoji presentation selector when the set has the plain form only.
-  std::string withSelector, plain;
-  for (size_t i = 0; i < emoji.size();) {
-    unsigned char c = emoji[i];
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
-    for (int k = 1; k < n && i + k < emoji.size(); ++k) cp = (cp << 6) | (emoji[i + k] & 0x3F);
-    i += n;
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%X", unsigned(cp));
-    withSelector += (withSelector.empty() ? "" : "-") + std::string(hex);
-    if (cp != 0xFE0F) plain += (plain.empty() ? "" : "-") + std::string(hex);
-  }
-  std::string found;
-  for (const std::string& name : {withSelector, plain}) {
-    std::string path = Assets::Path("emoji/" + name + ".svg");
-    std::error_code ec;
-    if (!name.empty() && std::filesystem::exists(path, ec)) {
-      found = path;
-      break;
-    }
-  }
-  return known[key] = found;
+std::string VectorEmojiPath(const std::string& emoji, int side) {
+  const VectorEmojiFiles* files = FindVectorEmoji(emoji);
+  if (!files) return "";
+  if (!files->svg.empty()) return files->svg;
+  for (const auto& [pngSide, path] : files->pngs)
+    if (pngSide >= side) return path;
+  return files->pngs.back().second;
 }
 
 bool HasVectorEmoji(const SpriteDef& def, const SpriteManifest& manifest, int depth) {

@@ -101,6 +101,29 @@ SurfacePtr ResizeRgba(SDL_Surface* src, int w, int h) {
   return dst;
 }
 
+void BleedIntoClear(SDL_Surface* s) {
+  // In place: only clear pixels change, and only visible ones are read.
+  const int w = s->w, h = s->h;
+  for (int y = 0; y < h; ++y) {
+    uint8_t* row = Row(s, y);
+    for (int x = 0; x < w; ++x) {
+      if (row[x * 4 + 3] != 0) continue;
+      int sum[3] = {0, 0, 0}, n = 0;
+      for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+        const uint8_t* near = Row(s, ny);
+        for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+          const uint8_t* p = near + nx * 4;
+          if (p[3] == 0) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          ++n;
+        }
+      }
+      if (n == 0) continue;
+      for (int c = 0; c < 3; ++c) row[x * 4 + c] = uint8_t(sum[c] / n);
+    }
+  }
+}
+
 void CompositeOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(dst->w, x + src->w), y1 = std::min(dst->h, y + src->h);
