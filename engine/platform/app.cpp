@@ -128,10 +128,12 @@ bool App::Init(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
-  // The sound device and the clips get ready while the window opens. A page's sound belongs to its
-  // main thread (the browser's audio context is not there for workers): it opens when first used.
+  // A headless run gets the sound device and the clips ready on a worker at once. A window opens
+  // its sound once the first frame is up (or the start scene opens it, on the start-up worker): the
+  // device and the clips would otherwise compete with the window for the first frame. A page's
+  // sound belongs to its main thread (workers have no audio context): it opens when first used.
 #ifndef __EMSCRIPTEN__
-  Audio::Get().StartInBackground();
+  if (options_.headless) Audio::Get().StartInBackground();
 #endif
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
@@ -246,6 +248,10 @@ bool App::CreateTarget(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  // The phone's and the browser's GPU path (OpenGL ES 2) on the desktop too: one way of drawing to
+  // get right, and its context opens sooner. SDL falls back to its other renderers without it; the
+  // SDL_RENDER_DRIVER setting still chooses.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) {
     Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "): using the software renderer");
@@ -479,7 +485,12 @@ int App::RunDesktop() {
     if (RenderIfChanged()) {
       if (!presented) StartupStamp("first-frame-drawn");
       SDL_RenderPresent(sdlRenderer_);
-      if (!presented++) StartupStamp("first-frame");
+      if (!presented++) {
+        StartupStamp("first-frame");
+#ifndef __EMSCRIPTEN__
+        Audio::Get().StartInBackground();
+#endif
+      }
     }
     if (last) break;
     int fps = SystemServices::Get().targetFrameRate;
