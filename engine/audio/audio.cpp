@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/mixer_library.h"
@@ -22,9 +23,11 @@ Audio& Audio::Get() {
 }
 
 Audio::Prepared Audio::Prepare(const Options& options, const std::string& soundsFolder,
-                               std::optional<SoundManifest> manifest) {
+                               std::optional<SoundManifest> manifest, bool deviceOpen) {
   Prepared out;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (deviceOpen) {
+    out.open = true;
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     out.warning = std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent";
     return out;
   }
@@ -34,9 +37,10 @@ Audio::Prepared Audio::Prepare(const Options& options, const std::string& sounds
     out.warning = "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return out;
+  } else {
+    Mix().AllocateChannels(kChannels);
+    out.open = true;
   }
-  Mix().AllocateChannels(kChannels);
-  out.open = true;
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix().QuerySpec(&freq, &format, &channels);
@@ -58,11 +62,12 @@ Audio::Prepared Audio::Prepare(const Options& options, const std::string& sounds
 }
 
 void Audio::StartInBackground(const Options& options) {
-  if (tried_ || background_.valid() || options.silent) return;
+  if (background_.valid() || options.silent || (tried_ && !open_)) return;
   std::optional<SoundManifest> manifest;
   if (manifestLoaded_) manifest = manifest_;
   backgroundFolder_ = manifestLoaded_ ? soundsFolder_ : Assets::Path("sounds");
-  background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest));
+  // An open device only needs the clips not loaded yet; loading one twice costs nothing but time.
+  background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest), open_);
 }
 
 void Audio::FinishBackground() {
@@ -163,6 +168,9 @@ void Audio::ReloadManifest() {
 // --- clips ---
 
 Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
+  // Clips a worker finished reading are taken as soon as they are there.
+  if (background_.valid() && background_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    FinishBackground();
   auto [it, fresh] = clips_.try_emplace(name);
   Clip& clip = it->second;
   if (!fresh) return clip.failed ? nullptr : &clip;

@@ -56,7 +56,8 @@ class Audio {
   /// Opens the device and reads the manifest's clips on a worker thread, so that start-up need
   /// not wait for them; the first call that needs the device (Init, Play, ...) waits for the
   /// worker and takes its clips. A clip the worker could not read is loaded (and its error
-  /// logged) when first played, as without it.
+  /// logged) when first played, as without it. With the device already open, the worker reads
+  /// the clips only, and a clip played meanwhile is loaded as without it.
   void StartInBackground(const Options& options);
   void StartInBackground() { StartInBackground(Options{}); }
   /// Stops every sound, frees the clips and closes the device; the next Init opens it anew.
@@ -134,7 +135,7 @@ class Audio {
   };
   // `manifest`: the one in use, or empty to read the asset folder's.
   static Prepared Prepare(const Options& options, const std::string& soundsFolder,
-                          std::optional<SoundManifest> manifest);
+                          std::optional<SoundManifest> manifest, bool deviceOpen);
   std::string backgroundFolder_;
   // Waits for the worker of StartInBackground, if one runs, and takes what it did.
   void FinishBackground();

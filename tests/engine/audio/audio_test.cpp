@@ -29,6 +29,21 @@ TEST_F(AudioService, ADeviceOpenedInTheBackgroundPlaysLikeOneOpenedOnFirstUse) {
   EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1) << "reported when played, once";
 }
 
+TEST_F(AudioService, WithTheDeviceOpenTheBackgroundReadsTheClipsNotPlayedYet) {
+  auto& audio = Audio::Get();
+  ASSERT_TRUE(audio.Init());
+  VoiceId song = audio.Play("song", {.loop = true});
+  audio.StartInBackground();
+  ASSERT_TRUE(audio.IsPlaying(song)) << "the playing song is left alone";
+  EXPECT_TRUE(audio.IsPlaying(audio.Play("tone"))) << "played while the worker reads it too";
+  EXPECT_NEAR(audio.ClipSeconds("quiet"), 1.0, 0.01);
+  EXPECT_NEAR(audio.ClipSeconds("song"), 2.0, 0.01);
+  EXPECT_FALSE(audio.IsPlaying(audio.Play("ghost")));
+  EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1);
+  audio.Shutdown();  // the worker's clips and the ones loaded meanwhile are all freed once
+  EXPECT_FALSE(audio.DeviceOpen());
+}
+
 TEST_F(AudioService, ShuttingDownWaitsForTheBackgroundStart) {
   Audio::Get().StartInBackground();
   Audio::Get().Shutdown();  // must not race the worker or leak its clips
