@@ -43,7 +43,9 @@ class Audio {
 
   struct Options {
     bool silent = false;  ///< never open a device (tests, tools)
-    int frequency = 44100;
+    /// The clips' own rate (22050 Hz, made so by tools/gen-sounds.sh): clips load without
+    /// resampling, and SDL converts the mix to the hardware's rate as it plays.
+    int frequency = 22050;
   };
 
   /// The one audio service of the process.
