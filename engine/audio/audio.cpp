@@ -79,12 +79,44 @@ void Audio::FinishBackground() {
   EnsureManifest();
   for (auto& [name, clip] : done.clips) {
     // The manifest the game reads decides: a clip it does not name, or names for another file, goes.
+    // A clip measured while the device was not open yet (no chunk) takes the worker's.
     const SoundInfo* info = manifest_.Find(name);
-    if (info && soundsFolder_ == backgroundFolder_ && !clips_.count(name))
+    auto known = clips_.find(name);
+    bool wanted = info && soundsFolder_ == backgroundFolder_ &&
+                  (known == clips_.end() || (!known->second.chunk && !known->second.failed));
+    if (wanted)
       clips_[name] = clip;
     else
       Mix().FreeChunk(static_cast<Mix_Chunk*>(clip.chunk));
   }
+  if (open_ && later_) StartWaitingVoices();
+  later_ = false;
+}
+
+void Audio::StartWaitingVoices() {
+  // What played before the device was open: loops start now, from the top; a one-shot that is
+  // over by now is not heard.
+  const uint64_t now = SDL_GetTicks64();
+  for (int ch = 0; ch < kChannels; ++ch) {
+    Voice& v = voices_[ch];
+    if (!v.active || (!v.loop && now >= v.endsAtMs)) continue;
+    auto clip = clips_.find(v.name);
+    if (clip == clips_.end() || !clip->second.chunk) {
+      v.active = false;
+      continue;
+    }
+    ApplyVolume(ch);
+    if (Mix().PlayChannel(ch, static_cast<Mix_Chunk*>(clip->second.chunk), v.loop ? -1 : 0) < 0) v.active = false;
+  }
+}
+
+void Audio::OpenLater() {
+  if (!tried_ && !background_.valid()) later_ = true;
+}
+
+void Audio::Update() {
+  if (background_.valid() && background_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    FinishBackground();
 }
 
 bool Audio::Init(const Options& options) {
@@ -123,7 +155,7 @@ void Audio::Shutdown() {
     Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  open_ = tried_ = false;
+  open_ = tried_ = later_ = false;
 }
 
 // --- manifest ---
@@ -168,9 +200,7 @@ void Audio::ReloadManifest() {
 // --- clips ---
 
 Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
-  // Clips a worker finished reading are taken as soon as they are there.
-  if (background_.valid() && background_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    FinishBackground();
+  Update();  // clips a worker finished reading are taken as soon as they are there
   auto [it, fresh] = clips_.try_emplace(name);
   Clip& clip = it->second;
   if (!fresh) return clip.failed ? nullptr : &clip;
@@ -214,7 +244,7 @@ Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
 double Audio::ClipSeconds(const std::string& name) {
   const SoundInfo* info = Manifest().Find(name);
   if (!info) return 0;
-  if (!tried_) Init();
+  if (!tried_ && !later_) Init();
   Clip* clip = LoadClip(name, *info);
   return clip ? clip->seconds : 0;
 }
@@ -248,7 +278,7 @@ void Audio::ApplyVolume(int ch) {
 }
 
 VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
-  if (!tried_) Init();
+  if (!tried_ && !later_) Init();
   const SoundInfo* info = Manifest().Find(name);
   if (!info) {
     if (!manifestMissing_ && reported_.insert(name).second)

@@ -62,6 +62,12 @@ class Audio {
   /// the clips only, and a clip played meanwhile is loaded as without it.
   void StartInBackground(const Options& options);
   void StartInBackground() { StartInBackground(Options{}); }
+  /// Until StartInBackground, play without opening the device: sounds are kept (and recorded) as
+  /// if playing, silent; when the worker has opened it, the loops among them start from the top.
+  /// For a window's start, where the device and the codec libraries would slow the first frame.
+  void OpenLater();
+  /// Takes what the background worker finished, if it did (cheap otherwise). Call once a frame.
+  void Update();
   /// Stops every sound, frees the clips and closes the device; the next Init opens it anew.
   /// Mixer levels and the play record are kept.
   void Shutdown();
@@ -141,8 +147,10 @@ class Audio {
   std::string backgroundFolder_;
   // Waits for the worker of StartInBackground, if one runs, and takes what it did.
   void FinishBackground();
+  void StartWaitingVoices();
   std::future<Prepared> background_;
   bool tried_ = false, open_ = false;
+  bool later_ = false;  // OpenLater: playing silent until the background opens the device
   bool manifestLoaded_ = false;
   bool manifestMissing_ = false;  // no sounds.json: the game plays silent, logged once
   SoundManifest manifest_;

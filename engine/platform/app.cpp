@@ -129,11 +129,15 @@ bool App::Init(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
   // A headless run gets the sound device and the clips ready on a worker at once. A window opens
-  // its sound once the first frame is up (or the start scene opens it, on the start-up worker): the
-  // device and the clips would otherwise compete with the window for the first frame. A page's
-  // sound belongs to its main thread (workers have no audio context): it opens when first used.
+  // its sound once the first frame is up (sounds of the start screen wait silent till then): the
+  // mixer's libraries and the device would otherwise compete with the window for the first frame.
+  // A page's sound belongs to its main thread (workers have no audio context): it opens when first
+  // used.
 #ifndef __EMSCRIPTEN__
-  if (options_.headless) Audio::Get().StartInBackground();
+  if (options_.headless)
+    Audio::Get().StartInBackground();
+  else
+    Audio::Get().OpenLater();
 #endif
   bool sensors = !options_.headless && SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   if (!TextRaster::Init(error)) return false;
@@ -331,6 +335,7 @@ void App::Step(float dt) {
     headless_->AddSeconds(dt);
   }
   impl_->lastDt = dt;
+  Audio::Get().Update();
   engine_->Frame(dt);
   engine_->input.BeginFrame();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

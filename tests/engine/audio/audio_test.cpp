@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,30 @@ TEST_F(AudioService, WithTheDeviceOpenTheBackgroundReadsTheClipsNotPlayedYet) {
   EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1);
   audio.Shutdown();  // the worker's clips and the ones loaded meanwhile are all freed once
   EXPECT_FALSE(audio.DeviceOpen());
+}
+
+TEST_F(AudioService, SoundsPlayedBeforeALaterDeviceWaitSilentAndLoopsStartWhenItOpens) {
+  auto& audio = Audio::Get();
+  audio.OpenLater();
+  VoiceId song = audio.Play("song", {.loop = true});
+  VoiceId tone = audio.Play("tone");
+  EXPECT_FALSE(audio.DeviceOpen()) << "nothing opened the device yet";
+  EXPECT_TRUE(audio.IsPlaying(song));
+  EXPECT_TRUE(audio.IsPlaying(tone));
+  EXPECT_NEAR(audio.ClipSeconds("song"), 2.0, 0.01) << "measured from the file meanwhile";
+  ASSERT_EQ(audio.Played().size(), 2u);
+  audio.Stop(tone);
+  audio.StartInBackground();
+  for (int i = 0; i < 500 && !audio.DeviceOpen(); ++i) {
+    SDL_Delay(10);
+    audio.Update();
+  }
+  ASSERT_TRUE(audio.DeviceOpen());
+  EXPECT_TRUE(audio.IsPlaying(song));
+  EXPECT_EQ(Mix_Playing(song.channel), 1) << "the loop went on to the device";
+  EXPECT_EQ(Mix_Volume(song.channel, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_Playing(tone.channel), 0) << "a stopped sound stays stopped";
+  EXPECT_NEAR(audio.ClipSeconds("song"), 2.0, 0.01) << "the worker's clip";
 }
 
 TEST_F(AudioService, ShuttingDownWaitsForTheBackgroundStart) {
