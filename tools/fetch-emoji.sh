@@ -41,5 +41,12 @@ else
       fi
     done
   done
+  # Palette PNGs are less than half the size and look the same (the browser build downloads them);
+  # a picture pngquant cannot keep within the quality stays as it is.
+  if command -v pngquant >/dev/null 2>&1; then
+    for png in "$out"/*.png; do
+      [ -f "$png" ] && pngquant --quality=80-98 --speed 1 --skip-if-larger --force --ext .png "$png" 2>/dev/null
+    done
+  fi
 fi
 cp "$work/package/LICENSE" "$out/LICENSE-svgmoji.txt"

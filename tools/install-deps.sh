@@ -8,6 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji xvfb xauth sox
   librsvg2-bin  # rsvg-convert draws the vector emoji the game's SVG loader cannot (clip paths)
+  pngquant      # makes those pictures palette PNGs, less than half the size
 )
 # npm fetches the vector emoji at build time (Debian's npm, unless one is on the PATH already).
 command -v npm >/dev/null 2>&1 || PKGS+=(npm)
