@@ -246,6 +246,9 @@ bool App::CreateTarget(std::string& error) {
     return true;
   }
   int w = std::max(1, options_.windowWidth), h = std::max(1, options_.windowHeight);
+  // Nothing is drawn in depth: without a depth buffer a software GL driver draws rectangles as
+  // rectangles (not two triangles each) and clears less every frame.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_ = SDL_CreateWindow("Quandrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

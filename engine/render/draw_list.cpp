@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/resample_atlas.h"
+
 namespace qx {
 
 bool DrawCmd::operator==(const DrawCmd& o) const {
@@ -73,7 +75,8 @@ void Draw(SDL_Renderer* r, const DrawCmd& c) {
     SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, c.hasPivot ? &c.pivot : nullptr, SDL_RendererFlip(c.flip));
 }
 
-// The command's quad as two triangles, in its colour, turned about its pivot.
+}  // namespace
+
 void AppendQuad(const DrawCmd& c, std::vector<SDL_Vertex>& out) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (c.texture && c.textureW > 0 && c.textureH > 0 && c.src.w > 0) {
@@ -104,9 +107,7 @@ void AppendQuad(const DrawCmd& c, std::vector<SDL_Vertex>& out) {
   for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({p[k], col, uv[k]});
 }
 
-}  // namespace
-
-void DrawList::Submit(SDL_Renderer* r, bool batched) const {
+void DrawList::Submit(SDL_Renderer* r, bool batched, const ResampleAtlas* atlas) const {
   size_t i = 0;
   // A first fill over the whole output is a clear, which drivers do far faster than a drawn rectangle.
   if (!cmds_.empty() && !cmds_[0].texture && cmds_[0].a == 255 && cmds_[0].dst.x <= 0.5f && cmds_[0].dst.y <= 0.5f &&
@@ -119,17 +120,40 @@ void DrawList::Submit(SDL_Renderer* r, bool batched) const {
     for (; i < cmds_.size(); ++i) Draw(r, cmds_[i]);
     return;
   }
+  SDL_Texture* sheet = atlas ? atlas->texture() : nullptr;
+  ResampleAtlas::Slot slot;
+  // The texture a command draws from: the atlas when it holds the picture as drawn here.
+  auto source = [&](const DrawCmd& c) { return sheet && atlas->Find(c, slot) ? sheet : c.texture; };
   while (i < cmds_.size()) {
-    SDL_Texture* t = cmds_[i].texture;
+    SDL_Texture* t = source(cmds_[i]);
+    // Opaque fills go unblended, which is the same and cheaper for a software driver.
+    const bool solid = !t && cmds_[i].a == 255;
     vertices_.clear();
-    for (; i < cmds_.size() && cmds_[i].texture == t; ++i) AppendQuad(cmds_[i], vertices_);
+    for (; i < cmds_.size() && source(cmds_[i]) == t && (t || (cmds_[i].a == 255) == solid); ++i) {
+      if (t != sheet || !sheet) {
+        AppendQuad(cmds_[i], vertices_);
+        continue;
+      }
+      // Its resampled pixels, one texel per output pixel (each pixel centre on a texel centre),
+      // over the pixels the picture itself covers, in its tint.
+      const DrawCmd& c = cmds_[i];
+      const float side = float(atlas->side());
+      const float u0 = (float(slot.x - slot.left) + c.dst.x) / side, u1 = u0 + c.dst.w / side;
+      const float v0 = (float(slot.y - slot.top) + c.dst.y) / side, v1 = v0 + c.dst.h / side;
+      const SDL_Color col{c.r, c.g, c.b, c.a};
+      const SDL_Vertex q[4] = {{{c.dst.x, c.dst.y}, col, {u0, v0}},
+                               {{c.dst.x + c.dst.w, c.dst.y}, col, {u1, v0}},
+                               {{c.dst.x + c.dst.w, c.dst.y + c.dst.h}, col, {u1, v1}},
+                               {{c.dst.x, c.dst.y + c.dst.h}, col, {u0, v1}}};
+      for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(q[k]);
+    }
     if (t) {
       // Vertex colours carry each picture's tint.
       SDL_SetTextureColorMod(t, 255, 255, 255);
       SDL_SetTextureAlphaMod(t, 255);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     } else {
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawBlendMode(r, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(r, t, vertices_.data(), int(vertices_.size()), nullptr, 0);
   }

@@ -9,6 +9,8 @@
 
 namespace qx {
 
+class ResampleAtlas;
+
 struct DrawCmd {
   SDL_Texture* texture = nullptr;  // null: a filled rectangle in `color`
   uint64_t textureId = 0;          // identifies the texture's pixels (pointers may be reused)
@@ -27,6 +29,10 @@ struct DrawCmd {
   SDL_FRect Bounds() const;
 };
 
+/// The command's quad as two triangles, in its colour, turned about its pivot, with texture
+/// coordinates for its source rectangle.
+void AppendQuad(const DrawCmd& cmd, std::vector<SDL_Vertex>& out);
+
 class DrawList {
  public:
   /// Starts a frame for an output of `w` × `h` pixels.
@@ -38,8 +44,9 @@ class DrawList {
   /// Draws the commands (the caller clears first). `batched`: runs of commands on one texture (or
   /// of filled rectangles) go to the renderer as one geometry call each, which GPU drivers draw
   /// far faster than one call per picture; the software renderer rasterises geometry differently
-  /// from copies, so screenshots of it draw one call per command.
-  void Submit(SDL_Renderer* renderer, bool batched = false) const;
+  /// from copies, so screenshots of it draw one call per command. With an `atlas` (batched only),
+  /// the pictures it holds are copied from it pixel for pixel.
+  void Submit(SDL_Renderer* renderer, bool batched = false, const ResampleAtlas* atlas = nullptr) const;
   bool operator==(const DrawList& o) const { return w_ == o.w_ && h_ == o.h_ && cmds_ == o.cmds_; }
   const std::vector<DrawCmd>& commands() const { return cmds_; }
   void Swap(DrawList& o) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/resample_atlas.h"
 #include "engine/render/sprite_manifest.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/engine.h"
@@ -43,8 +44,12 @@ class Renderer {
   bool DrawIfChanged();
   /// The recorded frame differs from the one on the output.
   bool FrameChanged() const;
-  /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn.
-  void Invalidate() { dirty_ = true; }
+  /// The output lost its picture (exposed, resized, renderer reset): the next frame is drawn, and
+  /// still pictures are resampled again (a reset renderer loses what its target textures held).
+  void Invalidate() {
+    dirty_ = true;
+    atlas_.Forget();
+  }
   /// Cross-fade between screens (drawing only): keeps the picture the output shows now and lays it
   /// over the next frames with an alpha falling to 0 over `seconds`. Call before recording the
   /// new screen's first frame. False (and no fade) when the output cannot keep a picture.
@@ -53,7 +58,8 @@ class Renderer {
   void AddCrossFade(float dt);
   bool CrossFading() const { return fade_ != nullptr; }
   /// GPU output: runs of pictures go as batched geometry (see DrawList::Submit), and pictures
-  /// of one colour (or their nine-slice centres) as filled rectangles.
+  /// of one colour (or their nine-slice centres) as filled rectangles; pictures that stay put are
+  /// resampled once and then copied pixel for pixel (see ResampleAtlas).
   void SetBatched(bool on) { batched_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
@@ -91,6 +97,7 @@ class Renderer {
   int outW_ = 1080, outH_ = 1920;
   int plannedW_ = 1080, plannedH_ = 1920;
   DrawList list_, shown_, drawn_;
+  ResampleAtlas atlas_;  // batched output only
   SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
   float fadeLeft_ = 0, fadeTotal_ = 0;

@@ -89,6 +89,9 @@ TEST(DrawListTest, BatchedDrawingMatchesOneCallPerPicture) {
     DrawCmd fill = Rect(5, 5, 30, 20, 128);
     fill.r = 200;
     l.Add(fill);
+    DrawCmd solid = Rect(60, 90, 30, 20);  // opaque: drawn unblended when batched
+    solid.g = 90;
+    l.Add(solid);
     DrawCmd whole;
     whole.texture = t;
     whole.textureW = whole.textureH = 16;
