@@ -255,10 +255,6 @@ bool App::CreateTarget(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  // The phone's and the browser's GPU path (OpenGL ES 2) on the desktop too: one way of drawing to
-  // get right, and its context opens sooner. SDL falls back to its other renderers without it; the
-  // SDL_RENDER_DRIVER setting still chooses.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) {
     Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "): using the software renderer");
