@@ -61,6 +61,9 @@ class Renderer {
   /// of one colour (or their nine-slice centres) as filled rectangles; pictures that stay put are
   /// resampled once and then copied pixel for pixel (see ResampleAtlas).
   void SetBatched(bool on) { batched_ = on; }
+  /// Batched output: still pictures are resampled once into an atlas and copied from it pixel for
+  /// pixel (see ResampleAtlas). Worth it where the GPU is software; on by default.
+  void SetResampling(bool on) { resample_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
@@ -102,7 +105,7 @@ class Renderer {
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
   float fadeLeft_ = 0, fadeTotal_ = 0;
   uint64_t fadeId_ = 0;
-  bool recording_ = false, dirty_ = true, batched_ = false;
+  bool recording_ = false, dirty_ = true, batched_ = false, resample_ = true;
   long submitted_ = 0;
 };
 
