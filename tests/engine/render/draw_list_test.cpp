@@ -116,12 +116,7 @@ TEST(DrawListTest, BatchedDrawingMatchesOneCallPerPicture) {
   };
   list(ta).Submit(ra, false);
   list(tb).Submit(rb, true);
-  int bad = 0;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 120; ++x) {
-      SDL_Color p = PixelAt(a.get(), x, y), q = PixelAt(b.get(), x, y);
-      if (std::abs(p.r - q.r) > 40 || std::abs(p.g - q.g) > 40 || std::abs(p.b - q.b) > 40) ++bad;
-    }
+  int bad = test::PixelsDiffering(a.get(), b.get(), 40);
   // Edges may land a pixel apart between the two rasterisers; the pictures may not.
   EXPECT_LT(bad, 120 * 120 / 50) << bad << " pixels differ";
   SDL_DestroyRenderer(ra);

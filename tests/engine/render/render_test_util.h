@@ -38,6 +38,18 @@ inline double CoveredArea(SDL_Surface* s) {
   return sum;
 }
 
+/// Pixels of two same-size pictures where a colour channel differs by more than `tolerance`.
+inline int PixelsDiffering(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+  int bad = 0;
+  for (int y = 0; y < a->h; ++y) {
+    for (int x = 0; x < a->w; ++x) {
+      SDL_Color p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) ++bad;
+    }
+  }
+  return bad;
+}
+
 /// Writes a small PNG whose pixel (x, y) is `left` for x < w / 2 and `right` otherwise.
 inline void WriteTwoColourPng(const std::string& path, int w, int h, SDL_Color left, SDL_Color right) {
   SurfacePtr s = NewRgbaSurface(w, h);

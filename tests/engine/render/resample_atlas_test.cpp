@@ -123,12 +123,7 @@ TEST_F(ResampleAtlasTest, CopiedPicturesDrawTheSamePixels) {
   for (const DrawCmd& c : copied.commands()) EXPECT_EQ(atlas_->Find(c, slot), c.texture != nullptr);
   direct.Submit(ra_, true);
   copied.Submit(rb_, true, atlas_.get());
-  int bad = 0;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 120; ++x) {
-      SDL_Color p = PixelAt(a_.get(), x, y), q = PixelAt(b_.get(), x, y);
-      if (std::abs(p.r - q.r) > 40 || std::abs(p.g - q.g) > 40 || std::abs(p.b - q.b) > 40) ++bad;
-    }
+  int bad = test::PixelsDiffering(a_.get(), b_.get(), 40);
   // The software renderer samples textured triangles a little differently from GL, so an edge
   // inside a picture may land a pixel apart; a wrong place, flip or source would not.
   EXPECT_LT(bad, 120 * 120 / 100) << bad << " pixels differ";
