@@ -22,25 +22,26 @@ Audio& Audio::Get() {
   return audio;
 }
 
-Audio::Prepared Audio::Prepare(const Options& options, const std::string& soundsFolder,
-                               std::optional<SoundManifest> manifest, bool deviceOpen) {
-  Prepared out;
-  if (deviceOpen) {
-    out.open = true;
-  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    out.warning = std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent";
-    return out;
-  }
+std::string Audio::OpenDevice(const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent";
   std::string why;
   const MixerLibrary* mix = Mixer(&why);
   if (!mix || mix->OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    out.warning = "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
+    std::string warning = "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return out;
-  } else {
-    Mix().AllocateChannels(kChannels);
-    out.open = true;
+    return warning;
   }
+  mix->AllocateChannels(kChannels);
+  return {};
+}
+
+Audio::Prepared Audio::Prepare(const Options& options, const std::string& soundsFolder,
+                               std::optional<SoundManifest> manifest, bool deviceOpen) {
+  Prepared out;
+  if (!deviceOpen) out.warning = OpenDevice(options);
+  if (!out.warning.empty()) return out;
+  out.open = true;
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix().QuerySpec(&freq, &format, &channels);
@@ -127,18 +128,10 @@ bool Audio::Init(const Options& options) {
     Log::Info("audio: silent by request");
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
+  if (std::string warning = OpenDevice(options); !warning.empty()) {
+    Log::Warn(warning);
     return false;
   }
-  std::string why;
-  const MixerLibrary* mix = Mixer(&why);
-  if (!mix || mix->OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warn("audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix().AllocateChannels(kChannels);
   open_ = true;
   return true;
 }

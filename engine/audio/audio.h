@@ -144,6 +144,8 @@ class Audio {
   // `manifest`: the one in use, or empty to read the asset folder's.
   static Prepared Prepare(const Options& options, const std::string& soundsFolder,
                           std::optional<SoundManifest> manifest, bool deviceOpen);
+  // Opens the sound device and the mixer's channels; the warning to log when it cannot (empty on success).
+  static std::string OpenDevice(const Options& options);
   std::string backgroundFolder_;
   // Waits for the worker of StartInBackground, if one runs, and takes what it did.
   void FinishBackground();
