@@ -3,7 +3,8 @@
 # same X server. For each it takes the time from launching the process to its first presented
 # frame (both print that moment when QX_FIRST_FRAME_STAMP is set) and the whole run with exit
 # (--frames 1). Prints the medians and the median of the pairs' ratios, and when the game's steps of
-# starting came (median over its runs).
+# starting came (median over its runs). The game runs twice a pair: with the renderer it picks
+# (SDL's software one on a machine without a GPU) and on SDL's GL renderer, as where a GPU is.
 # Usage: bench/startup.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -28,9 +29,15 @@ for i in $(seq "$pairs"); do
   rm -rf "$work/data"
   game=$(run "$build/quandrix" --frames 1 --data "$work/data" --prefs "$work/p.db")
   { echo "launch $(cat "$work/start")"; cat "$work/err"; } >"$work/steps.$i"
-  rows+=("$game $(run "$build/bench/bare_sdl_present")")
+  grep -q "software renderer" "$work/err" && echo "SDL's software" >"$work/renderer"
+  bare=$(run "$build/bench/bare_sdl_present")
+  # The game as it starts where a GPU is: with SDL's GL renderer, as the bare program uses.
+  rm -rf "$work/data"
+  gl=$(SDL_RENDER_DRIVER=opengl run "$build/quandrix" --frames 1 --data "$work/data" --prefs "$work/p.db")
+  rows+=("$game $bare $gl")
 done
-python3 - "$work" "${rows[@]}" <<'PY'
+renderer=$(cat "$work/renderer" 2>/dev/null || echo "SDL's default")
+python3 - "$work" "$renderer" "${rows[@]}" <<'PY'
 import glob, statistics as st, sys
 steps = {}
 for path in glob.glob(sys.argv[1] + "/steps.*"):
@@ -39,8 +46,10 @@ for path in glob.glob(sys.argv[1] + "/steps.*"):
         steps.setdefault(k, []).append((int(v) - int(seen["launch"])) / 1e6)
 print("game start-up steps (ms after launch, median): " +
       ", ".join(f"{k} {st.median(v):.1f}" for k, v in sorted(steps.items(), key=lambda kv: st.median(kv[1])) if k != "launch"))
-rows = [[int(x) / 1000 for x in r.split()] for r in sys.argv[2:]]
-for name, gi, bi in (("to the first frame", 0, 2), ("whole run with exit", 1, 3)):
+rows = [[int(x) / 1000 for x in r.split()] for r in sys.argv[3:]]
+print(f"the game drew with {sys.argv[2]} renderer")
+for name, gi, bi in (("to the first frame", 0, 2), ("whole run with exit", 1, 3),
+                     ("to the first frame, game on GL", 4, 2), ("whole run with exit, game on GL", 5, 3)):
     ratios = sorted(r[gi] / r[bi] for r in rows)
     print(f"start-up, {name} ({len(rows)} pairs): game {st.median(r[gi] for r in rows):.1f} ms, "
           f"bare SDL {st.median(r[bi] for r in rows):.1f} ms, ratio {st.median(ratios):.2f} "

@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/core/services.h"
 #include "engine/platform/desktop_services.h"
+#include "engine/platform/gpu_device.h"
 #include "engine/platform/headless_services.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/letterbox.h"
@@ -182,6 +183,7 @@ bool App::Init(std::string& error) {
   if (impl_->desktop) impl_->desktop->SetWindow(window_);
   renderer_->AttachOutput(sdlRenderer_);
   renderer_->SetBatched(impl_->batched);
+  renderer_->SetWholePixels(window_ && !impl_->batched);
 #ifdef __EMSCRIPTEN__
   // A phone's GPU filters pictures for nothing: the atlas would only add work to every frame
   // (in headless Chromium the falling apples took 1.09 ms of work a frame with it, 0.96-0.98 without).
@@ -260,7 +262,17 @@ bool App::CreateTarget(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Without a GPU, GL would be drawn on the CPU too, by a driver that takes most of start-up to
+  // load and far more work per frame than SDL's software renderer drawing into the window's own
+  // pixels (the same renderer headless screenshots use). A renderer named in SDL_RENDER_DRIVER wins.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if ((!named || !*named) && !HasGpuDevice()) {
+    // Else SDL would back the window's pixels with a GL texture, loading the driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (sdlRenderer_) Log::Info("no GPU: drawing with SDL's software renderer");
+  }
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) {
     Log::Warn(std::string("no accelerated renderer (") + SDL_GetError() + "): using the software renderer");
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

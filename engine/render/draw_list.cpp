@@ -58,11 +58,21 @@ void DrawList::CullHidden(const SDL_FRect& area) {
 
 namespace {
 
-void Draw(SDL_Renderer* r, const DrawCmd& c) {
+// The pixels whose centres the rectangle covers: edges rounded, so rectangles that meet (the
+// pieces of a nine-slice) meet on the output too. SDL's software renderer truncates the corner and
+// the size apart, which can leave a pixel's gap between neighbours at a scale below 1.
+SDL_FRect OnWholePixels(const SDL_FRect& d) {
+  const float x0 = std::round(d.x), y0 = std::round(d.y);
+  return {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+}
+
+void Draw(SDL_Renderer* r, const DrawCmd& c, bool wholePixels) {
+  const SDL_FRect dst = wholePixels && c.angle == 0 ? OnWholePixels(c.dst) : c.dst;
+  if (!(dst.w > 0) || !(dst.h > 0)) return;
   if (!c.texture) {
     SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r, &c.dst);
+    SDL_RenderFillRectF(r, &dst);
     return;
   }
   SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
@@ -70,9 +80,9 @@ void Draw(SDL_Renderer* r, const DrawCmd& c) {
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
   const SDL_Rect* src = c.src.w > 0 ? &c.src : nullptr;
   if (c.angle == 0 && !c.flip)
-    SDL_RenderCopyF(r, c.texture, src, &c.dst);
+    SDL_RenderCopyF(r, c.texture, src, &dst);
   else
-    SDL_RenderCopyExF(r, c.texture, src, &c.dst, c.angle, c.hasPivot ? &c.pivot : nullptr, SDL_RendererFlip(c.flip));
+    SDL_RenderCopyExF(r, c.texture, src, &dst, c.angle, c.hasPivot ? &c.pivot : nullptr, SDL_RendererFlip(c.flip));
 }
 
 }  // namespace
@@ -107,7 +117,7 @@ void AppendQuad(const DrawCmd& c, std::vector<SDL_Vertex>& out) {
   for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({p[k], col, uv[k]});
 }
 
-void DrawList::Submit(SDL_Renderer* r, bool batched, const ResampleAtlas* atlas) const {
+void DrawList::Submit(SDL_Renderer* r, bool batched, const ResampleAtlas* atlas, bool wholePixels) const {
   size_t i = 0;
   // A first fill over the whole output is a clear, which drivers do far faster than a drawn rectangle.
   if (!cmds_.empty() && !cmds_[0].texture && cmds_[0].a == 255 && cmds_[0].dst.x <= 0.5f && cmds_[0].dst.y <= 0.5f &&
@@ -117,7 +127,7 @@ void DrawList::Submit(SDL_Renderer* r, bool batched, const ResampleAtlas* atlas)
     i = 1;
   }
   if (!batched) {
-    for (; i < cmds_.size(); ++i) Draw(r, cmds_[i]);
+    for (; i < cmds_.size(); ++i) Draw(r, cmds_[i], wholePixels);
     return;
   }
   SDL_Texture* sheet = atlas ? atlas->texture() : nullptr;

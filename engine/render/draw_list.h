@@ -45,8 +45,10 @@ class DrawList {
   /// of filled rectangles) go to the renderer as one geometry call each, which GPU drivers draw
   /// far faster than one call per picture; the software renderer rasterises geometry differently
   /// from copies, so screenshots of it draw one call per command. With an `atlas` (batched only),
-  /// the pictures it holds are copied from it pixel for pixel.
-  void Submit(SDL_Renderer* renderer, bool batched = false, const ResampleAtlas* atlas = nullptr) const;
+  /// the pictures it holds are copied from it pixel for pixel. `wholePixels` (unbatched): unturned
+  /// commands are drawn over whole pixels, their edges rounded, so pieces that meet leave no gap.
+  void Submit(SDL_Renderer* renderer, bool batched = false, const ResampleAtlas* atlas = nullptr,
+              bool wholePixels = false) const;
   bool operator==(const DrawList& o) const { return w_ == o.w_ && h_ == o.h_ && cmds_ == o.cmds_; }
   const std::vector<DrawCmd>& commands() const { return cmds_; }
   void Swap(DrawList& o) {

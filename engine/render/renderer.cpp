@@ -78,7 +78,7 @@ bool Renderer::StartCrossFade(float seconds) {
   }
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
-  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr);
+  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr, wholePixels_);
   SDL_SetRenderTarget(sdl_, previous);
   if (fade_) fadeRetired_.push_back(fade_);
   fade_ = picture;
@@ -199,7 +199,7 @@ void Renderer::Submit() {
     SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)), int(std::ceil(canvas.h))};
     SDL_RenderSetClipRect(sdl_, &clip);
   }
-  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr);
+  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr, wholePixels_);
   if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
   cache_->EndFrame();
   // A faded picture no longer drawn can go once a frame without it is on the output.

@@ -64,6 +64,10 @@ class Renderer {
   /// Batched output: still pictures are resampled once into an atlas and copied from it pixel for
   /// pixel (see ResampleAtlas). Worth it where the GPU is software; on by default.
   void SetResampling(bool on) { resample_ = on; }
+  /// Unbatched output at any scale (a window drawn by the software renderer): pictures are placed
+  /// on whole pixels, so the pieces of a sliced picture meet. Off by default: headless pictures
+  /// stay exactly as SDL places them.
+  void SetWholePixels(bool on) { wholePixels_ = on; }
   /// Frames drawn so far.
   long FramesSubmitted() const { return submitted_; }
 
@@ -105,7 +109,7 @@ class Renderer {
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
   float fadeLeft_ = 0, fadeTotal_ = 0;
   uint64_t fadeId_ = 0;
-  bool recording_ = false, dirty_ = true, batched_ = false, resample_ = true;
+  bool recording_ = false, dirty_ = true, batched_ = false, resample_ = true, wholePixels_ = false;
   long submitted_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/renderer.h"
@@ -121,6 +122,48 @@ TEST(DrawListTest, BatchedDrawingMatchesOneCallPerPicture) {
   EXPECT_LT(bad, 120 * 120 / 50) << bad << " pixels differ";
   SDL_DestroyRenderer(ra);
   SDL_DestroyRenderer(rb);
+}
+
+// Pieces of a sliced picture placed at a scale below 1 meet at fractions of a pixel: drawn as SDL
+// places them, a column between two of them can stay empty; on whole pixels they meet.
+TEST(DrawListTest, OnWholePixelsPiecesThatMeetLeaveNoGap) {
+  ASSERT_TRUE(test::StartSdlVideo()) << SDL_GetError();
+  SurfacePtr white = NewRgbaSurface(4, 4);
+  SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+  auto gaps = [&](bool wholePixels, float left, float width, float scale) {
+    SurfacePtr out = NewRgbaSurface(64, 8);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(out.get());
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, white.get());
+    DrawList l;
+    l.Begin(64, 8);
+    // Three pieces side by side, as a nine-slice row is laid out: edges at left + k * width * scale.
+    for (int k = 0; k < 3; ++k) {
+      DrawCmd c;
+      c.texture = t;
+      c.textureW = c.textureH = 4;
+      c.dst = {left + k * width * scale, 0, width * scale, 8};
+      l.Add(c);
+    }
+    l.Submit(r, false, nullptr, wholePixels);
+    int empty = 0;
+    const float end = left + 3 * width * scale;
+    for (int x = int(std::ceil(left)); x + 1 <= int(end); ++x)
+      empty += static_cast<uint8_t*>(out->pixels)[4 * out->pitch + x * 4 + 3] == 0;
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    return empty;
+  };
+  struct Case {
+    float left, width, scale;
+  };
+  const Case cases[] = {{3.3f, 12.7f, 0.46875f}, {1.5f, 9.f, 0.5f}, {2.9f, 10.3f, 0.75f}, {0.f, 16.f, 1.f}};
+  int gapsAsPlaced = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    EXPECT_EQ(gaps(true, c.left, c.width, c.scale), 0);
+    gapsAsPlaced += gaps(false, c.left, c.width, c.scale);
+  }
+  EXPECT_GT(gapsAsPlaced, 0) << "the cases no longer show the gap they guard against";
 }
 
 class ChangedFrameTest : public testing::Test {
