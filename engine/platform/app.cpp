@@ -46,9 +46,10 @@ void OnStopSignal(int sig) { stopSignal = sig; }
 // Runs `work` on a worker while the caller goes on. On the web it runs at once: the page's files
 // and sound belong to its main thread.
 template <class Work>
-std::future<bool> Alongside(Work work) {
+auto Alongside(Work work) -> std::future<decltype(work())> {
 #ifdef __EMSCRIPTEN__
-  std::promise<bool> done;
+  // A worker's file reads would wait on the page's thread, one by one.
+  std::promise<decltype(work())> done;
   done.set_value(work());
   return done.get_future();
 #else
@@ -113,6 +114,17 @@ bool App::Init(std::string& error) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // The sprite manifest is plain files and JSON, needed by the start screen's first pictures:
+  // read it while SDL connects to the display and opens the window.
+  struct Sprites {
+    SpriteManifest manifest;
+    std::string error;
+  };
+  auto sprites = Alongside([] {
+    Sprites out;
+    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
+    return out;
+  });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("SDL could not start: ") + SDL_GetError();
     return false;
@@ -147,16 +159,6 @@ bool App::Init(std::string& error) {
     return false;
   }
   impl_->imageStarted = true;
-  // The sprite manifest is plain files and JSON: read it while SDL opens the window and its renderer.
-  struct Sprites {
-    SpriteManifest manifest;
-    std::string error;
-  };
-  auto sprites = std::async(std::launch::async, [] {
-    Sprites out;
-    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
-    return out;
-  });
   // Opening the window and its GL context is the slow part of starting: the saved game, the
   // services and the start scene get ready on a worker meanwhile.
   std::string worldError;

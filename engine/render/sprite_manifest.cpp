@@ -378,11 +378,11 @@ bool SpriteManifest::LoadAll(const std::string& mainPath, const std::string& ext
         continue;
       }
       from[name] = file;
-      merged[name] = value;
+      merged[name] = std::move(value);
     }
   }
   auto slash = mainPath.find_last_of('/');
-  bool ok = LoadText(merged.dump(), mainPath, slash == std::string::npos ? "." : mainPath.substr(0, slash), error);
+  bool ok = LoadJson(merged, mainPath, slash == std::string::npos ? "." : mainPath.substr(0, slash), error);
   if (!problems.empty()) {
     error = problems + (error.empty() ? "" : "\n" + error);
     return false;
@@ -395,12 +395,18 @@ bool SpriteManifest::LoadText(const std::string& text, const std::string& fileNa
   sprites_.clear();
   auto json = ParseJson(text, fileName, error);
   if (!json) return false;
-  if (!json->is_object()) {
+  return LoadJson(*json, fileName, baseDir, error);
+}
+
+bool SpriteManifest::LoadJson(const Json& json, const std::string& fileName, const std::string& baseDir,
+                              std::string& error) {
+  sprites_.clear();
+  if (!json.is_object()) {
     error = fileName + ": expected an object of sprite name -> sprite at the top level";
     return false;
   }
   Parser parser{fileName, baseDir, {}, {}};
-  for (auto& [name, value] : json->items()) {
+  for (auto& [name, value] : json.items()) {
     SpriteDef def;
     def.name = name;
     if (parser.ReadDef(value, name, "", def)) {

@@ -84,6 +84,7 @@ class SpriteManifest {
   size_t Size() const { return sprites_.size(); }
 
  private:
+  bool LoadJson(const Json& json, const std::string& fileName, const std::string& baseDir, std::string& error);
   std::map<std::string, SpriteDef> sprites_;
 };
 

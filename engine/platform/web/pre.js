@@ -5,6 +5,8 @@
 
   // SDL's data folder on the web is /libsdl/<org>/<app>: it lives in IndexedDB, loaded before main.
   Module.preRun = Module.preRun || [];
+  // "?stamps": each step of starting prints when it came, as the desktop's start-up bench reads.
+  if (/[?&]stamps\b/.test(location.search)) Module.preRun.push(function () { ENV.QX_FIRST_FRAME_STAMP = '1'; });
   Module.preRun.push(function () {
     FS.mkdir('/libsdl');
     FS.mount(IDBFS, {}, '/libsdl');
