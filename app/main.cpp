@@ -131,7 +131,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!args.app.headless && args.frames > 0) args.app.frames = args.frames;
+#ifdef __EMSCRIPTEN__
+  // The page's frame loop runs after main has unwound (its locals destroyed): the app lives on.
+  qx::App& app = *new qx::App(args.app);
+#else
   qx::App app(args.app);
+#endif
   if (!app.Init(error)) {
     std::fprintf(stderr, "quandrix: cannot start: %s\n", error.c_str());
     return 1;

@@ -6,8 +6,10 @@ if(NOT EXISTS "${QX_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 
 # Threads everywhere: the ad workers are pthreads, and every library was built with -pthread.
-add_compile_options(-pthread -fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/platform/web/compat.h")
-add_link_options(-pthread -fexceptions)
+# Exceptions are WebAssembly's own: with emscripten's JavaScript ones every call that may throw
+# goes out through JavaScript and back, which made reading JSON many times slower.
+add_compile_options(-pthread -fwasm-exceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/platform/web/compat.h")
+add_link_options(-pthread -fwasm-exceptions)
 
 function(qx_web_lib target file)
   add_library(${target} STATIC IMPORTED GLOBAL)
