@@ -78,7 +78,7 @@ bool Renderer::StartCrossFade(float seconds) {
   }
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
-  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr, wholePixels_);
+  SubmitDrawn();
   SDL_SetRenderTarget(sdl_, previous);
   if (fade_) fadeRetired_.push_back(fade_);
   fade_ = picture;
@@ -180,6 +180,8 @@ void Renderer::DrawCanvasSprite(const std::string& sprite, Rect r, Color tint) {
   Add(cmd);
 }
 
+void Renderer::SubmitDrawn() { drawn_.Submit(sdl_, batched_, Atlas(), wholePixels_); }
+
 bool Renderer::FrameChanged() const { return dirty_ || !(list_ == shown_); }
 
 void Renderer::Submit() {
@@ -189,7 +191,7 @@ void Renderer::Submit() {
   drawn_ = shown_;
   drawn_.CullHidden(ToScreen(Rect{0, 0, 1080, 1920}));
   // Still pictures are resampled before anything is drawn: that switches the render target.
-  if (batched_ && resample_) atlas_.Prepare(sdl_, drawn_);
+  if (ResampleAtlas* atlas = Atlas()) atlas->Prepare(sdl_, drawn_);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
   // Letterboxed, the bars stay black: panels waiting off the canvas must not show in them.
@@ -199,7 +201,7 @@ void Renderer::Submit() {
     SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)), int(std::ceil(canvas.h))};
     SDL_RenderSetClipRect(sdl_, &clip);
   }
-  drawn_.Submit(sdl_, batched_, batched_ && resample_ ? &atlas_ : nullptr, wholePixels_);
+  SubmitDrawn();
   if (bars) SDL_RenderSetClipRect(sdl_, nullptr);
   cache_->EndFrame();
   // A faded picture no longer drawn can go once a frame without it is on the output.

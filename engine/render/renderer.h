@@ -97,6 +97,10 @@ class Renderer {
   void UpdateViewport();
   void DrawObject(Object& o);
   void Add(const DrawCmd& cmd);
+  // The atlas still pictures are copied from, where the output resamples them.
+  ResampleAtlas* Atlas() { return batched_ && resample_ ? &atlas_ : nullptr; }
+  // Draws the culled frame on the current target.
+  void SubmitDrawn();
   SDL_Renderer* sdl_;
   SpriteManifest manifest_;
   std::unique_ptr<TextureCache> cache_;
