@@ -85,11 +85,21 @@ const bool registered = [] {
     return ctx.Mismatch(a.Target("OBJECT").Describe() + " shown",
                         all[0]->activeSelf() ? "hidden by a parent" : "hidden");
   });
+  // Hidden means there but not shown: a misspelt name must not pass. `gone` is for objects that
+  // must not exist at all.
   QaExpectations::Register("hidden", "OBJECT:object", [](QaContext& ctx, const QaArgs& a) {
-    for (Object* o : ctx.FindAll(a.Target("OBJECT").name))
+    auto all = ctx.FindAll(a.Target("OBJECT").name);
+    if (all.empty()) return ctx.FindOrFail(a.Target("OBJECT")) != nullptr;
+    for (Object* o : all)
       if (o->activeInHierarchy())
         return ctx.Mismatch(a.Target("OBJECT").Describe() + " hidden", "shown as " + QaQuote(o->Path()));
     return true;
+  });
+  QaExpectations::Register("gone", "OBJECT:object", [](QaContext& ctx, const QaArgs& a) {
+    auto all = ctx.FindAll(a.Target("OBJECT").name);
+    if (all.empty()) return true;
+    return ctx.Mismatch(a.Target("OBJECT").Describe() + " gone",
+                        (all[0]->activeInHierarchy() ? "shown as " : "hidden as ") + QaQuote(all[0]->Path()));
   });
   QaExpectations::Register("text", "OBJECT:object TEXT", [](QaContext& ctx, const QaArgs& a) {
     Object* o = Shown(ctx, a);

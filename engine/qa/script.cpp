@@ -63,6 +63,51 @@ std::optional<std::vector<QaToken>> TokenizeQaLine(std::string_view line, std::s
   return out;
 }
 
+namespace {
+
+// Unrolled, a script stays small enough to hold: `repeat` can multiply lines, the file can't.
+constexpr size_t kMaxUnrolledLines = 1'000'000;
+
+bool IsWord(const QaLine& line, std::string_view word) {
+  return !line.tokens[0].quoted && line.tokens[0].text == word;
+}
+
+// Copies lines from `i` into `out` until the `end` that closes the block (or the end of the
+// script at top level), unrolling every `repeat N` ... `end` inside. Each copy keeps its line
+// number, so a failure inside a repeat still names the line in the file.
+bool Unroll(const std::vector<QaLine>& in, size_t& i, const QaLine* opener, std::vector<QaLine>& out,
+            const std::string& file, std::string& error) {
+  auto fail = [&](int number, const std::string& why) {
+    error = file + ":" + std::to_string(number) + ": " + why;
+    return false;
+  };
+  while (i < in.size()) {
+    const QaLine& line = in[i++];
+    if (IsWord(line, "end")) {
+      if (line.tokens.size() != 1) return fail(line.number, "`end` takes no arguments");
+      if (!opener) return fail(line.number, "`end` without a `repeat`");
+      return true;
+    }
+    if (!IsWord(line, "repeat")) {
+      out.push_back(line);
+      if (out.size() > kMaxUnrolledLines) return fail(line.number, "the script unrolls to more than 1000000 lines");
+      continue;
+    }
+    int times = 0;
+    if (line.tokens.size() != 2 || line.tokens[1].quoted || !ParseQaInt(line.tokens[1].text, times) || times < 0)
+      return fail(line.number, "expected `repeat N` with a whole number N >= 0");
+    std::vector<QaLine> body;
+    if (!Unroll(in, i, &line, body, file, error)) return false;
+    if (!body.empty() && (out.size() + body.size() * static_cast<size_t>(times)) > kMaxUnrolledLines)
+      return fail(line.number, "the script unrolls to more than 1000000 lines");
+    for (int n = 0; n < times; ++n) out.insert(out.end(), body.begin(), body.end());
+  }
+  if (opener) return fail(opener->number, "`repeat` without an `end`");
+  return true;
+}
+
+}  // namespace
+
 std::optional<QaScript> ParseQaScript(const std::string& text, const std::string& file, std::string& error) {
   QaScript script;
   script.file = file;
@@ -83,6 +128,10 @@ std::optional<QaScript> ParseQaScript(const std::string& text, const std::string
     if (end == text.size()) break;
     pos = end + 1;
   }
+  std::vector<QaLine> unrolled;
+  size_t i = 0;
+  if (!Unroll(script.lines, i, nullptr, unrolled, file, error)) return std::nullopt;
+  script.lines = std::move(unrolled);
   return script;
 }
 

@@ -38,6 +38,9 @@ TEST_F(QaRunnerTest, FailingExpectationsSayExpectedAndGotWithFileAndLine) {
       {"expect shown panel", "tiny.qs:1: expected \"panel\" shown, got hidden"},
       {"expect shown closeButton", "tiny.qs:1: expected \"closeButton\" shown, got hidden by a parent"},
       {"expect hidden okButton", "tiny.qs:1: expected \"okButton\" hidden, got shown as \"okButton\""},
+      {"expect hidden noSuchThing", "tiny.qs:1: unknown target \"noSuchThing\" in scene \"Tiny\""},
+      {"expect gone okButton", "tiny.qs:1: expected \"okButton\" gone, got shown as \"okButton\""},
+      {"expect gone panel", "tiny.qs:1: expected \"panel\" gone, got hidden as \"panel\""},
       {"expect interactable lockedButton", "tiny.qs:1: expected \"lockedButton\" interactable, got not interactable"},
       {"expect not-interactable okButton", "tiny.qs:1: expected \"okButton\" not interactable, got interactable"},
       {"expect interactable label", "tiny.qs:1: \"label\" has no control that takes taps"},
@@ -59,7 +62,7 @@ TEST_F(QaRunnerTest, PassingStateExpectations) {
       Run("expect scene Tiny\n"
           "expect hidden panel\n"
           "expect hidden closeButton\n"
-          "expect hidden noSuchThing\n"
+          "expect gone noSuchThing\n"
           "expect shown okButton\n"
           "expect interactable okButton\n"
           "expect not-interactable lockedButton\n"

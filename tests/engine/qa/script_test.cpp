@@ -66,6 +66,38 @@ TEST(QaScriptParser, IgnoresAByteOrderMarkAndWindowsLineEnds) {
   EXPECT_EQ(script->lines[1].tokens[1].text, "ok");
 }
 
+std::vector<int> LineNumbers(const QaScript& s) {
+  std::vector<int> out;
+  for (auto& l : s.lines) out.push_back(l.number);
+  return out;
+}
+
+TEST(QaScriptParser, UnrollsRepeatBlocksKeepingTheirLineNumbers) {
+  std::string error;
+  auto script = ParseQaScript("wait 1\nrepeat 3\n  tap a\n  repeat 2\n    tap b\n  end\nend\nrepeat 0\ntap c\nend\ntap d\n",
+                              "r.qs", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(LineNumbers(*script), (std::vector<int>{1, 3, 5, 5, 3, 5, 5, 3, 5, 5, 11}));
+  EXPECT_EQ(script->lines.back().tokens[1].text, "d");
+}
+
+TEST(QaScriptParser, RefusesBrokenRepeatBlocksNamingTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1\nend\n", "x.qs:2: `end` without a `repeat`"},
+      {"repeat 2\ntap a\n", "x.qs:1: `repeat` without an `end`"},
+      {"tap a\nrepeat two\ntap a\nend\n", "x.qs:2: expected `repeat N` with a whole number N >= 0"},
+      {"repeat -1\nend\n", "x.qs:1: expected `repeat N` with a whole number N >= 0"},
+      {"repeat\nend\n", "x.qs:1: expected `repeat N` with a whole number N >= 0"},
+      {"repeat 2\nend now\n", "x.qs:2: `end` takes no arguments"},
+      {"repeat 100000\nrepeat 100000\ntap a\nend\nend\n", "x.qs:1: the script unrolls to more than 1000000 lines"},
+  };
+  for (auto& [text, want] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseQaScript(text, "x.qs", error)) << text;
+    EXPECT_EQ(error, want) << text;
+  }
+}
+
 TEST(QaScriptParser, NamesFileAndLineOfABrokenString) {
   std::string error;
   EXPECT_FALSE(ParseQaScript("wait 1\n\necho \"oops\n", "b.qs", error));

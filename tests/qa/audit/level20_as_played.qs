@@ -9,7 +9,7 @@ expect markers correct 0
 expect markers wrong 0
 tap blueButtons[0]
 expect text question "Click on the blue button 5 times."
-expect hidden blueButtons[0]
+expect gone blueButtons[0]
 tap blueButtons[1]
 tap blueButtons[2]
 tap blueButtons[3]

@@ -36,7 +36,7 @@ screenshot shots/commands.png
 echo expectations
 expect scene EngineDemo
 expect shown playButton
-expect hidden nothingHere
+expect gone nothingHere
 expect position playButton 540 540
 expect position playButton 545 535 5
 expect no-log-errors

@@ -7,14 +7,14 @@ wait 0.1
 expect shown level/wrongIconPrefab
 expect interactable fil
 wait 1.0
-expect hidden level/wrongIconPrefab
+expect gone level/wrongIconPrefab
 expect scene Level0
 tap fil
 tap slot
 wait 0.1
 expect shown level/wrongIconPrefab
 wait 1.0
-expect hidden level/wrongIconPrefab
+expect gone level/wrongIconPrefab
 tap aslan
 wait 1.2
 expect scene NextLevel

@@ -11,7 +11,7 @@ expect shown level/wrongIconPrefab
 expect text inputField "175"
 expect interactable okButton
 wait 1.2
-expect hidden level/wrongIconPrefab
+expect gone level/wrongIconPrefab
 expect scene Level1
 tap clearButton
 expect text inputField ""

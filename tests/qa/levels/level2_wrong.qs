@@ -4,7 +4,7 @@ wait 0.1
 expect scene Level2
 press torch/tip
 move 740 1200
-expect hidden mesaleTutan
+expect gone mesaleTutan
 move candle1
 move candle2
 move candle3

@@ -7,7 +7,7 @@ expect text questionTextField "Catch 5 Falling Apples."
 wait 1.1
 tap fallingApple1
 expect text questionTextField "Catch 4 Falling Apples."
-expect hidden fallingApple1
+expect gone fallingApple1
 wait 0.52
 tap fallingApple2
 expect text questionTextField "Catch 3 Falling Apples."

@@ -12,20 +12,20 @@ orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar2
 expect shown sugar3
-expect hidden sugar4
+expect gone sugar4
 orient 1
 wait 0.1
 orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar1
 expect shown sugar6
-expect hidden sugar7
+expect gone sugar7
 orient 1
 wait 0.1
 orient 3
 wait 0.5
 expect shown sugar9
-expect hidden sugar10
+expect gone sugar10
 expect markers correct 0
 wait 0.6
 expect markers correct 1

@@ -24,7 +24,7 @@ open-level 70
 wait 0.1
 expect scene Level70
 expect sprite openBtn lv81sugar_jar_closed
-expect hidden sugar1
+expect gone sugar1
 expect interactable openBtn
 expect markers correct 0
 expect no-log-errors

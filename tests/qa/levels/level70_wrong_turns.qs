@@ -7,7 +7,7 @@ expect scene Level70
 orient 3
 wait 0.3
 expect sprite openBtn lv81sugar_jar_closed
-expect hidden sugar1
+expect gone sugar1
 expect interactable openBtn
 orient 1
 wait 0.1
@@ -15,7 +15,7 @@ tap openBtn
 orient 4
 wait 0.3
 expect sprite openBtn lv81sugar_jar3
-expect hidden sugar1
+expect gone sugar1
 orient 5
 wait 0.1
 orient 0
@@ -39,7 +39,7 @@ wait 0.1
 orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar2
-expect hidden sugar4
+expect gone sugar4
 orient 1
 wait 0.1
 orient 3
@@ -54,7 +54,7 @@ orient 1
 wait 0.1
 orient 3
 wait 0.5
-expect hidden sugar10
+expect gone sugar10
 expect markers correct 1
 orient 1
 wait 3.2
