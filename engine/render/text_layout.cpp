@@ -153,10 +153,51 @@ void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& m
   lines.push_back(line);
 }
 
+// The narrowest width at which the paragraph still takes as many lines as at `maxWidth`: the
+// lines even out, so no short word is left alone on the last one. A wider width never gives more
+// lines, so the search can halve the range.
+void BreakParagraphEvenly(std::string_view text, float maxWidth, const MeasureWidth& measure,
+                          std::vector<std::string>& lines, bool splitWords) {
+  std::vector<std::string> greedy;
+  BreakParagraph(text, maxWidth, measure, greedy, splitWords);
+  if (greedy.size() < 2) {
+    lines.insert(lines.end(), greedy.begin(), greedy.end());
+    return;
+  }
+  float lo = 0, hi = maxWidth;
+  std::vector<std::string> best = std::move(greedy), trial;
+  while (hi - lo > 0.5f) {
+    float mid = (lo + hi) / 2;
+    trial.clear();
+    BreakParagraph(text, mid, measure, trial, splitWords);
+    if (trial.size() <= best.size()) {
+      hi = mid;
+      best.swap(trial);
+    } else {
+      lo = mid;
+    }
+  }
+  // Where even lines cannot help (words of one length), the last word of the line above keeps
+  // a lone word company.
+  if (std::string& last = best.back(); !last.empty() && last.find(' ') == std::string::npos) {
+    std::string& above = best[best.size() - 2];
+    size_t cut = above.rfind(' ');
+    if (cut != std::string::npos && cut > 0) {
+      std::string joined = above.substr(cut + 1) + " " + last;
+      if (measure(joined) <= maxWidth) {
+        last = std::move(joined);
+        above.erase(cut);
+        while (!above.empty() && above.back() == ' ') above.pop_back();
+      }
+    }
+  }
+  lines.insert(lines.end(), best.begin(), best.end());
+}
+
 }  // namespace
 
 static std::vector<std::string> BreakLinesImpl(std::string_view text, float maxWidth, const MeasureWidth& measure,
-                                        bool splitWords) {
+                                               bool splitWords, bool evenly = false) {
   std::vector<std::string> lines;
   size_t pos = 0;
   while (true) {
@@ -164,7 +205,10 @@ static std::vector<std::string> BreakLinesImpl(std::string_view text, float maxW
     std::string_view para = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
     if (maxWidth > 0) {
-      BreakParagraph(para, maxWidth, measure, lines, splitWords);
+      if (evenly)
+        BreakParagraphEvenly(para, maxWidth, measure, lines, splitWords);
+      else
+        BreakParagraph(para, maxWidth, measure, lines, splitWords);
     } else {
       lines.emplace_back(para);
     }
@@ -180,6 +224,11 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const
 
 std::vector<std::string> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureWidth& measure) {
   return BreakLinesImpl(text, maxWidth, measure, false);
+}
+
+std::vector<std::string> BreakLinesEvenly(std::string_view text, float maxWidth, const MeasureWidth& measure,
+                                          bool keepWords) {
+  return BreakLinesImpl(text, maxWidth, measure, !keepWords, true);
 }
 
 float WidestWord(std::string_view text, const MeasureWidth& measure) {

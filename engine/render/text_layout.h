@@ -46,6 +46,11 @@ using MeasureWidth = std::function<float(std::string_view)>;
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, const MeasureWidth& measure);
 /// The same, but a word is never broken: one wider than `maxWidth` stands alone on its line.
 std::vector<std::string> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureWidth& measure);
+/// Breaks as BreakLines (or BreakLinesAtWords with `keepWords`), then narrows each paragraph
+/// that wraps to the smallest width that keeps its number of lines: the lines come out of even
+/// length and a short word is not left alone on the last line. Never wider than `maxWidth`.
+std::vector<std::string> BreakLinesEvenly(std::string_view text, float maxWidth, const MeasureWidth& measure,
+                                          bool keepWords = false);
 /// Width of the widest word (words run between spaces and line breaks).
 float WidestWord(std::string_view text, const MeasureWidth& measure);
 

@@ -116,8 +116,10 @@ struct Typesetter {
   std::vector<std::string> Lines(const std::string& s, float wrapWidth) const {
     return BreakLines(s, wrapWidth, [this](std::string_view piece) { return float(Width(piece)); });
   }
-  std::vector<std::string> Lines(const std::string& s, const TextStyle& style) const {
+  /// `evenly`: lines of even length as drawn; the fit search needs only the number of lines.
+  std::vector<std::string> Lines(const std::string& s, const TextStyle& style, bool evenly = true) const {
     auto measure = [this](std::string_view piece) { return float(Width(piece)); };
+    if (evenly) return BreakLinesEvenly(s, style.wrapWidth, measure, style.keepWords);
     return style.keepWords ? BreakLinesAtWords(s, style.wrapWidth, measure) : BreakLines(s, style.wrapWidth, measure);
   }
 
@@ -173,10 +175,10 @@ struct Block {
   TextMetrics metrics;
 };
 
-Block Layout(const Typesetter& t, const std::string& text, const TextStyle& style) {
+Block Layout(const Typesetter& t, const std::string& text, const TextStyle& style, bool evenly = true) {
   Block b;
   if (text.empty()) return b;
-  b.lines = t.Lines(text, style);
+  b.lines = t.Lines(text, style, evenly);
   TextMetrics& m = b.metrics;
   m.lineHeight = TTF_FontLineSkip(t.text);
   m.lines = int(b.lines.size());
@@ -256,7 +258,7 @@ bool FitsAt(const std::string& text, TextStyle style, int px, float boxW, float 
   if (!t.Open(style, error)) return true;  // nothing to measure with: the draw reports the font
   const float room = boxW - 2 * kFitMargin * float(px);
   auto measure = [&t](std::string_view piece) { return float(t.Width(piece)); };
-  Block b = Layout(t, text, style);
+  Block b = Layout(t, text, style, false);
   if (style.wrapWidth > 0) {
     if (WidestWord(text, measure) > room) return false;
   } else if (b.metrics.width > room) {

@@ -103,5 +103,40 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"a   b", 2, {"a", " b"}},
                     BreakCase{"first line\nsecond line", 6, {"first", "line", "second", "line"}}));
 
+struct EvenCase {
+  const char* text;
+  float width;
+  bool keepWords;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const EvenCase& c, std::ostream* os) { *os << '"' << c.text << "\" at width " << c.width; }
+
+class EvenLineBreaking : public testing::TestWithParam<EvenCase> {};
+
+TEST_P(EvenLineBreaking, LeavesNoWordAloneOnTheLastLineWhereTheWidthAllows) {
+  const EvenCase& c = GetParam();
+  std::vector<std::string> lines = BreakLinesEvenly(c.text, c.width, Chars, c.keepWords);
+  EXPECT_EQ(lines, c.lines);
+  if (c.width > 0) {
+    for (const std::string& line : lines) EXPECT_LE(Chars(line), c.width) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EvenLineBreaking,
+    testing::Values(EvenCase{"Help the flower bloom!", 16, false, {"Help the", "flower bloom!"}},
+                    EvenCase{"one two", 20, false, {"one two"}}, EvenCase{"one two three", 0, false, {"one two three"}},
+                    // each paragraph on its own; a line the author broke stays as written
+                    EvenCase{"one two three four\nfive", 14, false, {"one two", "three four", "five"}},
+                    // words of one length: evening out cannot help, a word moves down instead
+                    EvenCase{"aa bb cc dd ee ff gg", 9, false, {"aa bb cc", "dd ee", "ff gg"}},
+                    // the two words together would be too wide
+                    EvenCase{"aaaa bbbbbb cccccc", 12, false, {"aaaa bbbbbb", "cccccc"}},
+                    // a word wider than the line stays whole and alone
+                    EvenCase{"abcdefghij k", 11, true, {"abcdefghij", "k"}},
+                    EvenCase{"ab abcdefgh", 4, false, {"ab", "abcd", "efgh"}},
+                    EvenCase{"Kedi 🐈 çok tatlı", 12, false, {"Kedi 🐈", "çok tatlı"}}));
+
 }  // namespace
 }  // namespace qx
