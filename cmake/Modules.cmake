@@ -3,7 +3,7 @@
 qx_module(qx_core      engine/core      nlohmann_json::nlohmann_json Threads::Threads SDL2::SDL2)
 qx_module(qx_scene     engine/scene     qx_core)
 qx_module(qx_tween     engine/tween     qx_ui)
-qx_module(qx_ui        engine/ui        qx_scene)
+qx_module(qx_ui        engine/ui        qx_scene qx_audio)
 qx_module(qx_physics   engine/physics   qx_scene box2d::box2d)
 qx_module(qx_render    engine/render    qx_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image)
 if(EMSCRIPTEN)

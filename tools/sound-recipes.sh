@@ -17,6 +17,11 @@ gen wrongAnswer --norm -13 \
   synth 0.22 square 175 lowpass 600 fade q 0.01 0.22 0.05 : \
   synth 0.05 sine 1 vol 0 : \
   synth 0.4 square 140 lowpass 500 fade q 0.01 0.4 0.2
+# A soft "uh-uh" for a touch that does nothing: two low falling notes, quieter than a wrong answer.
+gen nope --norm -16 \
+  synth 0.07 sine 520:440 fade q 0.005 0.07 0.03 : \
+  synth 0.03 sine 1 vol 0 : \
+  synth 0.11 sine 440:330 fade q 0.005 0.11 0.07
 gen dailyGift --norm -7 \
   synth 0.1 sine 1047 fade q 0.004 0.1 0.03 : \
   synth 0.1 sine 1319 fade q 0.004 0.1 0.03 : \
@@ -28,6 +33,12 @@ gen konfeti --norm -7 \
   synth 0.07 pluck 784 fade q 0.003 0.07 0.02 : \
   synth 0.07 pluck 1047 fade q 0.003 0.07 0.02 : \
   synth 0.6 sine 2093 tremolo 16 60 fade l 0.004 0.6 0.55
+# The end of the last level: a rising arpeggio into a held bright chord.
+gen fanfare --norm -6 \
+  synth 0.12 pluck 523 fade q 0.004 0.12 0.03 : \
+  synth 0.12 pluck 659 fade q 0.004 0.12 0.03 : \
+  synth 0.12 pluck 784 fade q 0.004 0.12 0.03 : \
+  synth 0.9 sawtooth 523 sawtooth 659 sawtooth 1047 lowpass 2200 tremolo 6 15 fade t 0.02 0.9 0.5
 gen babyCry --norm -9 \
   synth 0.55 triangle 560:470 lowpass 1800 tremolo 6 30 fade t 0.06 0.55 0.25 : \
   synth 0.12 sine 1 vol 0 : \

@@ -22,6 +22,7 @@ void Level33::OnUpdate() {
   if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
   opened = true;
   if (door) door->SetSprite(doorOpen.name);
+  if (padlock) padlock->SetActive(false);
   if (Collider2D* c = DoorCollider(door)) c->SetEnabled(true);
   if (kedi) kedi->SetSprite(kediSmile.name);
 }
@@ -30,7 +31,8 @@ void Level33::Bind(Binder& b) {
   b.Field("door", &Level33::door)
       .Field("doorOpen", &Level33::doorOpen)
       .Field("kedi", &Level33::kedi)
-      .Field("kediSmile", &Level33::kediSmile);
+      .Field("kediSmile", &Level33::kediSmile)
+      .Field("padlock", &Level33::padlock);
 }
 
 QX_COMPONENT(Level33);

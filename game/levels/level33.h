@@ -9,6 +9,8 @@ class Level33 : public Component {
   SpriteRef doorOpen;
   Weak<Image> kedi;
   SpriteRef kediSmile;
+  /// Hangs on the closed door; gone once it swings open.
+  Weak<Object> padlock;
 
   void OnStart() override;
   void OnUpdate() override;

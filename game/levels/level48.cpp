@@ -1,15 +1,21 @@
 // "Stop the alarm!": the clock has three buttons and none of them stops it alone. Only three
-// fingers down at the same time (on any of the buttons, even one) silence it; a press that is
-// not joined within a quarter of a second shows a cross, and the late fingers still count.
+// fingers down at the same time (on any of the buttons, even one) silence it. Fingers land one
+// after another, so the buttons shrug only once no new finger has come for a moment.
 #include "game/levels/level48.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
+
+namespace {
+// Long enough for a hand to put down three fingers one by one.
+constexpr float kSettleSeconds = 0.6f;
+}  // namespace
 
 void Level48::OnStart() {
   if (!btn1 || !btn2 || !btn3) {
@@ -36,11 +42,13 @@ void Level48::press(Object* sender) {
     });
     return;
   }
-  Weak<Object> pressed(sender);
-  ExtensionMethods::WaitAndDo(this, 0.25f, [this, pressed] {
-    auto* gm = GameManager::instance.Get();
-    if (gameOver || !gm || !pressed) return;
-    WrongAnswerAt(gm->wrongPrefab, pressed->Position(), object());
+  lone.emplace_back(sender);
+  int serial = ++pressSerial;
+  ExtensionMethods::WaitAndDo(this, kSettleSeconds, [this, serial] {
+    if (gameOver || serial != pressSerial) return;
+    for (auto& b : lone)
+      if (b) NopeWiggle::PlayOn(b.Get());
+    lone.clear();
   });
 }
 

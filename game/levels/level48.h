@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/registry.h"
 #include "engine/tween/animator.h"
 #include "game/interaction/button_extended.h"
@@ -21,6 +23,8 @@ class Level48 : public Component {
  private:
   int presses = 0;
   bool gameOver = false;
+  int pressSerial = 0;             ///< counts presses, so a late check knows whether another finger came
+  std::vector<Weak<Object>> lone;  ///< buttons pressed since the fingers last settled
 };
 
 }  // namespace qx

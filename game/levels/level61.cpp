@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
@@ -31,6 +32,7 @@ void Level61::Pressed(bool leftSide, const PointerEventData& data) {
   (leftSide ? leftPressing : rightPressing) = true;
   (leftSide ? leftPointerEventData : rightPointerEventData) = data;
   if (!(leftSide ? rightPressing : leftPressing)) return;
+  bothHeld = true;
   DraggableItem* l = leftDr.Get();
   DraggableItem* r = rightDr.Get();
   if (!l || !r) return;
@@ -43,6 +45,10 @@ void Level61::Pressed(bool leftSide, const PointerEventData& data) {
 
 void Level61::Released(bool leftSide) {
   (leftSide ? leftPressing : rightPressing) = false;
+  // One finger alone cannot break the cookie: its half shrugs when let go.
+  if (!over && !bothHeld)
+    if (TriggerEmitter* half = (leftSide ? left : right).Get()) NopeWiggle::PlayOn(half->gameObject());
+  if (!leftPressing && !rightPressing) bothHeld = false;
   for (auto* d : {leftDr.Get(), rightDr.Get()})
     if (d) {
       d->OnPointerUp();

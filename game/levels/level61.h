@@ -32,6 +32,7 @@ class Level61 : public Component {
 
   bool over = false;
   bool leftPressing = false, rightPressing = false, leftSlided = false, rightSlided = false;
+  bool bothHeld = false;  ///< both fingers were down at some moment of this press
   Vec2 leftStartPos, rightStartPos;
   PointerEventData leftPointerEventData, rightPointerEventData;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/ui/nope_wiggle.h"
 #include "game/levels/level48.h"
 #include "game/levels/level50.h"
 #include "game/levels/level51.h"
@@ -30,9 +31,9 @@ class FingerLevelsTest : public LevelSceneTest {
 // --- Level48: three pointers down at once ---
 
 const char* kAlarm = R"(
-  {"name": "btn1", "pos": [-300, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
-  {"name": "btn2", "pos": [0, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
-  {"name": "btn3", "pos": [300, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]})";
+  {"name": "btn1", "pos": [-300, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}, {"type": "NopeWiggle", "onTap": false}]},
+  {"name": "btn2", "pos": [0, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}, {"type": "NopeWiggle", "onTap": false}]},
+  {"name": "btn3", "pos": [300, 0], "size": [200, 200], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}, {"type": "NopeWiggle", "onTap": false}]})";
 const char* kAlarmLevel = R"({"type": "Level48", "btn1": "btn1", "btn2": "btn2", "btn3": "btn3"})";
 const Vec2 kB1{240, 960}, kB2{540, 960}, kB3{840, 960};
 
@@ -46,7 +47,7 @@ struct CountCase {
   const char* name;
   std::vector<Press> steps;
   bool solved;
-  int crosses;  // wrong markers seen in all
+  int shrugs;  // buttons that shrugged once the fingers settled (a lone press is never a cross)
 };
 
 TEST_F(FingerLevelsTest, Level48CountsPointersNotButtons) {
@@ -56,18 +57,36 @@ TEST_F(FingerLevelsTest, Level48CountsPointersNotButtons) {
       {"two fingers only", {{Press::down, 1, kB1}, {Press::down, 2, kB3}}, false, 2},
       {"a finger lifted before the third comes",
        {{Press::down, 1, kB1}, {Press::down, 2, kB2}, {Press::up, 1}, {Press::down, 3, kB3}},
-       false, 3},
+       false,
+       3},
       {"a late third finger still succeeds",
        {{Press::down, 1, kB1}, {Press::wait}, {Press::down, 2, kB2}, {Press::wait}, {Press::down, 3, kB3}},
-       true, 2},
-      {"a finger beside the buttons does not count", {{Press::down, 1, kB1}, {Press::down, 2, kB2}, {Press::down, 3, {540, 300}}},
-       false, 2},
+       true,
+       0},
+      {"a lone finger held, then the others",
+       {{Press::down, 1, kB1},
+        {Press::wait},
+        {Press::wait},
+        {Press::wait},
+        {Press::down, 2, kB2},
+        {Press::down, 3, kB3}},
+       true,
+       1},
+      {"a finger beside the buttons does not count",
+       {{Press::down, 1, kB1}, {Press::down, 2, kB2}, {Press::down, 3, {540, 300}}},
+       false,
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadLevel(kAlarm, kAlarmLevel);
     int crosses = 0;
     auto count = [&] { crosses = std::max(crosses, Markers(false)); };
+    auto shrugs = [&] {
+      int n = 0;
+      for (const char* b : {"btn1", "btn2", "btn3"}) n += Find(b)->GetComponent<NopeWiggle>()->count();
+      return n;
+    };
     for (const auto& s : c.steps) {
       if (s.kind == Press::down) Down(s.finger, s.at);
       if (s.kind == Press::up) Up(s.finger);
@@ -80,7 +99,8 @@ TEST_F(FingerLevelsTest, Level48CountsPointersNotButtons) {
     }
     Seconds(0.5f);
     EXPECT_EQ(Markers(true) > 0, c.solved);
-    EXPECT_EQ(crosses, c.crosses);
+    EXPECT_EQ(crosses, 0);
+    EXPECT_EQ(shrugs(), c.shrugs);
     LiftAll();
   }
 }

@@ -16,7 +16,6 @@ open-level 44
 wait 0.1
 press 1 btn2
 wait 0.3
-expect position WrongMarker 540 510 20
 press 2 btn1
 press 3 btn3
 wait 1.1
