@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: deps build play test bench soak fuzz clean web serve-web test-web bench-web
+.PHONY: deps build play test bench soak fuzz tsan clean web serve-web test-web bench-web
 
 deps:
 	@bash tools/install-deps.sh
@@ -41,6 +41,10 @@ soak: build
 fuzz: deps
 	@QX_SANITIZED_CI=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy bash tests/reliability/sanitized.sh $(CURDIR) $(CURDIR)/build-fuzz $(FUZZ_SECONDS) 0
 
+# The store's writer, the sound worker and the start-up worker under ThreadSanitizer (build-tsan).
+tsan: deps
+	@bash tests/reliability/tsan.sh $(CURDIR) $(JOBS)
+
 # The browser build in build-web (Debian's emscripten; the libraries are built from Debian's
 # sources once and kept in build-web/deps). `make serve-web` serves it; WEB_HOST=0.0.0.0 HTTPS=1
 # lets a phone on the same network play it.
@@ -65,5 +69,5 @@ bench-web: web
 
 # The web libraries (build-web/deps) are kept: they take minutes to build and never change.
 clean:
-	@rm -rf $(BUILD) build-debug build-asan build-fuzz
+	@rm -rf $(BUILD) build-debug build-asan build-fuzz build-tsan
 	@[ ! -d build-web ] || find build-web -mindepth 1 -maxdepth 1 ! -name deps -exec rm -rf {} +

@@ -10,7 +10,6 @@ struct Time {
   float timeScale = 1;
   float fixedDeltaTime = 0.02f;  ///< physics step (50 Hz)
   long frameCount = 0;
-  int targetFrameRate = 60;
 };
 
 }  // namespace qx

@@ -87,7 +87,7 @@ const std::map<std::string, std::string>& Shorthands() {
   static const std::map<std::string, std::string> m = {
       {"image", "Image"},          {"rawImage", "RawImage"}, {"text", "Text"},          {"button", "Button"},
       {"collider", "Collider2D"},  {"body", "Rigidbody2D"},  {"audio", "AudioSource"},  {"animator", "Animator"},
-      {"trigger", "PointerTrigger"}, {"particles", "Particles"}};
+      {"trigger", "PointerTrigger"}};
   return m;
 }
 const std::set<std::string>& ObjectKeys() {
@@ -451,7 +451,7 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
     if (!json->is_object()) ctx.Fail("a scene file is an object with \"objects\"");
     root->source = json;
     for (auto& [k, v] : json->items())
-      if (k != "objects" && k != "gravity" && k != "comment" && k != "background") {
+      if (k != "objects" && k != "gravity" && k != "comment") {
         ctx.field = k;
         ctx.Fail("unknown scene key \"" + k + "\"");
       }
