@@ -21,7 +21,7 @@
 #include "engine/platform/gpu_device.h"
 #include "engine/platform/headless_services.h"
 #include "engine/platform/help_overlay.h"
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/startup_stamp.h"

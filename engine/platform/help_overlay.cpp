@@ -1,6 +1,6 @@
 #include "engine/platform/help_overlay.h"
 
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
 #include "engine/scene/object.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/input.h"
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 
 namespace qx {
 

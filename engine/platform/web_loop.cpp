@@ -9,7 +9,7 @@
 
 #include "engine/core/services.h"
 #include "engine/platform/app.h"
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/web_input.h"
 

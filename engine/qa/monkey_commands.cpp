@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/canvas.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -22,9 +23,8 @@ namespace {
 
 constexpr int kFps = 60;
 constexpr int kMaxSceneSwitchFrames = 10 * kFps;  // a scene change longer than this never completes
-constexpr float kCanvasW = 1080, kCanvasH = 1920;
 
-Vec2 AnyPoint() { return {Random::Range(0.0f, kCanvasW), Random::Range(0.0f, kCanvasH)}; }
+Vec2 AnyPoint() { return {Random::Range(0.0f, kCanvasWidth), Random::Range(0.0f, kCanvasHeight)}; }
 
 std::vector<Button*> LiveButtons(Engine& engine) {
   std::vector<Button*> buttons;

@@ -122,16 +122,17 @@ void Renderer::UpdateViewport() {
   } else if (SDL_GetRendererOutputSize(sdl_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) {
     outW_ = outH_ = 1;
   }
-  scale_ = std::min(outW_ / 1080.f, outH_ / 1920.f);
-  offsetX_ = (outW_ - 1080.f * scale_) * 0.5f;
-  offsetY_ = (outH_ - 1920.f * scale_) * 0.5f;
+  box_ = Letterbox::Fit(outW_, outH_);
 }
 
-SDL_FPoint Renderer::ToScreen(Vec2 p) const { return {offsetX_ + p.x * scale_, offsetY_ + (1920.f - p.y) * scale_}; }
+SDL_FPoint Renderer::ToScreen(Vec2 p) const {
+  Vec2 w = box_.CanvasToWindow(p);
+  return {w.x, w.y};
+}
 
 SDL_FRect Renderer::ToScreen(Rect r) const {
   SDL_FPoint tl = ToScreen(Vec2{r.x, r.y + r.h});
-  return {tl.x, tl.y, r.w * scale_, r.h * scale_};
+  return {tl.x, tl.y, r.w * box_.scale, r.h * box_.scale};
 }
 
 void Renderer::FillCanvasRect(Rect r, Color c) {
@@ -164,7 +165,7 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::AddScene(Engine& engine) {
-  FillCanvasRect({0, 0, 1080, 1920}, background);
+  FillCanvasRect(kCanvasRect, background);
   for (auto& ch : engine.SceneRoot().Children()) DrawObject(*ch);
   for (auto& ch : engine.PersistentRoot().Children()) DrawObject(*ch);
 }
@@ -189,13 +190,13 @@ void Renderer::Submit() {
   // Keep what is on screen, as recorded, to compare the next frame with; draw a culled copy.
   shown_.Swap(list_);
   drawn_ = shown_;
-  drawn_.CullHidden(ToScreen(Rect{0, 0, 1080, 1920}));
+  drawn_.CullHidden(ToScreen(kCanvasRect));
   // Still pictures are resampled before anything is drawn: that switches the render target.
   if (ResampleAtlas* atlas = Atlas()) atlas->Prepare(sdl_, drawn_);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
   // Letterboxed, the bars stay black: panels waiting off the canvas must not show in them.
-  SDL_FRect canvas = ToScreen(Rect{0, 0, 1080, 1920});
+  SDL_FRect canvas = ToScreen(kCanvasRect);
   bool bars = canvas.x > 0.5f || canvas.y > 0.5f || canvas.w < outW_ - 0.5f || canvas.h < outH_ - 0.5f;
   if (bars) {
     SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)), int(std::ceil(canvas.h))};
@@ -228,10 +229,10 @@ void Renderer::DrawOverlayText(const std::string& text, Vec2 c, float size, Colo
   UpdateViewport();
   TextStyle style;
   style.font = TextFont::Bold;
-  style.size = size * scale_;
+  style.size = size * box_.scale;
   style.color = color;
   style.align = HAlign::Center;
-  style.wrapWidth = wrapWidth * scale_;
+  style.wrapWidth = wrapWidth * box_.scale;
   TextTexture t = cache_->Text(text, style);
   if (!t.texture) return;
   SDL_FPoint p = ToScreen(c);
@@ -281,7 +282,7 @@ void Renderer::DrawObject(Object& o) {
       DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
       cmd.opaque = st.opaque;
       SDL_FPoint p = ToScreen(centre);
-      SDL_FRect d{p.x - dw * scale_ * 0.5f, p.y - dh * scale_ * 0.5f, dw * scale_, dh * scale_};
+      SDL_FRect d{p.x - dw * box_.scale * 0.5f, p.y - dh * box_.scale * 0.5f, dw * box_.scale, dh * box_.scale};
       SDL_Rect src{0, 0, st.width, st.height};
       if (img->type == ImageType::Filled) {
         float f = img->FillAmount();
@@ -307,8 +308,8 @@ void Renderer::DrawObject(Object& o) {
         float k = std::min({1.f, dw / std::max(L + R, 1.f), dh / std::max(T + B, 1.f)});
         float sx[4] = {0, L * px, st.width - R * px, float(st.width)};
         float sy[4] = {0, T * py, st.height - B * py, float(st.height)};
-        float dx[4] = {d.x, d.x + L * k * scale_, d.x + d.w - R * k * scale_, d.x + d.w};
-        float dy[4] = {d.y, d.y + T * k * scale_, d.y + d.h - B * k * scale_, d.y + d.h};
+        float dx[4] = {d.x, d.x + L * k * box_.scale, d.x + d.w - R * k * box_.scale, d.x + d.w};
+        float dy[4] = {d.y, d.y + T * k * box_.scale, d.y + d.h - B * k * box_.scale, d.y + d.h};
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) {
             SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
@@ -339,7 +340,7 @@ void Renderer::DrawObject(Object& o) {
       cmd.angle = angle;
       cmd.flip = uint8_t(flip);
       SDL_FPoint p = ToScreen(centre);
-      SDL_FRect d{p.x - w * scale_ * 0.5f, p.y - h * scale_ * 0.5f, w * scale_, h * scale_};
+      SDL_FRect d{p.x - w * box_.scale * 0.5f, p.y - h * box_.scale * 0.5f, w * box_.scale, h * box_.scale};
       // The uv rect may run past 1: draw the repeats it covers.
       Rect uv = raw->uvRect;
       if (uv.w <= 0 || uv.h <= 0) continue;
@@ -357,8 +358,8 @@ void Renderer::DrawObject(Object& o) {
       if (txt->text.empty()) continue;
       Color c = txt->DrawColor();
       if (c.a <= 0.001f) continue;
-      Vec2 box{w * scale_, h * scale_};
-      TextStyle style = StyleForText(*txt, box, scale_ * std::fabs(scale.y));
+      Vec2 box{w * box_.scale, h * box_.scale};
+      TextStyle style = StyleForText(*txt, box, box_.scale * std::fabs(scale.y));
       TextTexture t = cache_->Text(txt->text, style);
       if (!t.texture) continue;
       Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt->HorizontalAlign()),

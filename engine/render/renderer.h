@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/canvas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/resample_atlas.h"
 #include "engine/render/sprite_manifest.h"
@@ -83,7 +84,7 @@ class Renderer {
   /// Canvas → output pixels (y flipped).
   SDL_FRect ToScreen(Rect canvas) const;
   SDL_FPoint ToScreen(Vec2 canvas) const;
-  float Scale() const { return scale_; }
+  float Scale() const { return box_.scale; }
   TextureCache& textures() { return *cache_; }
   const SpriteManifest& manifest() const { return manifest_; }
   /// How a text element is set in a box of `box` output pixels, `pixelsPerUnit` output pixels per
@@ -104,9 +105,9 @@ class Renderer {
   SDL_Renderer* sdl_;
   SpriteManifest manifest_;
   std::unique_ptr<TextureCache> cache_;
-  float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
-  int outW_ = 1080, outH_ = 1920;
-  int plannedW_ = 1080, plannedH_ = 1920;
+  Letterbox box_;
+  int outW_ = int(kCanvasWidth), outH_ = int(kCanvasHeight);
+  int plannedW_ = int(kCanvasWidth), plannedH_ = int(kCanvasHeight);
   DrawList list_, shown_, drawn_;
   ResampleAtlas atlas_;  // batched output only
   SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades

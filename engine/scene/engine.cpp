@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/scene/component.h"
@@ -23,7 +24,7 @@ std::unique_ptr<Object> MakeCanvas(const std::string& name) {
   auto root = std::make_unique<Object>(name);
   root->rect.plain = true;
   root->rect.pivot = {0, 0};
-  root->rect.sizeDelta = {1080, 1920};
+  root->rect.sizeDelta = kCanvasSize;
   return root;
 }
 }  // namespace

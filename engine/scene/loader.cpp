@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/canvas.h"
 #include "engine/core/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -441,7 +442,7 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   auto root = std::make_unique<Object>(name);
   root->rect.plain = true;
   root->rect.pivot = {0, 0};
-  root->rect.sizeDelta = {1080, 1920};
+  root->rect.sizeDelta = kCanvasSize;
   LoadContext ctx;
   ctx.file = path;
   ctx.objectPath = name;
@@ -570,7 +571,7 @@ bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::stri
   auto holder = std::make_unique<Object>("Lint");
   holder->rect.plain = true;
   holder->rect.pivot = {0, 0};
-  holder->rect.sizeDelta = {1080, 1920};
+  holder->rect.sizeDelta = kCanvasSize;
   std::string name = std::filesystem::path(path).stem().string();
   return BuildUnder(std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error, true) != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/canvas.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/graphic.h"
 
@@ -90,7 +91,7 @@ std::vector<Object*> EventSystem::RaycastAll(Vec2 world) {
   if (!e || !std::isfinite(world.x) || !std::isfinite(world.y)) return hits;
   // Nothing is drawn off the canvas (letterbox bars, parked panels, pictures waiting off screen),
   // so nothing there can be touched.
-  if (world.x < 0 || world.y < 0 || world.x > Camera::kCanvasSize.x || world.y > Camera::kCanvasSize.y) return hits;
+  if (world.x < 0 || world.y < 0 || world.x > kCanvasSize.x || world.y > kCanvasSize.y) return hits;
   // Drawing order: the scene, then persistent objects over it; the last drawn is on top. The
   // roots themselves are not drawn.
   for (Object* root : {&e->SceneRoot(), &e->PersistentRoot()})

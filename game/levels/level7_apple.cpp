@@ -1,6 +1,7 @@
 // One apple of the apple level: flies straight up or down and is caught by a finger press.
 #include "game/levels/level7_apple.h"
 
+#include "engine/core/canvas.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "game/interaction/button_extended.h"
@@ -28,7 +29,7 @@ void Level7_Apple::OnLateUpdate() {
   RectTransform& rt = gameObject()->rect;
   rt.anchoredPosition.y += speed_ * GetTime().deltaTime;
   const Object* area = gameObject()->Parent();
-  const float bound = (area ? area->Size().y : 1920.0f) / 2 + 150 + 1;
+  const float bound = (area ? area->Size().y : kCanvasHeight) / 2 + 150 + 1;
   if ((speed_ < 0 && rt.anchoredPosition.y < -bound) || (speed_ > 0 && rt.anchoredPosition.y > bound))
     Destroy(gameObject());
 }

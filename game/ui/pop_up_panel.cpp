@@ -1,5 +1,6 @@
 #include "game/ui/pop_up_panel.h"
 
+#include "engine/core/canvas.h"
 #include "engine/core/log.h"
 #include "engine/tween/object_tweens.h"
 #include "game/core/constants.h"
@@ -10,7 +11,7 @@ namespace qx {
 void PopUpPanel::OnStart() {
   Object& self = object();
   Object* parent = self.Parent();
-  Vec2 size = parent ? parent->Size() : Vec2{1080, 1920};
+  Vec2 size = parent ? parent->Size() : kCanvasSize;
   hidden_ = (motion_.alongX ? size.x : size.y) * motion_.hiddenFactor + motion_.hiddenOffset;
   Object* card = popUp.Get();
   if (!card) Log::Error(TypeName() + " on \"" + self.Path() + "\": popUp is not set");

@@ -9,7 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 
 namespace qx {
 namespace {

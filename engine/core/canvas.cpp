@@ -1,4 +1,4 @@
-#include "engine/platform/letterbox.h"
+#include "engine/core/canvas.h"
 
 #include <algorithm>
 #include <cmath>

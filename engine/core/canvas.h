@@ -1,12 +1,16 @@
 #pragma once
-// Fits the 1080 × 1920 portrait canvas into a window of any size, centred, with black bars,
-// and converts window pixels to canvas units (origin bottom-left, y up) and back.
+// The 1080 × 1920 portrait canvas that every scene is laid out on, and the letterbox that fits
+// it into an output of any size (a window, a screenshot), centred, with black bars, converting
+// output pixels to canvas units (origin bottom-left, y up) and back. The one place for both.
 #include "engine/core/math.h"
 
 namespace qx {
 
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
+inline constexpr Vec2 kCanvasSize{kCanvasWidth, kCanvasHeight};
+/// The whole canvas in canvas units.
+inline constexpr Rect kCanvasRect{0, 0, kCanvasWidth, kCanvasHeight};
 
 /// Whole-pixel rectangle in window coordinates (origin top-left, y down).
 struct PixelRect {
