@@ -26,6 +26,9 @@ class HeadlessServices : public SystemServices {
   /// A test run is a phone set to English unless SDL_PREFERRED_LOCALES says otherwise (the
   /// machine's own LANG never changes a run).
   std::vector<std::string> PreferredLocales() const override;
+  /// A run is a phone unless a script makes it a desktop with a mouse and keys (`device desktop`).
+  bool DesktopWindow() const override { return desktopWindow; }
+  bool desktopWindow = false;
 
   /// Sets the clock to an instant; it goes on advancing with the frames from there.
   void SetClock(Clock::time_point t);

@@ -28,6 +28,14 @@ class AppQaHost : public QaHost {
     error = "the clock can only be set in a headless run";
     return false;
   }
+  bool SetDesktop(bool desktop, std::string& error) override {
+    if (auto* h = app_.headlessServices()) {
+      h->desktopWindow = desktop;
+      return true;
+    }
+    error = "only a headless run can change what device it is";
+    return false;
+  }
   bool AddClock(double seconds, std::string& error) override {
     if (auto* h = app_.headlessServices()) {
       h->AddSeconds(seconds);

@@ -34,6 +34,12 @@ class QaHost {
     error = "this runner has no settable clock";
     return false;
   }
+  /// Makes the run a desktop with a mouse and keys (true) or a phone with real fingers.
+  virtual bool SetDesktop(bool desktop, std::string& error) {
+    (void)desktop;
+    error = "only a headless run can change what device it is";
+    return false;
+  }
   /// The app goes to the background (true) or comes back.
   virtual void SetPaused(bool paused) { SystemServices::Get().OnPause.Invoke(paused); }
   /// The app when the runner drives one (game commands reach their services through it).

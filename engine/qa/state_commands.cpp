@@ -20,6 +20,13 @@ const bool registered = [] {
     ctx.host.SetPaused(false);
     return true;
   });
+  // What a scene shows for a device is decided as it loads: say it before opening one.
+  QaCommands::Register("device", "KIND", [](QaContext& ctx, const QaArgs& a) {
+    const std::string kind = a.Text("KIND");
+    if (kind != "desktop" && kind != "phone") return ctx.Fail("expected device desktop or device phone, got \"" + kind + "\"");
+    std::string error;
+    return ctx.host.SetDesktop(kind == "desktop", error) || ctx.Fail(error);
+  });
   QaCommands::Register("clock set", "TIME", [](QaContext& ctx, const QaArgs& a) {
     Clock::time_point t;
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/stand_in_badge.h"
 #include "game/core/auto_destroy_self.h"
 #include "game/core/game_manager.h"
 
@@ -38,10 +39,15 @@ Object* SuccessSparkleAt(Vec2 at, Object& parent) {
 Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
+  // A player who got it wrong has tried: the keys standing in for more fingers may be named now.
+  StandInBadge::RevealInScene();
   return Engine::Current()->Instantiate(tpl, at, 0, &level);
 }
 
-Object* WrongAnswerInside(const TemplateRef& tpl, Object& level) { return Engine::Current()->Instantiate(tpl, &level); }
+Object* WrongAnswerInside(const TemplateRef& tpl, Object& level) {
+  StandInBadge::RevealInScene();
+  return Engine::Current()->Instantiate(tpl, &level);
+}
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::function<void()> then) {
   Object* marker = WrongAnswerAt(tpl, at, level);
