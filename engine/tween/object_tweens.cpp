@@ -1,5 +1,7 @@
 #include "engine/tween/object_tweens.h"
 
+#include <numbers>
+
 #include "engine/scene/engine.h"
 #include "engine/ui/graphic.h"
 
@@ -32,6 +34,43 @@ std::shared_ptr<ValueTween<Color>> DOColor(Graphic* g, Color to, float duration)
 std::shared_ptr<ValueTween<float>> DOFade(Graphic* g, float alphaTo, float duration) {
   return Tweens().To<float>([g] { return g->color.a; }, [g](float a) { g->color.a = a; }, alphaTo, duration,
                             g->Token());
+}
+
+float PunchWave(float t, int swings) {
+  if (t <= 0 || t >= 1) return 0;
+  return std::sin(float(swings) * std::numbers::pi_v<float> * t) * (1 - t);
+}
+
+namespace {
+
+// One punch per object and kind at a time: the id names both.
+template <class T>
+std::shared_ptr<ValueTween<float>> Punch(Object* o, const char* kind, T amount, float duration, int swings,
+                                         std::function<T()> get, std::function<void(T)> set) {
+  const TweenId id(std::string(kind) + "@" + TweenId(o).ToString());
+  Tweens().KillById(id, true);
+  auto rest = std::make_shared<T>();
+  auto tween = Tweens().Value<float>(
+      0, 1, duration, [=](float p) { set(*rest + amount * PunchWave(p, swings)); }, o->Token());
+  tween->SetEase(Ease::Linear).SetId(id).OnStart([=] { *rest = get(); });
+  return tween;
+}
+
+}  // namespace
+
+std::shared_ptr<ValueTween<float>> DOPunchAnchorPos(Object* o, Vec2 amount, float duration, int swings) {
+  return Punch<Vec2>(
+      o, "punch.pos", amount, duration, swings, [o] { return o->rect.anchoredPosition; },
+      [o](Vec2 v) { o->rect.anchoredPosition = v; });
+}
+std::shared_ptr<ValueTween<float>> DOPunchRotation(Object* o, float degrees, float duration, int swings) {
+  return Punch<float>(
+      o, "punch.rot", degrees, duration, swings, [o] { return o->localRotation; },
+      [o](float v) { o->localRotation = v; });
+}
+std::shared_ptr<ValueTween<float>> DOPunchScale(Object* o, Vec2 amount, float duration, int swings) {
+  return Punch<Vec2>(
+      o, "punch.scale", amount, duration, swings, [o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; });
 }
 
 void TweenSystem::OnAnimate(Engine&, float scaledDt, float unscaledDt) { Tweens().Advance(scaledDt, unscaledDt); }

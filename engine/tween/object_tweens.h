@@ -20,6 +20,19 @@ std::shared_ptr<ValueTween<float>> DORotate(Object* o, float degreesTo, float du
 std::shared_ptr<ValueTween<Color>> DOColor(Graphic* g, Color to, float duration);
 std::shared_ptr<ValueTween<float>> DOFade(Graphic* g, float alphaTo, float duration);
 
+/// The shape of a punch at normalised time t in 0..1: sin(swings * pi * t) * (1 - t). It starts
+/// and ends at 0, first swings towards +1 and crosses 0 `swings` - 1 times in between, each
+/// swing smaller than the one before.
+float PunchWave(float t, int swings);
+
+/// A punch: a swing away from where the object is when the tween starts, `swings` half-waves
+/// that die out, ending exactly where it began (a rattle, a wiggle, a flicker). The start is
+/// read when the punch starts; a punch of the same kind still running on the object is first
+/// completed, so punches in a row never drift. The tween runs progress 0..1, linearly.
+std::shared_ptr<ValueTween<float>> DOPunchAnchorPos(Object* o, Vec2 amount, float duration, int swings = 6);
+std::shared_ptr<ValueTween<float>> DOPunchRotation(Object* o, float degrees, float duration, int swings = 6);
+std::shared_ptr<ValueTween<float>> DOPunchScale(Object* o, Vec2 amount, float duration, int swings = 6);
+
 /// Steps the global tween manager once per frame, after the every-frame callbacks.
 class TweenSystem : public EngineSystem {
  public:

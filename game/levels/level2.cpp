@@ -1,19 +1,81 @@
-// "Light them all with the torch": lighting the candles one by one never passes. The firecracker
-// at the end of the fuse is wired to every candle, and touching it with the torch lights them all.
+// "Light them all with the torch": lighting the candles one by one never passes: when the last one
+// catches, a cross, and the flames flicker out. The firecracker at the end of the fuse is wired to
+// every candle, and touching it with the torch lights them all.
 #include "game/levels/level2.h"
 
 #include "engine/scene/engine.h"
-#include "game/core/extension_methods.h"
+#include "engine/tween/object_tweens.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
 
+namespace {
+
+struct Burners {
+  std::vector<Weak<Level2_Burner>> candles;  ///< the plain ones
+  bool everythingLit = false;
+};
+
+Burners SceneBurners() {
+  Burners out;
+  Engine::Current()->ForEachComponent([&](Component& c) {
+    auto* b = dynamic_cast<Level2_Burner*>(&c);
+    if (!b) return;
+    if (b->isEverything)
+      out.everythingLit |= b->lit;
+    else
+      out.candles.emplace_back(b);
+  });
+  return out;
+}
+
+// Above the middle of the candles' flames: where the answer shows, clear of the torch.
+Vec2 AboveTheFlames(const Burners& burners) {
+  Vec2 sum;
+  int n = 0;
+  for (auto& b : burners.candles)
+    for (auto& flame : b->burnPoints)
+      if (flame) {
+        sum += flame->Position();
+        ++n;
+      }
+  return (n ? sum / float(n) : Vec2{540, 960}) + Vec2{0, 170};
+}
+
+// Every candle lit by hand, the firecracker still cold: that is all of them, one by one, which
+// the question does not mean. The flames flicker under a cross and go out for another go.
+void AnswerOneByOne(Object& parent) {
+  Burners burners = SceneBurners();
+  if (burners.everythingLit || burners.candles.empty()) return;
+  for (auto& b : burners.candles)
+    if (!b->lit) return;
+  GameManager* gm = GameManager::instance.Get();
+  if (!gm) return;
+  for (auto& b : burners.candles)
+    for (auto& flame : b->burnPoints)
+      if (flame) DOPunchScale(flame.Get(), {-0.35f, 0.25f}, 1.0f, 8);
+  WrongAnswerAt(gm->wrongPrefab, AboveTheFlames(burners), parent, [] {
+    Burners now = SceneBurners();
+    if (now.everythingLit) return;
+    for (auto& b : now.candles) {
+      b->lit = false;
+      for (auto& flame : b->burnPoints)
+        if (flame) flame->SetActive(false);
+    }
+  });
+}
+
+}  // namespace
+
 void Level2_Burner::OnTriggerEnter2D(Collider2D& other) {
   if (other.object().tag != "Player") return;
   for (auto& flame : burnPoints)
     if (flame) flame->SetActive(true);
+  const bool first = !lit;
+  lit = true;
+  if (first && !isEverything) AnswerOneByOne(ParentOrRoot(object()));
 }
 
 void Level2_Burner::Bind(Binder& b) {
@@ -33,10 +95,9 @@ void Level2_Mesale::OnTriggerEnter2D(Collider2D& other) {
   auto* burner = other.object().GetComponent<Level2_Burner>();
   if (!burner || !burner->isEverything || completed) return;
   completed = true;
-  SuccessSparkleAt(other.object().Position(), ParentOrRoot(other.object()));
-  ExtensionMethods::WaitAndDo(this, 3.0f, [] {
-    if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
-  });
+  // The tick's three seconds are the pause before the level passes.
+  if (auto* gm = GameManager::instance.Get())
+    RightAnswerAt(gm->correctPrefab, AboveTheFlames(SceneBurners()), ParentOrRoot(other.object()));
 }
 
 void Level2_Mesale::Bind(Binder& b) { b.Field("mesaleTutan", &Level2_Mesale::mesaleTutan); }

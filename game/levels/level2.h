@@ -18,6 +18,9 @@ class Level2_Burner : public Component {
   bool isEverything = false;
   std::vector<Weak<Object>> burnPoints;
 
+  /// The torch has touched it (its flames may have gone out since).
+  bool lit = false;
+
   void OnTriggerEnter2D(Collider2D& other) override;
   static void Bind(Binder& b);
 };

@@ -2,7 +2,6 @@
 // lets the sunshine through and the flower opens. Exits are counted, never taken back.
 #include "game/levels/level4.h"
 
-#include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
@@ -11,13 +10,12 @@ namespace qx {
 void Level4_Sun::OnTriggerExit2D(Collider2D&) {
   if (touchingCount-- != 1) return;
   if (flowerClose) flowerClose->SetActive(false);
-  if (flowerOpen) {
-    flowerOpen->SetActive(true);
-    SuccessSparkleAt(flowerOpen->Position(), ParentOrRoot(*flowerOpen));
-  }
-  ExtensionMethods::WaitAndDo(this, 3.0f, [] {
-    if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
-  });
+  if (flowerOpen) flowerOpen->SetActive(true);
+  // A tick above the flower, clear of it; its three seconds are the pause before the level passes.
+  GameManager* gm = GameManager::instance.Get();
+  if (!gm) return;
+  Object* at = flowerOpen ? flowerOpen.Get() : gameObject();
+  RightAnswerAt(gm->correctPrefab, at->Position() + Vec2{0, 300}, ParentOrRoot(*at));
 }
 
 void Level4_Sun::Bind(Binder& b) {

@@ -1,11 +1,12 @@
 // "Catch 5 falling apples": apples fly past, some falling and some rising. Only falling apples
-// count; catching a rising one asks for one more.
+// count; catching a rising one is wrong (a cross) and asks for one more.
 #include "game/levels/level7.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
+#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/level7_apple.h"
@@ -32,7 +33,7 @@ void Level7::InstantiateApple() {
   if (Object* o = Engine::Current()->Instantiate(applePrefab, {x, y}, 0, gameObject())) {
     o->name = falling ? "fallingApple" + std::to_string(++fallingCount_) : "risingApple" + std::to_string(++risingCount_);
     if (auto* apple = o->GetComponent<Level7_Apple>())
-      apple->Init(falling)->OnClicked([this, falling] { Caught(falling); });
+      apple->Init(falling)->OnClicked([this, falling, o] { Caught(falling, o->Position()); });
     else
       Log::Error(gameObject()->Path() + ": apple template \"" + applePrefab.name + "\" has no Level7_Apple");
     o->rect.anchoredPosition = {x, y};
@@ -40,9 +41,13 @@ void Level7::InstantiateApple() {
   ExtensionMethods::WaitAndDo(this, Random::Range(0.5f, 1.5f), [this] { InstantiateApple(); });
 }
 
-void Level7::Caught(bool falling) {
+void Level7::Caught(bool falling, Vec2 at) {
   if (gameOver) return;
   setCatchReq(catchReq() + (falling ? -1 : 1));
+  if (!falling) {
+    if (auto* gm = GameManager::instance.Get()) WrongAnswerAt(gm->wrongPrefab, at, *gameObject());
+    return;
+  }
   if (catchReq() != 0) return;
   gameOver = true;
   RightAnswerAt(correctPrefab, gameObject()->Position(), *gameObject());

@@ -22,7 +22,7 @@ class Level7 : public Component {
   bool gameOver = false;
 
  private:
-  void Caught(bool falling);
+  void Caught(bool falling, Vec2 at);
   int _catchReq = 5;
   int fallingCount_ = 0, risingCount_ = 0;  ///< apples are named fallingApple1, risingApple1, ...
 };

@@ -1,4 +1,5 @@
-// One apple of the apple level: flies straight up or down and is caught by a finger press.
+// One apple of the apple level: flies straight up or down and is caught by a finger press. Its
+// trail of speed lines is on the side it came from, so a glance tells falling from rising.
 #include "game/levels/level7_apple.h"
 
 #include "engine/core/canvas.h"
@@ -10,6 +11,10 @@ namespace qx {
 
 Level7_Apple* Level7_Apple::Init(bool falling) {
   speed_ = (falling ? -1.0f : 1.0f) * float(Random::Range(1000, 1100));
+  if (Object* trail = gameObject()->Find("trail"); trail && !falling) {
+    trail->rect.anchoredPosition.y = -trail->rect.anchoredPosition.y;
+    trail->localRotation = 180;
+  }
   if (auto* button = gameObject()->GetComponent<ButtonExtended>())
     button->onPress.AddListener(this, [this] {
       Clicked.Invoke();

@@ -187,6 +187,33 @@ TEST_F(MotionLevelsTest, ApplesCountDownFallingCatchesAndUpRisingOnes) {
   }
 }
 
+TEST_F(MotionLevelsTest, ACaughtRisingAppleIsWrongAndAFallingOneIsNot) {
+  Open(7);
+  Catch(true);
+  EXPECT_EQ(Markers(MarkerKind::wrong), 0);
+  Catch(false);
+  EXPECT_EQ(Markers(MarkerKind::wrong), 1) << "a cross for the rising apple";
+  Frames(70);
+  EXPECT_EQ(Markers(MarkerKind::wrong), 0);
+}
+
+TEST_F(MotionLevelsTest, AnAppleTrailsItsSpeedLinesOnTheSideItCameFrom) {
+  Open(7);
+  int falling = 0, rising = 0;
+  for (int f = 0; f < 60 * 10 && (falling == 0 || rising == 0); ++f) {
+    for (auto* a : Apples()) {
+      Object* trail = a->gameObject()->Find("trail");
+      ASSERT_NE(trail, nullptr);
+      const bool comesDown = a->speed() < 0;
+      EXPECT_EQ(trail->Position().y > a->gameObject()->Position().y, comesDown) << a->gameObject()->name;
+      (comesDown ? falling : rising)++;
+    }
+    Frames(1);
+  }
+  EXPECT_GT(falling, 0);
+  EXPECT_GT(rising, 0);
+}
+
 TEST_F(MotionLevelsTest, ApplesComeEveryHalfToOneAndAHalfSecondsAtTheirOwnSpeed) {
   Open(7);
   std::vector<long> spawnFrames;

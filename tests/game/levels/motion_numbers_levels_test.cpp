@@ -425,5 +425,45 @@ TEST_F(MotionNumbersLevelsTest, ZeroDraggedLeavesOneTapWhateverWasTappedBefore) 
   }
 }
 
+TEST_F(MotionNumbersLevelsTest, TheSignCountsTheTapsLeftAndReadsWhatIsLeftWithoutItsZero) {
+  struct Case {
+    int taps;
+    bool grab;
+    const char* sign;  // the figures still on the sign, left to right
+    const char* caption;
+  };
+  const Case cases[] = {
+      {0, false, "100", "taps left"}, {1, false, "99", "taps left"},  {91, false, "9", "taps left"},
+      {99, false, "1", "tap left"},   {102, false, "0", "taps left"}, {0, true, "1", "tap left"},
+      {37, true, "1", "tap left"},    {99, true, "1", "tap left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.taps) + " taps" + (c.grab ? ", zero taken" : ""));
+    Open(76);
+    for (int i = 0; i < c.taps; ++i) Click("btn");
+    if (c.grab) {
+      auto* zero = Find("zero")->GetComponent<DraggableItem>();
+      zero->OnPointerDown(0);
+      Frames(1);
+      zero->OnPointerUp();
+      Frames(1);
+    }
+    std::string sign = TextOf("digits[0]") + TextOf("digits[1]") + (c.grab ? "" : TextOf("zero"));
+    EXPECT_EQ(sign, c.sign);
+    EXPECT_EQ(TextOf("caption"), c.caption);
+  }
+}
+
+TEST_F(MotionNumbersLevelsTest, TheFiguresLeftOnTheSignStayCentred) {
+  Open(76);
+  auto x = [&](const char* name) { return Find(name)->rect.anchoredPosition.x; };
+  EXPECT_FLOAT_EQ(x("digits[1]"), 0);
+  Click("btn");
+  EXPECT_EQ(TextOf("digits[0]"), "");
+  EXPECT_FLOAT_EQ(x("digits[1]"), -x("zero")) << "99 sits in the middle";
+  for (int i = 0; i < 90; ++i) Click("btn");
+  EXPECT_FLOAT_EQ(x("zero"), 0) << "9 alone sits in the middle";
+}
+
 }  // namespace
 }  // namespace qx::test

@@ -124,7 +124,7 @@ struct TurnCase {
   bool upsideDown;
 };
 
-TEST(NineTurnTest, OnlyALeftwardDragThatDipsStandsTheNineOnItsHead) {
+TEST(NineTurnTest, ADragWithinFiveDegreesOfStraightLeftStandsTheNineOnItsHead) {
   auto towards = [](float degrees) {
     float r = degrees * 0.017453292f;
     return Vec2{300 * std::cos(r), 300 * std::sin(r)};
@@ -134,12 +134,14 @@ TEST(NineTurnTest, OnlyALeftwardDragThatDipsStandsTheNineOnItsHead) {
       {"no drag yet", {0, 0}, 0, false},
       {"upward", {0, 200}, 90, false},
       {"downward", {0, -200}, -90, false},
-      {"just short of 175 clockwise", towards(-174.9f), -174.9f, false},
-      {"just past 175 clockwise", towards(-175.1f), -175.1f, true},
-      {"179 clockwise", towards(-179), -179, true},
+      {"174: left, a little too far up", towards(174), 174, false},
+      {"175.5: left, a little up", towards(175.5f), 175.5f, true},
+      {"exactly left counts as +180", {-300, 0}, 180, true},
       {"left, a hair downward: -180", {-300, -1e-5f}, -180, true},
-      {"exactly left counts as +180", {-300, 0}, 180, false},
-      {"left, a little upward", {-300, 10}, 178.09f, false},
+      {"-179: left, a hair down", towards(-179), -179, true},
+      {"-176: left, a little down", towards(-176), -176, true},
+      {"-174: left, a little too far down", towards(-174), -174, false},
+      {"left, a little upward", {-300, 10}, 178.09f, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,6 +151,61 @@ TEST(NineTurnTest, OnlyALeftwardDragThatDipsStandsTheNineOnItsHead) {
   }
 }
 
+TEST(NineTurnTest, ASwingThatJumpsOverStraightLeftBetweenTwoFramesCounts) {
+  struct Swing {
+    const char* what;
+    float from, to;
+    bool upsideDown;
+  };
+  const std::vector<Swing> swings = {
+      {"over the top, down across left", 170, -170, true},
+      {"up across left", -165, 160, true},
+      {"a wide fast swing across left", 100, -100, true},
+      {"ends in the band", 150, 176, true},
+      {"starts in the band", -177, -150, true},
+      {"up to just short of the band", 160, 174, false},
+      {"down to just short of the band", -150, -174, false},
+      {"across the right, not the left", 10, -10, false},
+      {"a jump of half a turn has no way round", 90, -90, false},
+      {"no turn at all", 120, 120, false},
+  };
+  for (const auto& s : swings) {
+    SCOPED_TRACE(s.what);
+    EXPECT_EQ(Level70_9::SwingsUpsideDown(s.from, s.to), s.upsideDown);
+  }
+}
+
+// The 9 on a tiny scene, swung by the pointer.
+class NineSwingTest : public LevelSceneTest {
+ protected:
+  void SetUp() override {
+    LevelSceneTest::SetUp();
+    LoadLevel(R"({"name": "canvas", "size": [760, 760], "children": [{"name": "nine", "size": [420, 560],
+                   "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}, {"type": "Level70_9", "canvas": "canvas"}]}]})",
+              R"({"type": "ButtonExtended"})");
+    nine = engine->Find("nine");
+  }
+  // Presses the 9's centre, then puts the finger at each point in turn, a frame at each.
+  void SwingThrough(const std::vector<Vec2>& offsets) {
+    Vec2 centre{540, 960};
+    Down(0, centre);
+    for (Vec2 o : offsets) {
+      engine->input.PointerMove(0, centre + o);
+      Frames(1);
+    }
+    Up(0);
+    Seconds(1.1f);
+  }
+  Object* nine = nullptr;
+};
+
+TEST_F(NineSwingTest, AFastSwingOverTheTopCountsAndAJitterUnderTheFingerDoesNot) {
+  SwingThrough({{-2, 1}, {-2, -1}, {2, 0}});
+  EXPECT_EQ(Markers(true), 0) << "a finger that has not left the press point swings nothing";
+  SwingThrough({{0, 300}, {-300, 60}, {-300, -60}, {0, -300}});
+  EXPECT_FLOAT_EQ(nine->localRotation, 180) << "the 9 stands on its head";
+  EXPECT_EQ(Markers(true), 1);
+}
 // Nine cards in a row, the faces paired 0-1, 2-3, 5-6, 7-8; card 4 has none.
 class CardPairsTest : public LevelSceneTest {
  protected:

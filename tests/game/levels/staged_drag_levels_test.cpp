@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/interaction/draggable_item.h"
+#include "game/levels/level2.h"
 #include "game/levels/level27.h"
 #include "game/levels/level4.h"
 #include "game/levels/level40.h"
@@ -173,6 +174,62 @@ TEST_F(FaceTest, RepeatedSnapsPassOnlyOnce) {
   EXPECT_EQ(Markers(true), 1);
 }
 
+// Two candles and the firecracker wired to both, apart; the torch, far off, touches them by hand.
+class CandlesTest : public StagedDragLevelsTest {
+ protected:
+  void SetUp() override {
+    StagedDragLevelsTest::SetUp();
+    LoadLevel(
+        R"({"name": "candle1", "pos": [-300, 0], "tag": "Enemy", "collider": {"isTrigger": true}, "components": [{"type": "Level2_Burner", "burnPoints": ["candle1/flame"]}],
+                  "children": [{"name": "flame", "active": false}]},
+                 {"name": "candle2", "pos": [-100, 0], "tag": "Enemy", "collider": {"isTrigger": true}, "components": [{"type": "Level2_Burner", "burnPoints": ["candle2/flame"]}],
+                  "children": [{"name": "flame", "active": false}]},
+                 {"name": "firecracker", "pos": [200, 0], "tag": "Enemy", "collider": {"isTrigger": true},
+                  "components": [{"type": "Level2_Burner", "isEverything": true, "burnPoints": ["candle1/flame", "candle2/flame"]}]},
+                 {"name": "torch", "pos": [0, 700], "tag": "Player", "collider": {"isTrigger": true}, "components": [{"type": "Level2_Mesale"}]})",
+        R"({"type": "Level2"})");
+  }
+  void Touch(const std::string& burner) {
+    Object* b = engine->Find(burner);
+    Object* torch = engine->Find("torch");
+    b->GetComponent<Level2_Burner>()->OnTriggerEnter2D(*torch->GetComponent<Collider2D>());
+    torch->GetComponent<Level2_Mesale>()->OnTriggerEnter2D(*b->GetComponent<Collider2D>());
+    Frames(1);
+  }
+  bool Lit(const std::string& candle) { return engine->Find(candle + "/flame")->activeSelf(); }
+};
+
+TEST_F(CandlesTest, EveryCandleLitByHandIsWrongAndTheyFlickerOut) {
+  Touch("candle1");
+  Touch("candle1");
+  EXPECT_EQ(Markers(false), 0) << "one candle is no answer yet";
+  Touch("candle2");
+  EXPECT_EQ(Markers(false), 1);
+  EXPECT_TRUE(Lit("candle1"));
+  Wait(1.1f);
+  EXPECT_EQ(Markers(false), 0);
+  EXPECT_FALSE(Lit("candle1"));
+  EXPECT_FALSE(Lit("candle2"));
+  Touch("candle2");
+  EXPECT_EQ(Markers(false), 0) << "a new go starts from cold candles";
+  Touch("firecracker");
+  EXPECT_EQ(Markers(true), 1);
+  Wait(3.1f);
+  EXPECT_EQ(engine->ActiveSceneName(), "NextLevel");
+}
+
+TEST_F(CandlesTest, TheFirecrackerDuringTheCrossKeepsTheCandlesBurning) {
+  Touch("candle1");
+  Touch("candle2");
+  Touch("firecracker");
+  EXPECT_EQ(Markers(true), 1);
+  Wait(1.1f);
+  EXPECT_TRUE(Lit("candle1"));
+  EXPECT_TRUE(Lit("candle2"));
+  Touch("firecracker");
+  EXPECT_EQ(Markers(true), 1) << "one tick";
+}
+
 TEST_F(StagedDragLevelsTest, FlowerOpensOnTheFourthExitCountedOverAllClouds) {
   LoadLevel(R"({"name": "flowerClose"}, {"name": "flowerOpen", "active": false},
                {"name": "cloud", "collider": {}},
@@ -189,6 +246,7 @@ TEST_F(StagedDragLevelsTest, FlowerOpensOnTheFourthExitCountedOverAllClouds) {
   Frames(1);
   EXPECT_FALSE(engine->Find("flowerClose")->activeSelf());
   EXPECT_TRUE(engine->Find("flowerOpen")->activeSelf());
+  EXPECT_EQ(Markers(true), 1) << "a tick, not only the flower";
   Wait(2.8f);
   EXPECT_NE(engine->ActiveSceneName(), "NextLevel");
   Wait(0.3f);

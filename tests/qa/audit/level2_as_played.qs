@@ -1,5 +1,5 @@
 # Outside tester: the torch lights every burner it touches; the firecracker (the one that completes
-# the level) lights all flames and the level passes 3 s later without a marker.
+# the level) lights all flames, a tick shows, and the level passes 3 s later.
 open-level 2
 wait 0.1
 expect scene Level2
@@ -16,6 +16,6 @@ release
 expect shown candle2/burnPoints[0]
 expect shown candle4/burnPoints[0]
 expect shown burnPoints[4]
-expect markers correct 0
+expect markers correct 1
 wait 3.2
 expect scene NextLevel

@@ -1,4 +1,5 @@
-# Four clouds cover the sun; the fourth to leave it opens the flower with a sparkle and the correct sound; the level passes 3 s later.
+# Four clouds cover the sun; the fourth to leave it opens the flower with a tick above it and the
+# correct sound; the level passes 3 s later.
 open-level 4
 wait 0.1
 expect scene Level4
@@ -14,7 +15,8 @@ wait 0.1
 expect hidden flowerClose
 expect shown flowerOpen
 expect sound correctAnswer
-expect shown SuccessSparkle
+expect markers correct 1
+expect position CorrectMarker 540 740 2
 wait 2.4
 expect scene Level4
 wait 0.8

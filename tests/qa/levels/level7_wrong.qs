@@ -1,10 +1,14 @@
-# A rising apple caught first asks for one more: six falling catches are then needed.
+# A rising apple caught first is wrong, with a cross and its sound, and asks for one more: six
+# falling catches are then needed.
 open-level 7
 wait 0.1
 expect scene Level7
 wait 1.7
+expect shown risingApple1/trail
 tap risingApple1
 expect text questionTextField "Catch 6 Falling Apples."
+expect markers wrong 1
+expect sound wrongAnswer
 wait 0.37
 tap fallingApple2
 expect text questionTextField "Catch 5 Falling Apples."
