@@ -1,5 +1,6 @@
 #include "game/levels/digit_pad_level.h"
 
+#include "game/core/marker_motion.h"
 #include "tests/game/levels/level_scene_fixture.h"
 
 namespace qx::test {
@@ -139,7 +140,7 @@ TEST_F(DigitPadTest, MarkersSitAtTheEntryFieldUnderTheLevelObject) {
   Press("okButton");
   Object* level = engine->Find("level");
   ASSERT_EQ(level->ChildCount(), 1);
-  Vec2 at = level->Child(0)->Position();
+  Vec2 at = level->Child(0)->GetComponent<MarkerMotion>()->putAt();
   EXPECT_NEAR(at.x, 300, 0.5f);
   EXPECT_NEAR(at.y, 1200, 0.5f);
 }

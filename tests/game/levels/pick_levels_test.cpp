@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/auto_destroy_self.h"
+#include "game/core/marker_motion.h"
 #include "game/levels/level79.h"
 #include "tests/game/core/game_fixture.h"
 
@@ -106,7 +107,7 @@ TEST_F(PickLevelsTest, AWrongColourShowsAHalfSecondCrossBesideTheLevel) {
   auto wrong = Markers(MarkerKind::wrong);
   ASSERT_EQ(wrong.size(), 1u);
   EXPECT_EQ(wrong[0]->gameObject()->Parent(), Find("level")->Parent());
-  EXPECT_NEAR(wrong[0]->gameObject()->Position().y, Find("buttons[4]")->Position().y, 20.0f);  // it shakes in x
+  EXPECT_NEAR(wrong[0]->gameObject()->GetComponent<MarkerMotion>()->putAt().y, Find("buttons[4]")->Position().y, 0.5f);
   Frames(27);  // 0.45 s after the tap
   EXPECT_EQ(Markers(MarkerKind::wrong).size(), 1u);
   Frames(5);

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/marker_motion.h"
 #include "game/interaction/draggable_item.h"
 #include "game/interaction/trigger_emitter.h"
 #include "game/levels/level45_red.h"
@@ -27,7 +28,9 @@ class SecondDropLevelsTest : public RealLevelTest {
     Vec2 at{-1, -1};
     engine->ForEachComponent([&](Component& c) {
       auto* m = dynamic_cast<AutoDestroySelf*>(&c);
-      if (m && !m->ended() && m->Kind() == MarkerKind::correct) at = m->gameObject()->Position();
+      // Where the level put it; the marker itself then steps beside what it answers.
+      if (m && !m->ended() && m->Kind() == MarkerKind::correct)
+        at = m->gameObject()->GetComponent<MarkerMotion>()->putAt();
     });
     return at;
   }

@@ -1,17 +1,18 @@
 # Outside tester: markers appear where each level puts them ("at X's position"; "inside Q" keeps the
-# template's own centred placement, so it lands on Q's middle).
+# template's own centred placement, so it lands on Q's middle), then step beside or above the
+# picture or entry there, so that it stays in view.
 # A wrong marker shakes sideways, so its x is checked loosely.
 open-level 40
 wait 0.1
 shake
 tap btn
-expect position CorrectMarker 540 850 6
+expect position CorrectMarker 540 598 6
 open-level 41
 wait 0.1
 tap dog[0]
-expect position WrongMarker 220 1145 20
+expect position WrongMarker 222 1382 20
 tap cat
-expect position CorrectMarker 860 830 6
+expect position CorrectMarker 860 573 6
 open-level 44
 wait 0.1
 press 1 btn2
@@ -19,7 +20,7 @@ wait 0.3
 press 2 btn1
 press 3 btn3
 wait 1.1
-expect position CorrectMarker 540 990 6
+expect position CorrectMarker 952 990 6
 release 1
 release 2
 release 3
@@ -31,14 +32,14 @@ expect position CorrectMarker 540 960 6
 open-level 49
 wait 0.1
 tap submit
-expect position WrongMarker 540 298 20
+expect position WrongMarker 909 298 20
 open-level 50
 wait 0.1
 tap submit
-expect position WrongMarker 540 1060 20
+expect position WrongMarker 864 1060 20
 tap buttons[6]
 tap submit
-expect position CorrectMarker 540 1060 6
+expect position CorrectMarker 862 1060 6
 open-level 54
 wait 0.1
 shake
@@ -48,32 +49,32 @@ open-level 57
 wait 0.1
 tap button
 wait 1.1
-expect position CorrectMarker 805 635 6
+expect position CorrectMarker 805 817 6
 open-level 61
 wait 0.1
 drag nine 240 830
 wait 1.1
-expect position CorrectMarker 540 840 6
+expect position CorrectMarker 540 328 6
 open-level 63
 wait 0.1
 tap btn
-expect position CorrectMarker 540 1040 6
+expect position CorrectMarker 540 1255 6
 open-level 65
 wait 0.1
 tap okButton
-expect position WrongMarker 600 1180 20
+expect position WrongMarker 602 1367 20
 open-level 67
 wait 0.1
 tap buttons[0]
 tap buttons[4]
-expect position WrongMarker 540 600 20
+expect position WrongMarker 962 765 20
 wait 0.6
 tap buttons[0]
 tap buttons[5]
 tap buttons[6]
-expect position CorrectMarker 540 900 6
+expect position CorrectMarker 938 1048 6
 open-level 77
 wait 0.1
 drag kurt oltaOff 0.5
 wait 2.1
-expect position CorrectMarker 625 460 6
+expect position CorrectMarker 807 460 6
