@@ -1,5 +1,7 @@
 // quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] [--frames N]
 //          [--screenshot FILE]
+#include <SDL.h>
+
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -8,7 +10,9 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/app.h"
+#include "engine/platform/locales.h"
 #include "engine/platform/startup_stamp.h"
+#include "game/core/strings.h"
 
 #if __has_include("engine/qa/runner.h")
 #include "engine/qa/runner.h"
@@ -22,6 +26,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: quandrix [--headless] [--script FILE] [--prefs PATH] [--data DIR] [--seed N] [--scene NAME] "
     "[--frames N] [--screenshot FILE]\n";
+
+// Exit status of a start refused because another running game holds the saved game.
+constexpr int kExitAlreadyRunning = 4;
 
 struct Args {
   qx::AppOptions app;
@@ -120,6 +127,15 @@ int RunScript(qx::App& app, const std::string& path, int frames) {
 #endif
 }
 
+// A player who opened the game twice sees why the second one closes, in their own language.
+void ShowAlreadyRunning() {
+  qx::Strings::StartLanguage(qx::SdlPreferredLocales());
+  std::string text = qx::Strings::Get("already_running").value_or("Quandrix is already running.");
+  std::string title = qx::Strings::Get("game_title").value_or("Quandrix");
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+    qx::Log::Warn(std::string("cannot show a message box: ") + SDL_GetError());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +155,9 @@ int main(int argc, char** argv) {
 #endif
   if (!app.Init(error)) {
     std::fprintf(stderr, "quandrix: cannot start: %s\n", error.c_str());
-    return 1;
+    if (!app.alreadyRunning()) return 1;
+    if (!args.app.headless) ShowAlreadyRunning();
+    return kExitAlreadyRunning;
   }
   if (!app.Start()) {
     std::fprintf(stderr, "quandrix: cannot load the start scene \"%s\"\n", args.app.startScene.c_str());

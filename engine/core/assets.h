@@ -15,7 +15,11 @@ class Assets {
   static std::optional<std::string> ReadStreaming(const std::string& relative);
 };
 
-std::optional<std::string> ReadTextFile(const std::string& path);
+/// A regular file's whole contents; nothing for anything else (a named pipe would never answer,
+/// a device never end), with `why` saying what went wrong.
+std::optional<std::string> ReadTextFile(const std::string& path, std::string* why = nullptr);
+/// "a named pipe", "a folder", ... for a stat mode that is not a regular file.
+const char* FileKind(unsigned mode);
 bool FileExists(const std::string& path);
 
 }  // namespace qx

@@ -63,9 +63,11 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& fileNa
 }
 
 std::optional<Json> ReadJsonFile(const std::string& path, std::string& error) {
-  auto text = ReadTextFile(path);
+  std::string why;
+  auto text = ReadTextFile(path, &why);
   if (!text) {
-    error = path + ": cannot read file";
+    // What a missing file says stays as it was; anything else that is no file says what it is.
+    error = path + (why.starts_with("not a regular file") ? ": " + why : ": cannot read file");
     return std::nullopt;
   }
   return ParseJson(*text, path, error);

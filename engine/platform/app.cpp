@@ -22,6 +22,7 @@
 #include "engine/platform/headless_services.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/core/canvas.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/startup_stamp.h"
@@ -57,6 +58,19 @@ auto Alongside(Work work) -> std::future<decltype(work())> {
 #endif
 }
 
+// Start-up work that may hang in a system call nothing can interrupt (a file that never answers):
+// a stop signal meanwhile ends the process at once, as a kill would, which the store survives.
+template <class T>
+T AwaitOrStop(std::future<T>& work) {
+  while (work.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    if (int sig = stopSignal) {
+      std::fprintf(stderr, "quandrix: stopped by signal %d while starting\n", sig);
+      std::_Exit(128 + sig);
+    }
+  }
+  return work.get();
+}
+
 std::function<void(App&)>& GameSetup() {
   static std::function<void(App&)> setup;
   return setup;
@@ -66,6 +80,9 @@ std::function<void(App&)>& GameSetup() {
 struct App::Impl {
   std::unique_ptr<SdlInput> input;
   std::unique_ptr<PrefStore> prefs;
+  std::unique_ptr<InstanceLock> lock;  // held for the run while a store file is in use
+  std::string storePath;               // empty: an in-memory store
+  bool alreadyRunning = false;
   std::unique_ptr<SystemServices> services;
   DesktopServices* desktop = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
@@ -96,6 +113,7 @@ App::~App() {
   if (impl_->prefs) PrefStore::Set(nullptr);
   impl_->services.reset();
   impl_->prefs.reset();
+  impl_->lock.reset();  // only once the store is closed
   if (impl_->imageStarted) IMG_Quit();
   TextRaster::Shutdown();
   if (impl_->sdlStarted) SDL_Quit();
@@ -114,6 +132,17 @@ bool App::Init(std::string& error) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+#ifndef __EMSCRIPTEN__
+  // Ours before SDL's (it installs its own only where none is set): a window turns them into a
+  // quit in its loop, and until then, as in a headless run, the start-up waits watch for them.
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+#endif
+  // Before anything opens: a second start on the same saved game must leave it untouched.
+  if (!ClaimStore(error)) return false;
   // The sprite manifest is plain files and JSON, needed by the start screen's first pictures:
   // read it while SDL connects to the display and opens the window.
   struct Sprites {
@@ -131,14 +160,6 @@ bool App::Init(std::string& error) {
   }
   impl_->sdlStarted = true;
   StartupStamp("sdl-started");
-  if (options_.headless) {
-    // Replaces SDL's handlers, which only queue a quit event that nothing reads here.
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
   // A headless run gets the sound device and the clips ready on a worker at once. A window opens
@@ -164,7 +185,7 @@ bool App::Init(std::string& error) {
   std::string worldError;
   auto world = Alongside([this, &worldError, &sprites] {
     if (!PrepareWorld(worldError)) return false;
-    Sprites read = sprites.get();
+    Sprites read = AwaitOrStop(sprites);
     renderer_ = std::make_unique<Renderer>(nullptr, std::move(read.manifest), read.error);
     if (options_.headless)
       renderer_->SetPlannedOutputSize(int(kCanvasWidth), int(kCanvasHeight));
@@ -175,7 +196,7 @@ bool App::Init(std::string& error) {
   });
   const bool target = CreateTarget(error);
   StartupStamp("window-open");
-  const bool prepared = world.get();
+  const bool prepared = AwaitOrStop(world);
   StartupStamp("world-joined");
   if (!target) return false;
   if (!prepared) {
@@ -291,7 +312,7 @@ bool App::CreateTarget(std::string& error) {
   return true;
 }
 
-bool App::OpenStore(std::string& error) {
+bool App::ClaimStore(std::string& error) {
   std::string folder = options_.dataFolder;
   if (folder.empty() && options_.headless) {
     // A test run never touches the player's own saved game.
@@ -315,14 +336,36 @@ bool App::OpenStore(std::string& error) {
     return false;
   }
   impl_->dataFolder = folder;
+  if (options_.prefsPath.empty() && options_.headless) return true;  // in memory: nothing to share
 
-  if (options_.prefsPath.empty() && options_.headless) {
+  impl_->storePath = options_.prefsPath.empty() ? folder + "/prefs.db" : options_.prefsPath;
+  // Two games writing one store would each write back what they hold, undoing the other's changes.
+  auto lock = std::make_unique<InstanceLock>();
+  std::string why;
+  switch (lock->Acquire(impl_->storePath, why)) {
+    case InstanceLock::Result::Held:
+      impl_->lock = std::move(lock);
+      break;
+    case InstanceLock::Result::HeldElsewhere:
+      impl_->alreadyRunning = true;
+      error = why + "; this one ends without touching it";
+      Log::Error(error);
+      return false;
+    case InstanceLock::Result::Unavailable:
+      Log::Warn("saved game " + impl_->storePath + ": " + why +
+                "; a second copy of the game started on it could undo this one's changes");
+      break;
+  }
+  return true;
+}
+
+bool App::OpenStore(std::string&) {
+  if (impl_->storePath.empty()) {
     impl_->prefs = std::make_unique<MemoryPrefStore>();
   } else {
-    std::string path = options_.prefsPath.empty() ? folder + "/prefs.db" : options_.prefsPath;
-    auto store = std::make_unique<SqlitePrefStore>(path);
+    auto store = std::make_unique<SqlitePrefStore>(impl_->storePath);
     if (store->Status() == PrefStatus::Degraded)
-      Log::Warn("preference store " + path + " keeps changes in memory only: " + store->LastError());
+      Log::Warn("preference store " + impl_->storePath + " keeps changes in memory only: " + store->LastError());
     impl_->prefs = std::move(store);
   }
   PrefStore::Set(impl_->prefs.get());
@@ -410,6 +453,7 @@ void App::SetPaused(bool paused) {
 }
 
 bool App::paused() const { return impl_->paused; }
+bool App::alreadyRunning() const { return impl_->alreadyRunning; }
 SdlInput& App::sdlInput() { return *impl_->input; }
 SystemServices& App::services() { return *impl_->services; }
 PrefStore& App::prefs() { return *impl_->prefs; }
@@ -478,7 +522,7 @@ int App::RunDesktop() {
   for (;;) {
     impl_->input->BeginFrame();
     SDL_Event e;
-    bool running = true;
+    bool running = StopSignal() == 0;
     while (SDL_PollEvent(&e))
       if (!HandleEvent(e)) running = false;
     if (!running) break;

@@ -57,6 +57,8 @@ class App {
   /// Going to the background (true) or coming back: raises SystemServices::OnPause on a change.
   void SetPaused(bool paused);
   bool paused() const;
+  /// After a failed Init: another running game holds the saved game, which was left untouched.
+  bool alreadyRunning() const;
   /// Handles one desktop event (window, quit, input); false when the app should quit.
   bool HandleEvent(const SDL_Event& event);
   /// The desktop event mapper (mouse, touches, stand-in keys); valid after Init.
@@ -84,8 +86,8 @@ class App {
   const FrameStats& frameStats() const { return frameStats_; }
   void ResetFrameStats() { frameStats_ = {}; }
 
-  /// Headless: the SIGTERM or SIGINT that asked the run to end (0: none). A windowless run has
-  /// no event loop to turn them into a quit, so the runners ask this between frames.
+  /// The SIGTERM or SIGINT that asked the run to end (0: none): the headless runners ask this
+  /// between frames, a window's loop quits on it, and a start still under way ends at once.
   static int StopSignal();
 
   /// Called once after Init, before the start scene loads (the game installs its services here).
@@ -98,6 +100,8 @@ class App {
   bool PrepareWorld(std::string& error);
   // Without a setup hook: the start scene, loaded and started, and its first picture prepared.
   void PrepareStart();
+  // The data folder and the store's path, and the lock that makes this run its only writer.
+  bool ClaimStore(std::string& error);
   bool OpenStore(std::string& error);
 
   AppOptions options_;

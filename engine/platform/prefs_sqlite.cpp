@@ -1,11 +1,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/platform/prefs.h"
@@ -154,6 +156,16 @@ void SqlitePrefStore::Open() {
     if (ec) {
       Fail("prefs: cannot create folder '" + folder.string() + "' for '" + path_ + "': " + ec.message() +
            "; the game's progress is kept in memory only this run");
+      return;
+    }
+  }
+
+  // SQLite would wait for ever on a named pipe, and a device or a folder is nobody's saved game.
+  for (const std::string& file : {path_, path_ + kCompanions[0], path_ + kCompanions[1], path_ + kCompanions[2]}) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      Fail("prefs: '" + file + "' is not a regular file (" + FileKind(st.st_mode) +
+           "); it is left alone and the game's progress is kept in memory only this run");
       return;
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_raster.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,12 @@ int Pixels(float units, float scale) {
 
 // A PNG's size from its header, read before decoding: a huge picture must be refused, not decoded.
 bool PngSize(const std::string& path, int& w, int& h, std::string& why) {
+  // Opening a named pipe would wait for a writer for ever.
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = std::string("not a regular file (") + FileKind(st.st_mode) + ")";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) {
     why = "cannot open";

@@ -23,7 +23,7 @@ namespace qx {
 
 void GameManager::setCoins(int value) {
   _coins = std::max(0, value);
-  PrefStore::Get().SetInt(keys::coins.name, value);
+  PrefStore::Get().SetInt(keys::coins.name, _coins);
   DataChangedEvent.Invoke("coins");
 }
 

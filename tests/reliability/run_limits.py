@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """How a headless run ends and what it reads: SIGTERM and SIGINT stop a long script promptly with a
 non-zero status; a script that is not a regular file or is too large is refused by name; a prefs
-journal that cannot be written is an error. Usage: run_limits.py QUANDRIX WORK_DIR"""
+journal that cannot be written is an error; a named pipe as the store or among the sprite files is
+refused by name instead of hanging the start, and a start that does hang on one ends on SIGTERM.
+Usage: run_limits.py QUANDRIX WORK_DIR [BUILD_ASSETS]"""
 import os
 import pathlib
 import shutil
@@ -10,6 +12,8 @@ import subprocess
 import sys
 import time
 
+ASSETS = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
+
 exe, work = str(pathlib.Path(sys.argv[1]).resolve()), pathlib.Path(sys.argv[2]).resolve()
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
@@ -17,8 +21,8 @@ env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 failures = []
 
 
-def start(args):
-    return subprocess.Popen([exe, "--headless", "--data", str(work / "data")] + args, env=env, cwd=work,
+def start(args, run_env=None):
+    return subprocess.Popen([exe, "--headless", "--data", str(work / "data")] + args, env=run_env or env, cwd=work,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
@@ -74,6 +78,51 @@ proc = start(["--script", str(journal), "--prefs", str(work / "p.db")])
 out, err = proc.communicate(timeout=20)
 if proc.returncode == 0 or "/dev/full" not in err or "cannot write" not in err:
     failures.append(f"a journal on a full device: status {proc.returncode}, want an error naming it:\n{err[-800:]}")
+
+# Named pipes where the game reads its files: each is refused by name and the game plays on.
+quick = work / "quick.qs"
+quick.write_text("expect scene StartScreen\nopen-level 0\nwait 0.2\nexpect scene Level0\n")
+fifo_store = work / "fifo.db"
+os.mkfifo(fifo_store)
+pipes = [("a named pipe as the store", ["--prefs", str(fifo_store)], env, str(fifo_store))]
+if ASSETS:
+    piped = work / "assets-piped"
+    shutil.copytree(ASSETS, piped, symlinks=True)
+    os.mkfifo(piped / "sprites" / "zz-pipe.json")
+    pipes.append(("a named pipe among the sprite files", [], dict(env, QX_ASSETS=str(piped)),
+                  str(piped / "sprites" / "zz-pipe.json")))
+for what, args, run_env, path in pipes:
+    proc = start(["--script", str(quick)] + args, run_env)
+    try:
+        out, err = proc.communicate(timeout=30)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        failures.append(f"{what}: the start hung (still running after 30 s)")
+        continue
+    if proc.returncode != 0 or path not in err or "named pipe" not in err:
+        failures.append(f"{what}: status {proc.returncode}, want the game to play on with an error naming "
+                        f"{path} as a named pipe:\n{err[-800:]}")
+    print(f"{what}: status {proc.returncode}, refused by name: {path in err and 'named pipe' in err}")
+
+# A start that does hang on a file (a pipe in place of a picture of the start screen) ends on SIGTERM.
+if ASSETS:
+    stuck = work / "assets-stuck"
+    shutil.copytree(ASSETS, stuck, symlinks=True)
+    for picture in (stuck / "emoji").glob("*.svg"):
+        picture.unlink()
+        os.mkfifo(picture)
+    proc = start(["--script", str(long_script)], dict(env, QX_ASSETS=str(stuck)))
+    time.sleep(2)
+    proc.send_signal(signal.SIGTERM)
+    try:
+        out, err = proc.communicate(timeout=10)
+        print(f"SIGTERM while the start waits on a pipe: ended with status {proc.returncode}")
+        if proc.returncode == 0 or "stopped by signal" not in err:
+            failures.append(f"SIGTERM while the start waits on a pipe: status {proc.returncode}:\n{err[-800:]}")
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.communicate()
+        failures.append("SIGTERM while the start waits on a pipe: still running 10 s later")
 
 for f in failures:
     print("FAIL " + f, file=sys.stderr)

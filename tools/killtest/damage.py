@@ -214,6 +214,8 @@ def main():
     if re.search(r"corrupt", p.stderr):
         c.fail(f"the store was corrupt after the disk filled:\n{p.stderr[-800:]}")
 
+    # Two games started at once on one store: one of them may be refused as already running (and
+    # then writes nothing); what each game that ran wrote is kept, and the store stays sound.
     c = new("second-instance")
     c.run(SEED_SCRIPT)
     writes = "".join(f"pref set skipped{i} {i % 2}\nwait 0.01\n" for i in range(60))
@@ -224,11 +226,16 @@ def main():
         procs.append(subprocess.Popen([exe, "--headless", "--script", str(script), "--prefs", str(c.db), "--data",
                                        str(c.dir / f"data{k}")], env=ENV, cwd=c.dir, stdout=subprocess.PIPE,
                                       stderr=subprocess.PIPE, text=True))
+    expect = "expect pref coins 4321\n"
     for k, proc in enumerate(procs):
         out, err = proc.communicate(timeout=120)
-        if proc.returncode != 0:
+        if proc.returncode == 4 and "already running" in err:
+            expect += f"expect no-pref twin{k}\n"
+        elif proc.returncode != 0:
             c.fail(f"instance {k} failed ({proc.returncode}):\n{err[-1000:]}")
-    c.run("expect pref twin0 1\nexpect pref twin1 1\nexpect pref coins 4321\n")
+        else:
+            expect += f"expect pref twin{k} 1\n"
+    c.run(expect)
 
     # A negative unlocked level locked the start button for good; a balance near the top of the range
     # wrapped to a large negative number with the next gift.

@@ -61,6 +61,7 @@ TEST_F(EconomyLimitsTest, CoinsStopAtTheTopOfTheRangeAndAtZero) {
   EXPECT_EQ(gm->coins(), INT_MAX);
   gm->setCoins(-7);
   EXPECT_EQ(gm->coins(), 0);
+  EXPECT_EQ(store.GetInt("coins"), 0) << "the store must hold the balance the game plays with";
 }
 
 TEST_F(EconomyLimitsTest, StoredValuesOutOfRangeAreBroughtIntoRangeOnRead) {
