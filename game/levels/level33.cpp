@@ -1,10 +1,12 @@
 // "Help the cat get out of the room!": the door will not open with a tap. Turned on its side
-// (landscape left) the door swings open; the cat still has to walk out (Level33_Exit).
+// (landscape left) the door swings open; the cat still has to walk out (Level33_Exit). Turned on
+// the other side, the door rattles in its frame: the right idea, the wrong way round.
 #include "game/levels/level33.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
 
 namespace qx {
 
@@ -18,13 +20,25 @@ void Level33::OnStart() {
 }
 
 void Level33::OnUpdate() {
-  if (opened || GetInput().orientation != DeviceOrientation::LandscapeLeft) return;
+  if (opened) return;
+  const DeviceOrientation o = GetInput().orientation, before = last_;
+  last_ = o;
+  if (o == DeviceOrientation::LandscapeRight && before != o) Rattle();
+  if (o != DeviceOrientation::LandscapeLeft) return;
   if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
   opened = true;
   if (door) door->SetSprite(doorOpen.name);
   if (padlock) padlock->SetActive(false);
   if (Collider2D* c = DoorCollider(door)) c->SetEnabled(true);
   if (kedi) kedi->SetSprite(kediSmile.name);
+}
+
+void Level33::Rattle() {
+  if (!door) return;
+  Object* d = door->gameObject();
+  DOPunchAnchorPos(d, {14, 0}, 0.5f, 9);
+  DOPunchRotation(d, 1.5f, 0.5f, 7);
+  if (auto* knock = d->GetComponent<AudioSource>()) knock->Play();
 }
 
 void Level33::Bind(Binder& b) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/input.h"
 #include "engine/ui/image.h"
 
 namespace qx {
@@ -17,6 +18,11 @@ class Level33 : public Component {
   static void Bind(Binder& b);
 
   bool opened = false;
+
+ private:
+  /// The wrong side down: the door rattles in its frame and stays shut.
+  void Rattle();
+  DeviceOrientation last_ = DeviceOrientation::Unknown;
 };
 
 }  // namespace qx

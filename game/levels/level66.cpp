@@ -1,9 +1,15 @@
 // "He wants an ice cream. Help him pay!": the wallet is stuck in his back pocket and a tap does
 // nothing. Pulled up and to the left, out of the pocket's opening, it comes free; a tap then pays.
+// Held, it gives a little with the finger; pulled any other way it catches on the pocket's edge
+// and wiggles, so the way out can be found by feel.
 #include "game/levels/level66.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/canvas.h"
 #include "engine/tween/animator.h"
+#include "engine/tween/object_tweens.h"
 #include "engine/ui/button.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
@@ -11,21 +17,58 @@
 
 namespace qx {
 
+namespace {
+constexpr float kMostGive = 40;     // canvas units
+constexpr float kGiveShare = 0.3f;  // of the pull
+}  // namespace
+
+Vec2 Level66::Give(Vec2 pull) {
+  Vec2 g = Vec2::Scale(pull, kCanvasSize) * kGiveShare;
+  float length = g.Length();
+  return length > kMostGive ? g * (kMostGive / length) : g;
+}
+
 void Level66::OnStart() {
   if (!walletBtn) return;
+  home = walletBtn->gameObject()->rect.anchoredPosition;
   wallet.Listen(*walletBtn, *this);
   if (auto* button = walletBtn->gameObject()->GetComponent<Button>()) button->onClick.AddListener(this, [this] { Pay(); });
 }
 
 void Level66::OnUpdate() {
-  if (!wallet.holding || over || !PullsOut(walletHoldVector())) return;
-  over = true;
-  WalletOut();
+  Object* w = walletBtn ? walletBtn->gameObject() : nullptr;
+  if (over || !w) return;
+  if (wallet.holding && PullsOut(walletHoldVector())) {
+    over = true;
+    WalletOut();
+    return;
+  }
+  Answer(*w);
+}
+
+void Level66::Answer(Object& w) {
+  const TweenId settle(this);
+  if (!wallet.holding) {
+    // Let go while stuck: it settles back into the pocket.
+    if (held) DOAnchorPos(&w, home, 0.15f)->SetId(settle);
+    held = caught = false;
+    return;
+  }
+  held = true;
+  Tweens().KillById(settle);
+  const Vec2 pull = walletHoldVector();
+  w.rect.anchoredPosition = home + Give(pull);
+  if (PullDistance(pull) < 0.05f) caught = false;
+  if (caught || PullDistance(pull) <= 0.07f) return;
+  caught = true;
+  DOPunchRotation(&w, 7, 0.45f, 6);
 }
 
 void Level66::WalletOut() {
   Object* w = walletBtn ? walletBtn->gameObject() : nullptr;
   if (!w) return;
+  // The animator takes it from the pocket's own place; no wiggle or settling is left running.
+  Tweens().KillTarget(w->Token(), true);
   if (auto* button = w->GetComponent<Button>()) button->SetInteractable(true);
   if (auto* animator = w->GetComponent<Animator>()) animator->Play("anim");
   if (auto* source = object().GetComponent<AudioSource>()) source->Play();

@@ -16,6 +16,9 @@ class Level66 : public Component {
     return angle > -90 && angle < -15 && PullDistance(pull) > 0.07f;
   }
   Vec2 walletHoldVector() const { return wallet.Vector(); }
+  /// How far the wallet gives inside the pocket for a pull (viewport units): a share of the
+  /// pull, no more than a finger's width, so it follows the finger but stays in.
+  static Vec2 Give(Vec2 pull);
 
   void OnStart() override;
   void OnUpdate() override;
@@ -24,9 +27,15 @@ class Level66 : public Component {
  private:
   void WalletOut();
   void Pay();
+  /// While held and stuck: the wallet follows the finger a little and, pulled hard the wrong
+  /// way, catches on the pocket's edge with a wiggle.
+  void Answer(Object& w);
   PullGesture wallet;
   bool over = false;
   bool paid = false;
+  bool held = false;    ///< the wallet was held last frame
+  bool caught = false;  ///< it has wiggled for this pull; a pull back towards the press re-arms it
+  Vec2 home;
 };
 
 }  // namespace qx

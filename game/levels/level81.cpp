@@ -1,18 +1,28 @@
-// "Put three sugars in the tea!": there is no spoon. Open the jar, then tip the phone onto its
-// left side to pour; stand it up again before the next pour. Three pours, three sugars each.
+// "Put three spoonfuls of sugar in the tea!": there is no spoon. Open the jar, then tip the
+// phone onto its left side to pour; stand it up again before the next pour. Three pours, each a
+// spoonful of three sugars, counted under the jar as the jar empties.
 #include "game/levels/level81.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
+#include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
 
+namespace {
+std::string PoursText(int pours) {
+  return Strings::Format(Strings::Get("lv71_pours").value_or("Spoonfuls: {0} / 3"), pours);
+}
+}  // namespace
+
 void Level81::OnStart() {
+  if (pourCount) pourCount->SetText(PoursText(0));
   Button* open = openBtn.Get();
   if (!open) return;
   Weak<Button> weak(open);
@@ -35,6 +45,7 @@ void Level81::OnUpdate() {
       state_ = State::Dropped1;
       Show(kap2);
       ThrowSugars();
+      CountPour();
       return;
     case State::Dropped1:
       if (upright) state_ = State::Waiting2;
@@ -44,6 +55,7 @@ void Level81::OnUpdate() {
       state_ = State::Dropped2;
       Show(kap1);
       ThrowSugars();
+      CountPour();
       return;
     case State::Dropped2:
       if (upright) state_ = State::Waiting3;
@@ -51,7 +63,9 @@ void Level81::OnUpdate() {
     case State::Waiting3:
       if (!tipped) return;
       state_ = State::Dropped3;
+      Show(kap0);
       ThrowSugars();
+      CountPour();
       ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
         if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
       });
@@ -82,6 +96,13 @@ void Level81::ThrowOne() {
   body->AddForce(dir * throwPower);
 }
 
+void Level81::CountPour() {
+  ++pours_;
+  if (!pourCount) return;
+  pourCount->SetText(PoursText(pours_));
+  DOPunchScale(pourCount->gameObject(), {0.35f, 0.35f}, 0.4f, 3);
+}
+
 void Level81::Show(const SpriteRef& look) {
   if (kap && !look.empty()) kap->SetSprite(look.name);
 }
@@ -92,6 +113,8 @@ void Level81::Bind(Binder& b) {
       .Field("kap3", &Level81::kap3)
       .Field("kap2", &Level81::kap2)
       .Field("kap1", &Level81::kap1)
+      .Field("kap0", &Level81::kap0)
+      .Field("pourCount", &Level81::pourCount)
       .Field("throwPoint", &Level81::throwPoint)
       .Field("sugarPrefab", &Level81::sugarPrefab)
       .Field("throwPower", &Level81::throwPower);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace qx {
 
@@ -11,6 +12,8 @@ class Level81 : public Component {
   Weak<Button> openBtn;
   Weak<Image> kap;
   SpriteRef kap3, kap2, kap1;
+  SpriteRef kap0;        ///< the jar after the third pour, empty
+  Weak<Text> pourCount;  ///< the pours so far, out of three
   Weak<Object> throwPoint;
   TemplateRef sugarPrefab;
   float throwPower = 500;
@@ -22,15 +25,20 @@ class Level81 : public Component {
   State state() const { return state_; }
   /// Sugar pieces thrown so far.
   int thrown() const { return thrown_; }
+  /// Pours so far, each counted the moment the jar tips.
+  int pours() const { return pours_; }
 
  private:
   /// One pour: three pieces, 0.2 s apart.
   void ThrowSugars();
   void ThrowOne();
   void Show(const SpriteRef& look);
+  /// Counts a pour on the counter under the jar, which pops so the tip is seen to count.
+  void CountPour();
 
   State state_ = State::Closed;
   int thrown_ = 0;
+  int pours_ = 0;
 };
 
 }  // namespace qx

@@ -1,5 +1,5 @@
-// "Tap the button 100 times!": a hundred taps do pass, but the last zero of the 100 is loose.
-// Drag it away and the sign has lost a figure: the next tap is enough.
+// "Tap the button 100 times!": a hundred taps do pass, counted down under the sign, but the last
+// zero of the 100 is loose. Drag it away and the sign reads 1: the next tap is enough.
 #include "game/levels/level88.h"
 
 #include <algorithm>
@@ -12,13 +12,8 @@
 
 namespace qx {
 
-namespace {
-Text* ZeroText(const Weak<DraggableItem>& zero) { return zero ? zero->gameObject()->GetComponent<Text>() : nullptr; }
-}  // namespace
-
 void Level88::OnStart() {
   for (auto& d : digits) homeX_.push_back(d ? d->gameObject()->rect.anchoredPosition.x : 0);
-  if (Text* z = ZeroText(zero)) homeX_.push_back(z->gameObject()->rect.anchoredPosition.x);
   if (DraggableItem* z = zero.Get())
     z->DragStartedEvent.AddListener(this, [this] {
       if (clicksLeft_ > 1) clicksLeft_ = 1;
@@ -38,24 +33,25 @@ void Level88::OnStart() {
 }
 
 void Level88::ShowLeft() {
-  std::vector<Text*> slots;
-  for (auto& d : digits) slots.push_back(d.Get());
-  // Once taken, the zero is no figure of the sign any more: it lies where the player left it.
-  if (!zeroTaken_) slots.push_back(ZeroText(zero));
-  const std::string left = std::to_string(std::max(clicksLeft_, 0));
-  const size_t shown = std::min(left.size(), slots.size());
-  const size_t blank = slots.size() - shown;
-  float centre = 0;
-  for (size_t i = blank; i < slots.size(); ++i) centre += homeX_[i];
-  centre /= float(std::max<size_t>(shown, 1));
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (!slots[i]) continue;
-    slots[i]->SetText(i < blank ? "" : std::string(1, left[left.size() - shown + (i - blank)]));
-    slots[i]->gameObject()->rect.anchoredPosition.x = homeX_[i] - centre;
-  }
+  const int left = std::max(clicksLeft_, 0);
   if (caption) {
-    const bool one = clicksLeft_ == 1;
-    caption->SetText(Strings::Get(one ? "lv77_taps_one" : "lv77_taps").value_or(one ? "tap left" : "taps left"));
+    const char* key = left == 1 ? "lv77_taps_one" : "lv77_taps";
+    caption->SetText(Strings::Format(Strings::Get(key).value_or(left == 1 ? "{0} tap left" : "{0} taps left"), left));
+  }
+  // The sign keeps its 100, loose zero and all, until the zero is taken; then the figures it
+  // still has read what is left, centred.
+  if (!zeroTaken_) return;
+  const std::string figures = std::to_string(left);
+  const size_t shown = std::min(figures.size(), digits.size());
+  const size_t blank = digits.size() - shown;
+  float centre = 0;
+  for (size_t i = blank; i < digits.size(); ++i) centre += homeX_[i];
+  centre /= float(std::max<size_t>(shown, 1));
+  for (size_t i = 0; i < digits.size(); ++i) {
+    Text* slot = digits[i].Get();
+    if (!slot) continue;
+    slot->SetText(i < blank ? "" : std::string(1, figures[figures.size() - shown + (i - blank)]));
+    slot->gameObject()->rect.anchoredPosition.x = homeX_[i] - centre;
   }
 }
 

@@ -11,9 +11,9 @@ class Level88 : public Component {
  public:
   Weak<Button> btn;
   Weak<DraggableItem> zero;
-  /// The figures of the sign before the loose zero, leftmost first; the zero's own text is the last.
+  /// The figures of the sign before the loose zero, leftmost first.
   std::vector<Weak<Text>> digits;
-  /// "taps left" under the number, in the singular for one.
+  /// The taps left, counted down under the sign.
   Weak<Text> caption;
 
   void OnStart() override;
@@ -22,12 +22,12 @@ class Level88 : public Component {
   int clicksLeft() const { return clicksLeft_; }
 
  private:
-  /// The sign reads the taps still to go, centred on the figures it still has.
+  /// The caption counts the taps still to go; a sign without its zero reads them too.
   void ShowLeft();
 
   int clicksLeft_ = 100;
   bool zeroTaken_ = false;
-  std::vector<float> homeX_;  ///< where each figure of the sign starts, the zero's last
+  std::vector<float> homeX_;  ///< where each figure of the sign starts
 };
 
 }  // namespace qx

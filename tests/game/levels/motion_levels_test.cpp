@@ -148,6 +148,33 @@ TEST_F(MotionLevelsTest, EachOrientationLevelAnswersOnlyItsOwnOrientation) {
   }
 }
 
+TEST_F(MotionLevelsTest, TheDoorRattlesShutEachTimeThePhoneTurnsTheWrongWay) {
+  Open(32);
+  Object* door = engine->Find("door");
+  const Vec2 rest = door->rect.anchoredPosition;
+  auto turn = [&](DeviceOrientation o) {
+    engine->input.orientation = o;
+    float most = 0;
+    for (int i = 0; i < 40; ++i) {
+      Frames(1);
+      most = std::max(most, std::fabs(door->rect.anchoredPosition.x - rest.x));
+    }
+    return most;
+  };
+  EXPECT_GT(turn(DeviceOrientation::LandscapeRight), 5) << "the door rattles";
+  EXPECT_EQ(PlayedCount("drum"), 1);
+  EXPECT_EQ(door->rect.anchoredPosition.x, rest.x) << "and comes to rest in its frame";
+  EXPECT_EQ(SpriteOf("door"), "lv33_door_closed");
+  EXPECT_EQ(turn(DeviceOrientation::LandscapeRight), 0) << "held there, once is enough";
+  EXPECT_EQ(turn(DeviceOrientation::FaceUp), 0);
+  EXPECT_GT(turn(DeviceOrientation::LandscapeRight), 5) << "turned that way again, again";
+  EXPECT_EQ(PlayedCount("drum"), 2);
+  turn(DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(SpriteOf("door"), "lv33_door_open");
+  EXPECT_EQ(turn(DeviceOrientation::LandscapeRight), 0) << "an open door has nothing to rattle";
+  EXPECT_EQ(Markers(MarkerKind::wrong), 0);
+}
+
 TEST_F(MotionLevelsTest, TurningBackDuringTheTearsStillAnswersOnce) {
   Open(19);
   engine->input.orientation = DeviceOrientation::PortraitUpsideDown;

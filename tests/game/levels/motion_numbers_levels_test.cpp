@@ -146,16 +146,18 @@ TEST_F(MotionNumbersLevelsTest, JarPoursOnLandscapeLeftAndOnlyPortraitRearmsIt) 
     EXPECT_EQ(EnumName(level->state()), std::string(EnumName(c.state)));
     EXPECT_EQ(int(Sugars().size()), c.pieces);
     EXPECT_EQ(level->thrown(), c.pieces);
+    EXPECT_EQ(level->pours(), c.pieces / 3) << "each pour counted as it tips";
     Frames(70);
     EXPECT_EQ(Markers(MarkerKind::correct), c.pieces == 9 ? 1 : 0);
     EXPECT_EQ(Markers(MarkerKind::wrong), 0);
   }
 }
 
-TEST_F(MotionNumbersLevelsTest, JarLooksEmptierAfterEachPour) {
+TEST_F(MotionNumbersLevelsTest, JarLooksEmptierAndTheCountGoesUpAfterEachPour) {
   Open(70);
   EXPECT_EQ(SpriteOf("openBtn"), "lv81sugar_jar_closed");
-  const char* looks[] = {"lv81sugar_jar3", "lv81sugar_jar2", "lv81sugar_jar1", "lv81sugar_jar1"};
+  EXPECT_EQ(TextOf("pourCount"), "Spoonfuls: 0 / 3");
+  const char* looks[] = {"lv81sugar_jar3", "lv81sugar_jar2", "lv81sugar_jar1", "lv81sugar_jar0"};
   Click("openBtn");
   EXPECT_EQ(SpriteOf("openBtn"), looks[0]);
   EXPECT_FALSE(Find("openBtn")->GetComponent<Button>()->IsInteractable());
@@ -163,6 +165,7 @@ TEST_F(MotionNumbersLevelsTest, JarLooksEmptierAfterEachPour) {
     engine->input.orientation = DeviceOrientation::LandscapeLeft;
     Frames(30);
     EXPECT_EQ(SpriteOf("openBtn"), looks[pour]) << "after pour " << pour;
+    EXPECT_EQ(TextOf("pourCount"), "Spoonfuls: " + std::to_string(pour) + " / 3");
     engine->input.orientation = DeviceOrientation::Portrait;
     Frames(2);
   }
@@ -425,17 +428,17 @@ TEST_F(MotionNumbersLevelsTest, ZeroDraggedLeavesOneTapWhateverWasTappedBefore) 
   }
 }
 
-TEST_F(MotionNumbersLevelsTest, TheSignCountsTheTapsLeftAndReadsWhatIsLeftWithoutItsZero) {
+TEST_F(MotionNumbersLevelsTest, TheTapsLeftAreCountedAndASignWithoutItsZeroReadsThem) {
   struct Case {
     int taps;
     bool grab;
-    const char* sign;  // the figures still on the sign, left to right
+    const char* sign;  // the figures on the sign, left to right
     const char* caption;
   };
   const Case cases[] = {
-      {0, false, "100", "taps left"}, {1, false, "99", "taps left"},  {91, false, "9", "taps left"},
-      {99, false, "1", "tap left"},   {102, false, "0", "taps left"}, {0, true, "1", "tap left"},
-      {37, true, "1", "tap left"},    {99, true, "1", "tap left"},
+      {0, false, "100", "100 taps left"}, {1, false, "100", "99 taps left"}, {99, false, "100", "1 tap left"},
+      {102, false, "100", "0 taps left"}, {0, true, "1", "1 tap left"},      {37, true, "1", "1 tap left"},
+      {99, true, "1", "1 tap left"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.taps) + " taps" + (c.grab ? ", zero taken" : ""));
@@ -454,15 +457,18 @@ TEST_F(MotionNumbersLevelsTest, TheSignCountsTheTapsLeftAndReadsWhatIsLeftWithou
   }
 }
 
-TEST_F(MotionNumbersLevelsTest, TheFiguresLeftOnTheSignStayCentred) {
+TEST_F(MotionNumbersLevelsTest, TheOneLeftOnTheSignSitsInItsMiddle) {
   Open(76);
   auto x = [&](const char* name) { return Find(name)->rect.anchoredPosition.x; };
+  auto* zero = Find("zero")->GetComponent<DraggableItem>();
+  zero->OnPointerDown(0);
+  Frames(1);
+  zero->OnPointerUp();
+  Frames(1);
+  EXPECT_EQ(TextOf("digits[0]"), "");
   EXPECT_FLOAT_EQ(x("digits[1]"), 0);
   Click("btn");
-  EXPECT_EQ(TextOf("digits[0]"), "");
-  EXPECT_FLOAT_EQ(x("digits[1]"), -x("zero")) << "99 sits in the middle";
-  for (int i = 0; i < 90; ++i) Click("btn");
-  EXPECT_FLOAT_EQ(x("zero"), 0) << "9 alone sits in the middle";
+  EXPECT_EQ(TextOf("digits[1]"), "0") << "passed: nothing left";
 }
 
 }  // namespace

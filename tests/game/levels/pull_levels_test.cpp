@@ -1,9 +1,11 @@
 // The press-and-pull levels: the pull measure and each level's window at its edges, the turn of
 // the 9, and the card pairs of the split-card level on a tiny scene.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/tween/animator.h"
 #include "engine/ui/image.h"
 #include "game/levels/level66.h"
 #include "game/levels/level70_9.h"
@@ -115,6 +117,61 @@ TEST_F(PullThroughPointerTest, ATenthOfTheScreenIs108UnitsAcrossAnd192Down) {
   const std::string boxLevel = R"({"type": "Level81_other", "kibirtKutusu": "kibirtKutusu", "bg": "bg", "kibritKutusuOpen": "white", "kibrit": "kibrit", "kibritBurning": "white"})";
   EXPECT_TRUE(Pull(box, boxLevel, "kibirtKutusu", {-107, 0}));
   EXPECT_FALSE(Pull(box, boxLevel, "kibirtKutusu", {-109, 0}));
+}
+
+// The wallet at the canvas centre, tilted in its pocket; the finger pulls from its middle.
+class WalletTest : public LevelSceneTest {
+ protected:
+  void SetUp() override {
+    LevelSceneTest::SetUp();
+    LoadLevel(
+        R"({"name": "walletBtn", "size": [300, 240], "rot": 22, "image": {"sprite": "white"}, "button": {"interactable": false},
+                   "components": [{"type": "ButtonExtended"}], "animator": {"states": {"anim": {"keys": [{"t": 0, "rot": 22}, {"t": 0.6, "pos": [-190, 220]}]}}}},
+                 {"name": "newMoneys", "active": false, "size": [10, 10]})",
+        R"({"type": "Level66", "walletBtn": "walletBtn", "newMoneys": "newMoneys"})");
+    w = engine->Find("walletBtn");
+  }
+  // Holds the wallet and pulls it by `by` canvas units over 6 frames; returns the widest swing of
+  // its tilt away from 22 degrees seen over the next half second, still held.
+  float PullAndHold(Vec2 by) {
+    Down(0, {540, 960});
+    Move(0, Vec2{540, 960} + by, 6);
+    float swing = 0;
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      swing = std::max(swing, std::fabs(w->localRotation - 22));
+    }
+    return swing;
+  }
+  bool Out() { return w->GetComponent<Button>()->IsInteractable(); }
+  Object* w = nullptr;
+};
+
+TEST_F(WalletTest, PulledStraightUpItGivesALittleThenCatchesAndWiggles) {
+  EXPECT_GT(PullAndHold({0, 300}), 3) << "it catches on the pocket's edge";
+  EXPECT_FALSE(Out());
+  EXPECT_NEAR(w->rect.anchoredPosition.y, 40, 0.5f) << "it gives a finger's width, no more";
+  EXPECT_NEAR(w->rect.anchoredPosition.x, 0, 0.5f);
+  Up(0);
+  Seconds(0.3f);
+  EXPECT_NEAR(w->rect.anchoredPosition.y, 0, 0.01f) << "let go, it settles back";
+  EXPECT_FLOAT_EQ(w->localRotation, 22);
+}
+
+TEST_F(WalletTest, ASmallPullFollowsTheFingerWithoutAWiggle) {
+  EXPECT_EQ(PullAndHold({-20, 60}), 0);
+  EXPECT_NEAR(w->rect.anchoredPosition.x, -6, 0.5f);
+  EXPECT_NEAR(w->rect.anchoredPosition.y, 18, 0.5f);
+  EXPECT_FALSE(Out());
+}
+
+TEST_F(WalletTest, UpAndToTheLeftItComesOutAndStopsFollowing) {
+  PullAndHold({-200, 200});
+  EXPECT_TRUE(Out());
+  EXPECT_EQ(w->GetComponent<Animator>()->CurrentState(), "anim");
+  Move(0, {900, 300}, 6);
+  Seconds(0.7f);
+  EXPECT_NEAR(w->rect.anchoredPosition.x, -190, 0.5f) << "the animator has it now, not the finger";
 }
 
 struct TurnCase {

@@ -19,6 +19,8 @@ press walletBtn
 move 427.1 764.1
 release
 expect not-interactable walletBtn
+# Let go, it settles back into the pocket before the next press.
+wait 0.3
 press walletBtn
 move 426 766
 expect interactable walletBtn

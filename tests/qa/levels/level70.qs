@@ -1,15 +1,19 @@
 # Open the jar, then pour three times: landscape left pours three sugars, portrait stands the
-# phone up for the next pour. One second after the ninth sugar the tea is sweet.
+# phone up for the next pour. Each pour empties a row of the jar and is counted under it as a
+# spoonful. One second after the ninth sugar the tea is sweet.
 open-level 70
 wait 0.1
 expect scene Level70
 orient 1
 expect sprite openBtn lv81sugar_jar_closed
+expect text question "Put three spoonfuls of sugar in the tea!"
+expect text pourCount "Spoonfuls: 0 / 3"
 tap openBtn
 expect sprite openBtn lv81sugar_jar3
 expect not-interactable openBtn
 orient 3
 wait 0.5
+expect text pourCount "Spoonfuls: 1 / 3"
 expect sprite openBtn lv81sugar_jar2
 expect shown sugar3
 expect gone sugar4

@@ -1,25 +1,24 @@
-# "Tap 100 times": drag the loose last zero out of the 100 and a single tap is enough. The sign
-# counts the taps down as they fall, and without its zero reads the one tap left.
+# "Tap 100 times": drag the loose last zero out of the 100 and a single tap is enough. The taps
+# left are counted under the sign as they fall; without its zero the sign reads the one tap left.
 open-level 76
 wait 0.1
 expect scene Level76
 expect text digits[0] "1"
 expect text zero "0"
-expect text caption "taps left"
+expect text caption "100 taps left"
 tap btn
 tap btn
 expect sound buttonClick
-expect text digits[0] ""
-expect text digits[1] "9"
-expect text zero "8"
+expect text caption "98 taps left"
+expect text digits[0] "1"
+expect text digits[1] "0"
 expect markers correct 0
 drag zero 880 1350 0.5
 expect position zero 880 1350
 expect text digits[0] ""
 expect text digits[1] "1"
-expect text caption "tap left"
+expect text caption "1 tap left"
 tap btn
-expect text digits[1] "0"
 expect markers correct 1
 wait 3.2
 expect scene NextLevel

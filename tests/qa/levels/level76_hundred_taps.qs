@@ -102,8 +102,11 @@ tap btn
 tap btn
 tap btn
 expect markers correct 0
+expect text caption "1 tap left"
+expect text digits[0] "1"
 tap btn
 expect markers correct 1
+expect text caption "0 taps left"
 tap btn
 tap btn
 expect markers correct 1
