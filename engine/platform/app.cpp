@@ -187,6 +187,8 @@ bool App::Init(std::string& error) {
     if (!PrepareWorld(worldError)) return false;
     Sprites read = AwaitOrStop(sprites);
     renderer_ = std::make_unique<Renderer>(nullptr, std::move(read.manifest), read.error);
+    // The engine goes before the renderer (see ~App), so this never outlives it.
+    engine_->SetSpriteSizes([r = renderer_.get()](const std::string& s) { return r->NativeSize(s); });
     if (options_.headless)
       renderer_->SetPlannedOutputSize(int(kCanvasWidth), int(kCanvasHeight));
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -51,14 +52,14 @@ Renderer::Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::s
     : sdl_(renderer), manifest_(std::move(manifest)) {
   if (!error.empty()) Log::Error("sprite manifest: " + error);
   cache_ = std::make_unique<TextureCache>(sdl_, &manifest_);
-  Image::NativeSizeHook() = [this](const std::string& name) {
-    if (!manifest_.Has(name)) return Vec2{};
-    return cache_->Sprite(name).size;
-  };
+}
+
+Vec2 Renderer::NativeSize(const std::string& sprite) {
+  if (!manifest_.Has(sprite)) return Vec2{};
+  return cache_->Sprite(sprite).size;
 }
 
 Renderer::~Renderer() {
-  Image::NativeSizeHook() = nullptr;
   if (fade_) SDL_DestroyTexture(fade_);
   for (SDL_Texture* t : fadeRetired_) SDL_DestroyTexture(t);
 }
@@ -254,126 +255,146 @@ TextStyle Renderer::StyleForText(const Text& txt, Vec2 box, float k) {
   return style;
 }
 
-void Renderer::DrawObject(Object& o) {
-  if (!o.activeSelf() || o.destroyRequested()) return;
+// Draws one object's drawn elements; the object's placement is worked out once for all of them.
+struct Renderer::Painter final : GraphicVisitor {
+  Renderer& r;
+  Vec2 centre, scale;
+  float w = 0, h = 0, angle = 0;
+  int flip = 0;
 
-  Affine m = o.LocalToWorld();
-  Rect local = o.LocalRect();
-  Vec2 scale = o.LossyScale();
-  Vec2 centre = m.Apply(local.Center());
-  float w = std::fabs(local.w * scale.x), h = std::fabs(local.h * scale.y);
-  float angle = -o.Rotation();  // SDL turns clockwise with y down
-  int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  Painter(Renderer& renderer, Object& o) : r(renderer) {
+    Affine m = o.LocalToWorld();
+    Rect local = o.LocalRect();
+    scale = o.LossyScale();
+    centre = m.Apply(local.Center());
+    w = std::fabs(local.w * scale.x);
+    h = std::fabs(local.h * scale.y);
+    angle = -o.Rotation();  // SDL turns clockwise with y down
+    flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  }
 
-  for (auto& comp : o.Components()) {
-    if (!comp->enabled() || !comp->Alive()) continue;
-    if (auto* img = dynamic_cast<Image*>(comp.get())) {
-      if (img->sprite.empty() || w < 0.01f || h < 0.01f) continue;
-      Color c = img->DrawColor();
-      if (c.a <= 0.001f) continue;
-      SpriteTexture st = cache_->Sprite(img->sprite.name, {w, h});
-      if (!st.texture) continue;
-      float dw = w, dh = h;
-      if (img->preserveAspect && st.size.x > 0 && st.size.y > 0) {
-        float k = std::min(w / st.size.x, h / st.size.y);
-        dw = st.size.x * k;
-        dh = st.size.y * k;
-      }
-      DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
-      cmd.opaque = st.opaque;
-      SDL_FPoint p = ToScreen(centre);
-      SDL_FRect d{p.x - dw * box_.scale * 0.5f, p.y - dh * box_.scale * 0.5f, dw * box_.scale, dh * box_.scale};
-      SDL_Rect src{0, 0, st.width, st.height};
-      if (img->type == ImageType::Filled) {
-        float f = img->FillAmount();
-        if (img->fillMethod == FillMethod::Vertical) {
-          int sh = int(st.height * f);
-          src = {0, st.height - sh, st.width, sh};
-          d.y += d.h * (1 - f);
-          d.h *= f;
-        } else {
-          src.w = int(st.width * f);
-          d.w *= f;
-        }
-      }
-      bool sliced = img->type == ImageType::Sliced && !st.border.IsZero() && std::fabs(angle) < 0.01f && !flip;
-      if (batched_ && st.solid && std::fabs(angle) < 0.01f) {
-        // One colour all over, however it is sliced or flipped: a filled rectangle, no texture to
-        // sample (on GPU output only: software screenshots keep their exact pixels).
-        Add(Fill(d, st.solidColor, cmd));
-      } else if (sliced) {
-        // Nine pieces: corners keep their size, edges and centre stretch.
-        float px = st.width / std::max(st.size.x, 1.f), py = st.height / std::max(st.size.y, 1.f);
-        float L = st.border.left, R = st.border.right, T = st.border.top, B = st.border.bottom;
-        float k = std::min({1.f, dw / std::max(L + R, 1.f), dh / std::max(T + B, 1.f)});
-        float sx[4] = {0, L * px, st.width - R * px, float(st.width)};
-        float sy[4] = {0, T * py, st.height - B * py, float(st.height)};
-        float dx[4] = {d.x, d.x + L * k * box_.scale, d.x + d.w - R * k * box_.scale, d.x + d.w};
-        float dy[4] = {d.y, d.y + T * k * box_.scale, d.y + d.h - B * k * box_.scale, d.y + d.h};
-        for (int i = 0; i < 3; ++i)
-          for (int j = 0; j < 3; ++j) {
-            SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
-            SDL_FRect dd{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (s.w <= 0 || s.h <= 0 || dd.w <= 0 || dd.h <= 0) continue;
-            if (batched_ && i == 1 && j == 1 && st.centreSolid) {
-              Add(Fill(dd, st.centreColor, cmd));
-              continue;
-            }
-            cmd.src = s;
-            cmd.dst = dd;
-            Add(cmd);
-          }
+  void Visit(Image& img) override {
+    if (img.sprite.empty() || w < 0.01f || h < 0.01f) return;
+    Color c = img.DrawColor();
+    if (c.a <= 0.001f) return;
+    SpriteTexture st = r.cache_->Sprite(img.sprite.name, {w, h});
+    if (!st.texture) return;
+    float dw = w, dh = h;
+    if (img.preserveAspect && st.size.x > 0 && st.size.y > 0) {
+      float k = std::min(w / st.size.x, h / st.size.y);
+      dw = st.size.x * k;
+      dh = st.size.y * k;
+    }
+    DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
+    cmd.opaque = st.opaque;
+    SDL_FPoint p = r.ToScreen(centre);
+    SDL_FRect d{p.x - dw * r.box_.scale * 0.5f, p.y - dh * r.box_.scale * 0.5f, dw * r.box_.scale, dh * r.box_.scale};
+    SDL_Rect src{0, 0, st.width, st.height};
+    if (img.type == ImageType::Filled) {
+      float f = img.FillAmount();
+      if (img.fillMethod == FillMethod::Vertical) {
+        int sh = int(st.height * f);
+        src = {0, st.height - sh, st.width, sh};
+        d.y += d.h * (1 - f);
+        d.h *= f;
       } else {
-        cmd.src = src;
-        cmd.dst = d;
-        cmd.angle = angle;
-        cmd.flip = uint8_t(flip);
-        Add(cmd);
+        src.w = int(st.width * f);
+        d.w *= f;
       }
-    } else if (auto* raw = dynamic_cast<RawImage*>(comp.get())) {
-      if (raw->texture.empty() || w < 0.01f || h < 0.01f) continue;
-      Color c = raw->DrawColor();
-      SpriteTexture st = cache_->Sprite(raw->texture.name);
-      if (!st.texture) continue;
-      DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
-      cmd.opaque = st.opaque;
-      cmd.angle = angle;
-      cmd.flip = uint8_t(flip);
-      SDL_FPoint p = ToScreen(centre);
-      SDL_FRect d{p.x - w * box_.scale * 0.5f, p.y - h * box_.scale * 0.5f, w * box_.scale, h * box_.scale};
-      // The uv rect may run past 1: draw the repeats it covers.
-      Rect uv = raw->uvRect;
-      if (uv.w <= 0 || uv.h <= 0) continue;
-      float u0 = uv.x - std::floor(uv.x);
-      float cols = std::ceil(u0 + uv.w);
-      for (int ci = 0; ci < int(cols) && ci < 8; ++ci) {
-        float a = std::max(u0, float(ci)), b = std::min(u0 + uv.w, float(ci + 1));
-        if (b <= a) continue;
-        SDL_Rect s{int((a - ci) * st.width), 0, std::max(1, int((b - a) * st.width)), st.height};
-        cmd.src = s;
-        cmd.dst = {d.x + (a - u0) / uv.w * d.w, d.y, (b - a) / uv.w * d.w, d.h};
-        Add(cmd);
-      }
-    } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
-      if (txt->text.empty()) continue;
-      Color c = txt->DrawColor();
-      if (c.a <= 0.001f) continue;
-      Vec2 box{w * box_.scale, h * box_.scale};
-      TextStyle style = StyleForText(*txt, box, box_.scale * std::fabs(scale.y));
-      TextTexture t = cache_->Text(txt->text, style);
-      if (!t.texture) continue;
-      Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt->HorizontalAlign()),
-                               VAlign(txt->VerticalAlign()));
-      SDL_FPoint p = ToScreen(centre);
-      // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
-      SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
-      DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, c.a}, false);
+    }
+    bool sliced = img.type == ImageType::Sliced && !st.border.IsZero() && std::fabs(angle) < 0.01f && !flip;
+    if (r.batched_ && st.solid && std::fabs(angle) < 0.01f) {
+      // One colour all over, however it is sliced or flipped: a filled rectangle, no texture to
+      // sample (on GPU output only: software screenshots keep their exact pixels).
+      r.Add(Fill(d, st.solidColor, cmd));
+    } else if (sliced) {
+      // Nine pieces: corners keep their size, edges and centre stretch.
+      float px = st.width / std::max(st.size.x, 1.f), py = st.height / std::max(st.size.y, 1.f);
+      float L = st.border.left, R = st.border.right, T = st.border.top, B = st.border.bottom;
+      float k = std::min({1.f, dw / std::max(L + R, 1.f), dh / std::max(T + B, 1.f)});
+      float sx[4] = {0, L * px, st.width - R * px, float(st.width)};
+      float sy[4] = {0, T * py, st.height - B * py, float(st.height)};
+      float dx[4] = {d.x, d.x + L * k * r.box_.scale, d.x + d.w - R * k * r.box_.scale, d.x + d.w};
+      float dy[4] = {d.y, d.y + T * k * r.box_.scale, d.y + d.h - B * k * r.box_.scale, d.y + d.h};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          SDL_Rect s{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
+          SDL_FRect dd{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+          if (s.w <= 0 || s.h <= 0 || dd.w <= 0 || dd.h <= 0) continue;
+          if (r.batched_ && i == 1 && j == 1 && st.centreSolid) {
+            r.Add(Fill(dd, st.centreColor, cmd));
+            continue;
+          }
+          cmd.src = s;
+          cmd.dst = dd;
+          r.Add(cmd);
+        }
+    } else {
+      cmd.src = src;
       cmd.dst = d;
       cmd.angle = angle;
-      cmd.pivot = {p.x - d.x, p.y - d.y};
-      cmd.hasPivot = true;
-      Add(cmd);
+      cmd.flip = uint8_t(flip);
+      r.Add(cmd);
     }
+  }
+
+  void Visit(RawImage& raw) override {
+    if (raw.texture.empty() || w < 0.01f || h < 0.01f) return;
+    Color c = raw.DrawColor();
+    SpriteTexture st = r.cache_->Sprite(raw.texture.name);
+    if (!st.texture) return;
+    DrawCmd cmd = Textured(st.texture, st.id, st.width, st.height, c, true);
+    cmd.opaque = st.opaque;
+    cmd.angle = angle;
+    cmd.flip = uint8_t(flip);
+    SDL_FPoint p = r.ToScreen(centre);
+    SDL_FRect d{p.x - w * r.box_.scale * 0.5f, p.y - h * r.box_.scale * 0.5f, w * r.box_.scale, h * r.box_.scale};
+    // The uv rect may run past 1: draw the repeats it covers.
+    Rect uv = raw.uvRect;
+    if (uv.w <= 0 || uv.h <= 0) return;
+    float u0 = uv.x - std::floor(uv.x);
+    float cols = std::ceil(u0 + uv.w);
+    for (int ci = 0; ci < int(cols) && ci < 8; ++ci) {
+      float a = std::max(u0, float(ci)), b = std::min(u0 + uv.w, float(ci + 1));
+      if (b <= a) continue;
+      SDL_Rect s{int((a - ci) * st.width), 0, std::max(1, int((b - a) * st.width)), st.height};
+      cmd.src = s;
+      cmd.dst = {d.x + (a - u0) / uv.w * d.w, d.y, (b - a) / uv.w * d.w, d.h};
+      r.Add(cmd);
+    }
+  }
+
+  void Visit(Text& txt) override {
+    if (txt.text.empty()) return;
+    Color c = txt.DrawColor();
+    if (c.a <= 0.001f) return;
+    Vec2 box{w * r.box_.scale, h * r.box_.scale};
+    TextStyle style = StyleForText(txt, box, r.box_.scale * std::fabs(scale.y));
+    TextTexture t = r.cache_->Text(txt.text, style);
+    if (!t.texture) return;
+    Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt.HorizontalAlign()),
+                             VAlign(txt.VerticalAlign()));
+    SDL_FPoint p = r.ToScreen(centre);
+    // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
+    SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
+    DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, c.a}, false);
+    cmd.dst = d;
+    cmd.angle = angle;
+    cmd.pivot = {p.x - d.x, p.y - d.y};
+    cmd.hasPivot = true;
+    r.Add(cmd);
+  }
+};
+
+void Renderer::DrawObject(Object& o) {
+  if (!o.activeSelf() || o.destroyRequested()) return;
+  std::optional<Painter> painter;
+  for (auto& comp : o.Components()) {
+    if (!comp->enabled() || !comp->Alive()) continue;
+    Graphic* g = comp->AsGraphic();
+    if (!g) continue;
+    if (!painter) painter.emplace(*this, o);
+    g->Accept(*painter);
   }
   for (auto& ch : o.Children()) DrawObject(*ch);
 }

@@ -85,6 +85,8 @@ class Renderer {
   SDL_FRect ToScreen(Rect canvas) const;
   SDL_FPoint ToScreen(Vec2 canvas) const;
   float Scale() const { return box_.scale; }
+  /// A sprite's own size in canvas units ((0, 0) for a name the manifest lacks).
+  Vec2 NativeSize(const std::string& sprite);
   TextureCache& textures() { return *cache_; }
   const SpriteManifest& manifest() const { return manifest_; }
   /// How a text element is set in a box of `box` output pixels, `pixelsPerUnit` output pixels per
@@ -95,6 +97,7 @@ class Renderer {
   Color background{0.98f, 0.96f, 0.90f, 1};
 
  private:
+  struct Painter;
   void UpdateViewport();
   void DrawObject(Object& o);
   void Add(const DrawCmd& cmd);

@@ -13,6 +13,7 @@ namespace qx {
 class Object;
 class Engine;
 class Collider2D;
+class Graphic;
 struct Collision2D;
 struct ComponentType;
 
@@ -55,6 +56,10 @@ class Component : public Lifetime {
   virtual void OnMouseDown() {}
   virtual void OnMouseDrag() {}
   virtual void OnMouseUp() {}
+
+  /// A drawn element (image, raw image, text) answers itself, so the renderer asks each
+  /// component once instead of trying every drawn type on it every frame.
+  virtual Graphic* AsGraphic() { return nullptr; }
 
   // --- timed sequences owned by this component ---
   /// Starts a sequence; it runs on scaled game time and stops when this component is destroyed,

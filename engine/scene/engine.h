@@ -103,6 +103,13 @@ class Engine {
   /// Destroys at once.
   void DestroyImmediate(Object* obj);
 
+  // --- what only the renderer knows ---
+  /// A sprite's own size in canvas units, (0, 0) when unknown or when nothing draws this engine.
+  /// The renderer that draws the engine answers (App attaches it).
+  using SpriteSizeFn = std::function<Vec2(const std::string& sprite)>;
+  void SetSpriteSizes(SpriteSizeFn fn) { spriteSizes_ = std::move(fn); }
+  Vec2 SpriteNativeSize(const std::string& sprite) const { return spriteSizes_ ? spriteSizes_(sprite) : Vec2{}; }
+
   // --- systems ---
   template <class T>
   T* GetSystem() const {
@@ -131,6 +138,7 @@ class Engine {
   bool InstallScene(const std::string& name);
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  SpriteSizeFn spriteSizes_;
   SequenceRunner sequences_;
   std::unique_ptr<Object> sceneRoot_, persistentRoot_;
   std::string sceneName_, pendingScene_;

@@ -6,6 +6,18 @@
 namespace qx {
 
 class Button;
+class Image;
+class RawImage;
+class Text;
+
+/// What draws the drawn elements: one call per kind.
+class GraphicVisitor {
+ public:
+  virtual ~GraphicVisitor() = default;
+  virtual void Visit(Image& image) = 0;
+  virtual void Visit(RawImage& image) = 0;
+  virtual void Visit(Text& text) = 0;
+};
 
 class Graphic : public Component {
  public:
@@ -21,6 +33,10 @@ class Graphic : public Component {
   /// Whether the pointer at `world` hits this element: enabled, on an active object, a raycast
   /// target, inside its rotated and scaled rect.
   bool Raycast(Vec2 world) const;
+
+  Graphic* AsGraphic() override { return this; }
+  /// Calls the visitor's method for this element's kind.
+  virtual void Accept(GraphicVisitor& visitor) = 0;
 
   /// The button whose colour states tint this element (set by the button).
   void SetTintSource(Button* b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/loader.h"
 
 namespace qx {
@@ -21,11 +22,6 @@ void Image::Bind(Binder& b) {
       .Method("SetNativeSize", &Image::SetNativeSize);
 }
 
-Image::NativeSizeFn& Image::NativeSizeHook() {
-  static NativeSizeFn fn;
-  return fn;
-}
-
 void Image::SetSprite(const std::string& name) {
   if (!name.empty() && !AssetCatalog::Get().HasSprite(name))
     Log::Error("Image on \"" + object().Path() + "\": unknown sprite \"" + name + "\"");
@@ -33,9 +29,9 @@ void Image::SetSprite(const std::string& name) {
 }
 
 void Image::SetNativeSize() {
-  auto& hook = NativeSizeHook();
-  if (sprite.empty() || !hook) return;
-  Vec2 size = hook(sprite.name);
+  Engine* engine = Engine::Current();
+  if (sprite.empty() || !engine) return;
+  Vec2 size = engine->SpriteNativeSize(sprite.name);
   if (size.x <= 0 || size.y <= 0) return;
   object().SetSize(size);
 }

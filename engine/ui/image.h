@@ -23,17 +23,14 @@ class Image : public Graphic {
   float fillAmount = 1;  ///< 0..1, used by Filled images
 
   static void Bind(Binder& b);
+  void Accept(GraphicVisitor& visitor) override { visitor.Visit(*this); }
 
   /// Swaps the sprite; an unknown name is logged and still set, so the miss shows on screen.
   void SetSprite(const std::string& name);
-  /// Resizes the object to the sprite's own size (nothing without a sprite or size hook).
+  /// Resizes the object to the sprite's own size, as the engine's renderer knows it (nothing
+  /// without a sprite or a renderer).
   void SetNativeSize();
   float FillAmount() const;
-
-  /// Size of a sprite in canvas units; the renderer sets it (the UI does not know textures).
-  /// Returns (0, 0) for an unknown sprite.
-  using NativeSizeFn = std::function<Vec2(const std::string& sprite)>;
-  static NativeSizeFn& NativeSizeHook();
 };
 
 }  // namespace qx

@@ -12,6 +12,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
 
   static void Bind(Binder& b);
+  void Accept(GraphicVisitor& visitor) override { visitor.Visit(*this); }
   void SetTexture(const std::string& name) { texture.name = name; }
 };
 

@@ -30,6 +30,7 @@ class Text : public Graphic {
   static constexpr float kBestFitFloor = 0.45f;
 
   static void Bind(Binder& b);
+  void Accept(GraphicVisitor& visitor) override { visitor.Visit(*this); }
   void SetText(const std::string& t) { text = t; }
 
   /// 0 left, 1 centre, 2 right.

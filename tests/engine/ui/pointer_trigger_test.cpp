@@ -179,13 +179,13 @@ TEST_F(TriggerSceneTest, SpriteSwapAndNativeSize) {
   EXPECT_EQ(o->Size(), (Vec2{10, 10}));
   img->SetSprite("apple");
   EXPECT_EQ(img->sprite.name, "apple");
-  Image::NativeSizeHook() = [](const std::string& s) { return s == "apple" ? Vec2{64, 48} : Vec2{}; };
+  e.SetSpriteSizes([](const std::string& s) { return s == "apple" ? Vec2{64, 48} : Vec2{}; });
   img->SetNativeSize();
   EXPECT_EQ(o->Size(), (Vec2{64, 48}));
   img->SetSprite("pear");
-  img->SetNativeSize();  // the hook does not know it: the size stays
+  img->SetNativeSize();  // the renderer does not know it: the size stays
   EXPECT_EQ(o->Size(), (Vec2{64, 48}));
-  Image::NativeSizeHook() = nullptr;
+  e.SetSpriteSizes(nullptr);
 
   std::vector<std::string> errors;
   int sink = Log::AddSink([&](LogLevel l, const std::string& m) {
