@@ -11,6 +11,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
@@ -61,7 +62,7 @@ void Level66::Answer(Object& w) {
   if (PullDistance(pull) < 0.05f) caught = false;
   if (caught || PullDistance(pull) <= 0.07f) return;
   caught = true;
-  DOPunchRotation(&w, 7, 0.45f, 6);
+  NopeWiggle::PlayOn(&w);
 }
 
 void Level66::WalletOut() {
@@ -69,6 +70,7 @@ void Level66::WalletOut() {
   if (!w) return;
   // The animator takes it from the pocket's own place; no wiggle or settling is left running.
   Tweens().KillTarget(w->Token(), true);
+  if (auto* nope = w->GetComponent<NopeWiggle>()) nope->SetEnabled(false);
   if (auto* button = w->GetComponent<Button>()) button->SetInteractable(true);
   if (auto* animator = w->GetComponent<Animator>()) animator->Play("anim");
   if (auto* source = object().GetComponent<AudioSource>()) source->Play();

@@ -126,7 +126,7 @@ class WalletTest : public LevelSceneTest {
     LevelSceneTest::SetUp();
     LoadLevel(
         R"({"name": "walletBtn", "size": [300, 240], "rot": 22, "image": {"sprite": "white"}, "button": {"interactable": false},
-                   "components": [{"type": "ButtonExtended"}], "animator": {"states": {"anim": {"keys": [{"t": 0, "rot": 22}, {"t": 0.6, "pos": [-190, 220]}]}}}},
+                   "components": [{"type": "ButtonExtended"}, {"type": "NopeWiggle", "onTap": false}], "animator": {"states": {"anim": {"keys": [{"t": 0, "rot": 22}, {"t": 0.6, "pos": [-190, 220]}]}}}},
                  {"name": "newMoneys", "active": false, "size": [10, 10]})",
         R"({"type": "Level66", "walletBtn": "walletBtn", "newMoneys": "newMoneys"})");
     w = engine->Find("walletBtn");

@@ -1,5 +1,6 @@
 # A tap does not take the wallet out, nor does a pull straight left, straight up or too short.
-# Held, the wallet gives a finger's width towards the pull and no more, and settles back when let go.
+# Held, the wallet gives a finger's width towards the pull and no more, and settles back when let go;
+# pulled hard the wrong way it catches on the pocket's edge with a shrug.
 open-level 58
 wait 0.1
 expect scene Level58
@@ -15,6 +16,7 @@ press walletBtn
 move 480 970
 wait 0.5
 expect position walletBtn 480 710 1
+expect log nope: walletBtn
 release
 press walletBtn
 move 446 728
