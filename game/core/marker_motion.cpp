@@ -124,7 +124,7 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
 void MarkerMotion::OnStart() {
   Object* o = gameObject();
   Vec2 at = putAt_ = o->Position();
-  o->SetPosition(MarkerSpot(at, o->Size(), ContentAround(at, o), kCanvasSize));
+  if (keepClear) o->SetPosition(MarkerSpot(at, o->Size(), ContentAround(at, o), kCanvasSize));
   if (style == Style::PopIn) {
     pop_ = 0.2f;
   } else {
@@ -154,7 +154,9 @@ void MarkerMotion::OnLateUpdate() {
 }
 
 void MarkerMotion::Bind(Binder& b) {
-  b.Field("style", &MarkerMotion::style).Field("duration", &MarkerMotion::duration);
+  b.Field("style", &MarkerMotion::style)
+      .Field("duration", &MarkerMotion::duration)
+      .Field("keepClear", &MarkerMotion::keepClear);
 }
 
 QX_COMPONENT(MarkerMotion);

@@ -14,6 +14,8 @@ class MarkerMotion : public Component {
   enum class Style { PopIn, Shake };
   Style style = Style::PopIn;
   float duration = 0.35f;
+  /// Steps aside from what it would hide; off for a card or logo that only borrows the pop-in.
+  bool keepClear = true;
   void OnStart() override;
   void OnLateUpdate() override;
   static void Bind(Binder& b);

@@ -2,6 +2,7 @@
 
 #include "game/core/analytics.h"
 #include "game/core/game_manager.h"
+#include "game/core/progress_tally.h"
 
 namespace qx {
 
@@ -19,7 +20,8 @@ void ShowHintPanel::Open() {
     return;
   }
   Sound(SoundType::getCouns);
-  gm->AddCoins(-price);
+  // The coins and the note that this level had a hint are saved together.
+  gm->AddCoinsWith(-price, [gm] { NoteHintBought(gm->currentLevel >= 0 ? gm->LevelOnScreen(gm->currentLevel) : -1); });
   open_ = true;
   SlideIn();
   Sound(SoundType::swish);

@@ -1,13 +1,22 @@
 # The end of the game. Solving the level before the last leads on as usual; solving the last one
-# says that every level is done, and continuing plays the last level again with its own texts,
-# while the saved progress stays on the last level.
+# turns the card into the finale: confetti, a fanfare, the tally of the whole game (a level
+# counts as solved unless its skipped mark is still set, and without a hint unless one was
+# bought for it), and two ways on. The saved progress stays on the last level.
 open-level 76
 wait 0.2
 level-passed
 wait 0.5
 expect scene NextLevel
 expect hidden allDone
+expect hidden tally
+expect hidden replayButton
+expect shown nextButton
 expect text levelTitle "Level 77"
+pref set hinted5 1
+pref set skipped9 1
+pref set skipped30 1
+pref set hinted30 1
+pref set hinted12 1
 open-level 77
 wait 0.2
 expect scene Level77
@@ -17,19 +26,36 @@ wait 0.5
 expect scene NextLevel
 expect shown allDone
 expect text allDone/label "Every level is done!\nYou finished the game."
-expect text levelTitle "Level 78"
+expect shown tally
+expect text solvedCount "Levels solved: 76"
+expect text noHintCount "Solved without a hint: 74"
+expect text skippedCount "Skipped: 2"
+expect sound fanfare
+expect hidden nextButton
+expect hidden adIcon
+expect hidden levelTitle
+expect shown replayButton
+expect shown levelsButton
+wait 1.5
 screenshot end_of_game.png
-tap nextButton
+# Play again from level 1: the first level, and nothing of the progress is lost.
+tap replayButton
 wait 0.2
-expect scene Level77
-expect text /title "Level 78"
+expect scene Level0
+expect text /title "Level 1"
 expect pref lastUnlockedLevel 77
-# Solved once more: the same end, still level 78.
+expect pref skipped9 1
+expect pref hinted5 1
+# Solved once more: the same end; this time on to the level selection.
+open-level 77
+wait 0.2
 level-passed
 wait 0.5
 expect scene NextLevel
-expect shown allDone
-expect text levelTitle "Level 78"
+expect shown tally
+tap levelsButton
+wait 0.2
+expect scene Levels
 # Skipping the last level plays it again too, and solving that replay clears the last level's mark.
 open-level 77
 wait 0.3
@@ -46,4 +72,5 @@ expect scene NextLevel
 expect shown allDone
 expect pref skipped77 0
 expect no-pref skipped78
+expect text skippedCount "Skipped: 2"
 expect no-log-errors
