@@ -15,6 +15,8 @@ class Level11_Cookie : public Component {
   static void Bind(Binder& b);
 
  private:
+  /// Onto the friend's plate, then bite by bite; the friend's face and thought play "Fed".
+  void Eat(Object& friendCard);
   Vec2 startPos;
   RectTransform* rt = nullptr;
   bool over = false;

@@ -1,5 +1,5 @@
 // "The traffic light is broken. Stop the cars!": its red lamp is missing, and the red apple put
-// into the empty socket works as a red light.
+// into the empty socket works as a red light, and the cars stop for it.
 #include "game/levels/level23_red.h"
 
 #include "game/levels/answer_markers.h"
@@ -12,9 +12,10 @@ void Level23_red::OnTriggerEnter2D(Collider2D& other) {
   over = true;
   Object& parent = ParentOrRoot(object());
   RightAnswerAt(corr, parent.Position(), parent);
+  if (auto* cars = traffic.Get()) cars->Stop();
 }
 
-void Level23_red::Bind(Binder& b) { b.Field("corr", &Level23_red::corr); }
+void Level23_red::Bind(Binder& b) { b.Field("corr", &Level23_red::corr).Field("traffic", &Level23_red::traffic); }
 
 QX_COMPONENT(Level23_red);
 

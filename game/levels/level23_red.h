@@ -1,12 +1,15 @@
 #pragma once
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "game/levels/level23_traffic.h"
 
 namespace qx {
 
 class Level23_red : public Component {
  public:
   TemplateRef corr;
+  /// The cars that stop for the red light (optional).
+  Weak<Level23_Traffic> traffic;
 
   void OnTriggerEnter2D(Collider2D& other) override;
   static void Bind(Binder& b);

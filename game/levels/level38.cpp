@@ -39,6 +39,8 @@ void Level38::press(Object* sender) {
     gameOver = true;
     auto at = [this](const Weak<ButtonExtended>& b) { return b ? b->gameObject()->Position() : object().Position(); };
     RightAnswerAt(gm->correctPrefab, at(btn1), object());
+    for (auto* a : {car.Get(), exhaust.Get()})
+      if (a) a->Play("Vroom");
     // A tick on each green; only the first one passes the level.
     Engine::Current()->Instantiate(gm->correctPrefab, at(btn2), 0, &object());
     return;
@@ -53,7 +55,13 @@ void Level38::press(Object* sender) {
 
 void Level38::release() { --presses; }
 
-void Level38::Bind(Binder& b) { b.Field("btn1", &Level38::btn1).Field("btn2", &Level38::btn2).Field("btn3", &Level38::btn3); }
+void Level38::Bind(Binder& b) {
+  b.Field("btn1", &Level38::btn1)
+      .Field("btn2", &Level38::btn2)
+      .Field("btn3", &Level38::btn3)
+      .Field("car", &Level38::car)
+      .Field("exhaust", &Level38::exhaust);
+}
 
 QX_COMPONENT(Level38);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/registry.h"
+#include "engine/tween/animator.h"
 #include "game/interaction/button_extended.h"
 
 namespace qx {
@@ -8,6 +9,8 @@ namespace qx {
 class Level38 : public Component {
  public:
   Weak<ButtonExtended> btn1, btn2, btn3;
+  /// The car and its exhaust play "Vroom" when the engine starts (optional).
+  Weak<Animator> car, exhaust;
 
   void OnStart() override;
   void press(Object* sender);

@@ -47,10 +47,19 @@ void Level51_car::OnTriggerEnter2D(Collider2D&) {
       if (auto* level = Level51::instance.Get()) level->Inst();
     });
   });
-  if (auto* img = object().GetComponent<Image>()) img->SetEnabled(false);
+  Fall();
   if (auto* b = bridge.Get()) b->SetActive(false);
   if (auto* b = broken.Get()) b->SetActive(true);
   if (auto* sound = object().GetComponent<AudioSource>()) sound->Play();
+}
+
+void Level51_car::Fall() {
+  // Through the gap the broken deck leaves, nose first, and down into the river.
+  Object* car = &object();
+  Vec2 at = car->rect.anchoredPosition;
+  DOAnchorPos(car, {at.x + 60, at.y - kFallDepth}, kFallSeconds)->SetEase(Ease::InQuad);
+  DORotate(car, -70, kFallSeconds)->SetEase(Ease::InQuad);
+  if (auto* img = car->GetComponent<Image>()) DOFade(img, 0, 0.3f)->SetDelay(kFallSeconds - 0.2f);
 }
 
 void Level51_car::Bind(Binder& b) { b.Field("bridge", &Level51_car::bridge).Field("broken", &Level51_car::broken); }

@@ -13,12 +13,14 @@ class Level51_car : public Component {
   Weak<Object> broken;
 
   static constexpr float kArrivalX = 375, kDriveSeconds = 3;
+  static constexpr float kFallDepth = 520, kFallSeconds = 0.8f;
 
   void OnStart() override;
   void OnTriggerEnter2D(Collider2D& other) override;
   static void Bind(Binder& b);
 
  private:
+  void Fall();
   bool crashed = false;
 };
 

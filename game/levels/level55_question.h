@@ -8,6 +8,11 @@ class Level55_Question : public Component {
  public:
   void OnTriggerEnter2D(Collider2D& other) override;
   static void Bind(Binder&) {}
+  static constexpr float kSnapSeconds = 0.35f;
+
+ private:
+  /// The mark shrinks to the question's size and stands right after its last word.
+  void Snap(Object& mark);
 };
 
 }  // namespace qx

@@ -3,7 +3,10 @@
 // first; pulled off the flame, the can cools at once and needs a fresh two seconds.
 #include "game/levels/level80.h"
 
+#include <cmath>
+
 #include "engine/tween/object_tweens.h"
+#include "engine/tween/tween_sequence.h"
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
@@ -46,8 +49,22 @@ void Level80::Done() {
   Object* m = mouse.Get();
   if (!m) return;
   m->SetActive(true);
-  Vec2 to = catMouth ? catMouth->Position() : m->Position();
-  DOMove(m, to, 1.0f)->OnComplete([this] {
+  Vec2 from = m->Position();
+  Vec2 to = catMouth ? catMouth->Position() : from;
+  // Along the floor to below the cat, then a leap into its mouth: the mouse is seen all the way.
+  Vec2 below{to.x, from.y};
+  m->localScale.x = std::fabs(m->localScale.x) * (to.x > from.x ? -1.0f : 1.0f);  // the picture faces left
+  auto run = DOMove(m, below, kRunSeconds);
+  run->SetEase(Ease::Linear);
+  auto leap = DOMove(m, to, kLeapSeconds);
+  leap->SetEase(Ease::OutQuad);
+  auto scurry = DORotate(m, 10, kRunSeconds / 6);
+  scurry->SetLoops(6, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  auto path = Tweens().CreateSequence();
+  path->Append(run).Append(leap).Insert(0, scurry);
+  path->SetTarget(m->Token());
+  path->OnComplete([this] {
+    if (Object* eaten = mouse.Get()) DOScale(eaten, 0, 0.15f)->SetEase(Ease::InBack);
     if (cat) cat->SetSprite(catSmile.name);
     ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
       if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());

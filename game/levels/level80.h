@@ -25,6 +25,8 @@ class Level80 : public Component {
   void OnStart() override;
   void OnUpdate() override;
   float BurnTime() const { return curBurnDur; }
+  /// The mouse's way out: along the floor, then up into the cat's mouth (1 s in all).
+  static constexpr float kRunSeconds = 0.6f, kLeapSeconds = 0.4f;
   static void Bind(Binder& b);
 
  private:

@@ -23,6 +23,8 @@ void Level82::Tapped(int i) {
   if (!gm) return;
   if (sel == RightOrder()) {
     RightAnswerInside(gm->correctPrefab, object());
+    for (auto* a : {rocket.Get(), smoke.Get()})
+      if (a) a->Play("Liftoff");
     return;
   }
   WrongAnswerInside(gm->wrongPrefab, object());
@@ -40,7 +42,12 @@ void Level82::OnStart() {
     if (Button* b = buttons[i].Get()) b->onClick.AddListener(this, [this, i] { Tapped(i); });
 }
 
-void Level82::Bind(Binder& b) { b.Field("buttons", &Level82::buttons).Field("numbers", &Level82::numbers); }
+void Level82::Bind(Binder& b) {
+  b.Field("buttons", &Level82::buttons)
+      .Field("numbers", &Level82::numbers)
+      .Field("rocket", &Level82::rocket)
+      .Field("smoke", &Level82::smoke);
+}
 
 QX_COMPONENT(Level82);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/tween/animator.h"
 #include "engine/ui/button.h"
 
 namespace qx {
@@ -10,6 +11,8 @@ class Level82 : public Component {
   std::vector<Weak<Button>> buttons;
   /// The order labels: label k marks the (k + 1)-th tap. Hidden until given.
   std::vector<Weak<Object>> numbers;
+  /// The rocket and the smoke under it play "Liftoff" on the right countdown (optional).
+  Weak<Animator> rocket, smoke;
 
   void OnStart() override;
   static void Bind(Binder& b);

@@ -1,5 +1,5 @@
-// A hint nudges towards a level's trick without giving it away: the first-series hints never name
-// the answer or the move that solves the level, in either language.
+// A hint nudges towards a level's trick without giving it away: these hints never name the answer
+// or the move that solves the level, in either language.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -47,6 +47,21 @@ TEST(HintText, FirstSeriesHintsDoNotSpellOutTheSolution) {
       {38, {"sharp", "pin", "pop"}, {"sivri", "iğne", "patlat"}},
       {39, {"fell out", "lying nearby"}, {"düşmüş", "yakında"}},
       {40, {"memorize", "vanishes"}, {"ezberle", "kayboluyor"}},
+      {4, {"all but 8", "subtract"}, {"hariç", "çıkarma"}},
+      {9, {"decoration"}, {"süs"}},  // nothing around the face is a secret
+      {41, {"shake"}, {"salla"}},
+      {44, {"red", "show it"}, {"kırmızı", "göster"}},
+      {47, {"two fingers", "zoom"}, {"iki parmağ", "uzaklaştır"}},
+      {49, {"wind", "blow"}, {"rüzgâr", "rüzgar"}},
+      {56, {"two fingers", "share"}, {"iki parmağ", "paylaş"}},
+      {59, {"up and to the left", "slant"}, {"yukarı ve sola", "eğik"}},
+      {60, {"right to left", "cat"}, {"sağdan sola", "cat"}},
+      {62, {"swing", "upside down"}, {"çevir", "ters"}},
+      {63, {"pull", "towards you"}, {"çek", "kendine doğru"}},
+      {71, {"tip your phone", "left side"}, {"sol yan", "yatır"}},
+      {72, {"slide", "take out a match"}, {"kaydır", "kibrit çıkar"}},
+      {73, {"is 4", "divide"}, {"4 eder", "bölün"}},
+      {74, {"biggest number"}, {"en büyük"}},
   };
   for (const char* lang : {"en", "tr"}) {
     std::ifstream in(fs::path(QX_DEFAULT_ASSET_DIR) / "strings" / (std::string("strings_") + lang + ".json"));

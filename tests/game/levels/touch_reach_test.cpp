@@ -43,6 +43,7 @@ bool Within(Object* hit, Object& target) {
 // Hidden on purpose: the trick is to uncover them first.
 const std::set<std::pair<int, std::string>> kBuried = {
     {60, "bone"},  // under the dog's mound until the shovel digs it up
+    {74, "gift"},  // behind the teddy bear until the bear is moved aside
 };
 
 class TouchReachTest : public RealSceneTest, public ::testing::WithParamInterface<int> {};

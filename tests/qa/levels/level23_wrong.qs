@@ -9,6 +9,8 @@ expect position banana 790 860
 expect position lemon 790 1050
 expect markers correct 0
 expect markers wrong 0
+# no red light, so nobody stops: the first car has driven on past the light and off the road
+expect position cars[0] -124 400 3
 drag apple redLamp 0.6
 expect markers correct 1
 wait 3.2

@@ -17,7 +17,11 @@ expect shown flowerOpen
 expect sound correctAnswer
 expect markers correct 1
 expect position CorrectMarker 540 740 2
-wait 2.4
+# the bud opens into a sunflower of its own kind, with a little spring
+expect animation flowerOpen Open
+wait 1
+expect scale flowerOpen 1 1
+wait 1.4
 expect scene Level4
 wait 0.8
 expect scene NextLevel

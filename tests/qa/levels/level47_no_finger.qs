@@ -10,6 +10,8 @@ expect shown broken
 expect markers wrong 0
 wait 0.5
 expect markers wrong 1
+# the car is not gone: it falls through the broken deck into the river
+expect position car 475 642 3
 wait 1.1
 expect markers wrong 0
 expect shown bridge

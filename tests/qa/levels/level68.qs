@@ -12,9 +12,13 @@ expect sprite can lvrace_can_hot
 expect hidden mouse
 wait 1
 expect shown mouse
-wait 1.05
+# in front of the floor and the cat, the mouse runs along the floor first
+wait 0.3
+expect position mouse 834 520 6
+wait 0.75
 expect position mouse 790 760 2
 expect sprite cat lvrace_cat_smile
+expect scale mouse 0 0
 expect markers correct 0
 wait 0.5
 expect markers correct 1

@@ -13,5 +13,9 @@ expect markers correct 0
 tap buttons[0]
 expect shown numbers[5]
 expect markers correct 1
-wait 3.2
+expect animation rocket Liftoff
+expect animation smoke Liftoff
+wait 1.6
+expect position rocket 540 2260 2
+wait 1.6
 expect scene NextLevel

@@ -2,6 +2,11 @@
 open-level 74
 wait 0.1
 expect scene Level74
+# the bear takes the press at the middle of the present: nothing of the present shows
+press gift
+move 100 300
+release
+expect position gift 850 685
 drag teddy 850 900 0.5
 drag gift kid 0.6
 expect hidden gift
