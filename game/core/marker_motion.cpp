@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/object_tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/auto_destroy_self.h"
@@ -37,6 +38,7 @@ bool Seen(const Graphic& g) {
 struct Item {
   Rect rect;
   bool bars;  // the in-level bars and panels: obstacles, never answered
+  bool control;
 };
 
 void Collect(const Object& o, bool bars, std::vector<Item>& out) {
@@ -45,7 +47,7 @@ void Collect(const Object& o, bool bars, std::vector<Item>& out) {
   for (auto* g : o.GetComponents<Graphic>())
     if (Seen(*g)) {
       Rect r = o.WorldRect();
-      if (r.w > 0 && r.h > 0) out.push_back({r, bars});
+      if (r.w > 0 && r.h > 0) out.push_back({r, bars, o.GetComponent<Button>() != nullptr});
       break;
     }
   for (auto& ch : o.Children()) Collect(*ch, bars, out);
@@ -65,6 +67,7 @@ SceneContent ContentAround(Vec2 at, const Object* marker) {
     if (it.rect.w * it.rect.h > backdrop) continue;
     if (!it.bars && it.rect.Contains(at)) c.under.push_back(int(c.rects.size()));
     c.rects.push_back(it.rect);
+    c.controls.push_back(it.control);
   }
   std::sort(c.under.begin(), c.under.end(),
             [&](int a, int b) { return c.rects[a].w * c.rects[a].h < c.rects[b].w * c.rects[b].h; });
@@ -111,7 +114,8 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
       float share = std::min(1.f, hidden / (o.w * o.h));
       // What it hides of each picture counts most, of the answer most of all; how much of
       // itself sits on things, a little.
-      cost += (under[k] ? 4 : 1) * share + 0.3f * hidden / area;
+      float weight = under[k] ? 4.f : k < content.controls.size() && content.controls[k] ? 2.f : 1.f;
+      cost += weight * share + 0.3f * hidden / area;
     }
     if (cost < bestCost) {
       bestCost = cost;

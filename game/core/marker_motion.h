@@ -33,7 +33,8 @@ class MarkerMotion : public Component {
 /// backdrops): the smallest of them is what the marker answers.
 struct SceneContent {
   std::vector<Rect> rects;
-  std::vector<int> under;  ///< indexes into rects, smallest first
+  std::vector<bool> controls;  ///< buttons: the player's next move, worse to cover than a picture
+  std::vector<int> under;      ///< indexes into rects, smallest first
 };
 SceneContent ContentAround(Vec2 at, const Object* marker);
 

@@ -12,7 +12,7 @@ wait 0.1
 tap dog[0]
 expect position WrongMarker 222 1382 20
 tap cat
-expect position CorrectMarker 860 573 6
+expect position CorrectMarker 687 1003 6
 open-level 44
 wait 0.1
 press 1 btn2
