@@ -5,11 +5,12 @@ if(NOT EXISTS "${QX_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no web libraries in ${QX_WEB_PREFIX}: run tools/web/build-deps.sh (make web does)")
 endif()
 
-# Threads everywhere: the ad workers are pthreads, and every library was built with -pthread.
-# Exceptions are WebAssembly's own: with emscripten's JavaScript ones every call that may throw
-# goes out through JavaScript and back, which made reading JSON many times slower.
-add_compile_options(-pthread -fwasm-exceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/platform/web/compat.h")
-add_link_options(-pthread -fwasm-exceptions)
+# No threads: the page needs no shared memory, so it plays from any static host and inside another
+# site's frame (the ad stand-ins' work runs on the frame). Exceptions are WebAssembly's own: with
+# emscripten's JavaScript ones every call that may throw goes out through JavaScript and back,
+# which made reading JSON many times slower.
+add_compile_options(-fwasm-exceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/platform/web/compat.h")
+add_link_options(-fwasm-exceptions)
 
 function(qx_web_lib target file)
   add_library(${target} STATIC IMPORTED GLOBAL)

@@ -7,7 +7,18 @@
 
 namespace qx {
 
+#ifdef __EMSCRIPTEN__
+AdWorkers::AdWorkers() : mode_(Mode::kOnFrame) {}
+#else
+AdWorkers::AdWorkers() : mode_(Mode::kThreads) {}
+#endif
+
 AdWorkers::~AdWorkers() { CancelAndJoin(); }
+
+void AdWorkers::SetMode(Mode mode) {
+  CancelAndJoin();
+  mode_ = mode;
+}
 
 void AdWorkers::Run(std::function<void()> fn) {
   double now = clock();
@@ -23,10 +34,12 @@ void AdWorkers::Start(double due, std::function<void()> fn) {
   Reap();
   auto w = std::make_shared<Worker>();
   w->due = due;
+  if (mode_ == Mode::kOnFrame) w->fn = std::move(fn);
   {
     std::lock_guard lock(mu_);
     workers_.push_back(w);
   }
+  if (mode_ == Mode::kOnFrame) return;
   w->thread = std::thread([this, w, fn = std::move(fn)] {
     {
       std::unique_lock lock(mu_);
@@ -48,6 +61,14 @@ void AdWorkers::Start(double due, std::function<void()> fn) {
 }
 
 void AdWorkers::Advance(double seconds) {
+  if (mode_ == Mode::kOnFrame) {
+    {
+      std::lock_guard lock(mu_);
+      clock_ += seconds;
+    }
+    RunDueOnFrame();
+    return;
+  }
   bool settled = false;
   {
     std::unique_lock lock(mu_);
@@ -60,6 +81,25 @@ void AdWorkers::Advance(double seconds) {
     });
   }
   if (!settled) Log::Warn("ads: a worker thread is still busy after 1 s; the frame goes on without it");
+  Reap();
+}
+
+void AdWorkers::RunDueOnFrame() {
+  // Earliest due first, then in the order started; work started by work that runs here and is
+  // already due runs in this same advance, as a thread of its own would have.
+  for (;;) {
+    std::shared_ptr<Worker> next;
+    {
+      std::lock_guard lock(mu_);
+      for (auto& w : workers_)
+        if (!w->done && w->due <= clock_ && (!next || w->due < next->due)) next = w;
+      if (!next) break;
+      next->done = true;
+    }
+    auto fn = std::move(next->fn);
+    next->fn = nullptr;
+    fn();
+  }
   Reap();
 }
 
@@ -90,6 +130,8 @@ void AdWorkers::Reap() {
 }
 
 void AdWorkers::CancelAndJoin() {
+  // As with threads, work already due still runs; only waits are dropped.
+  if (mode_ == Mode::kOnFrame) RunDueOnFrame();
   std::vector<std::shared_ptr<Worker>> all;
   {
     std::lock_guard lock(mu_);

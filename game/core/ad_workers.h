@@ -5,6 +5,8 @@
 // a load finishes on the same frame in every run and a reward posted by a worker is paid on the
 // next frame. Threads only touch their own copies of the callbacks, the main-thread queue and
 // this object, and are all joined before it goes away.
+// On the web the page has no threads: the same work runs on the frame instead, at the same point
+// of the frame (the clock's advance), in the order it falls due.
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -17,7 +19,9 @@ namespace qx {
 class AdWorkers {
  public:
   static AdWorkers& Get();
-  AdWorkers() = default;
+  /// On threads, or on the frame (the browser build's way).
+  enum class Mode { kThreads, kOnFrame };
+  AdWorkers();
   ~AdWorkers();
   AdWorkers(const AdWorkers&) = delete;
   AdWorkers& operator=(const AdWorkers&) = delete;
@@ -33,16 +37,22 @@ class AdWorkers {
   /// Cancels waits that have not run and joins every thread (shutdown, tests).
   void CancelAndJoin();
   double clock();
+  /// Switches how work runs (tests of both ways); work still waiting is cancelled first.
+  void SetMode(Mode mode);
+  Mode mode() const { return mode_; }
 
  private:
   struct Worker {
     std::thread thread;
+    std::function<void()> fn;  // on the frame: the work, run when due
     double due = 0;
     bool done = false;
   };
   void Start(double due, std::function<void()> fn);
+  void RunDueOnFrame();
   void Reap();
 
+  Mode mode_;
   std::mutex mu_;
   std::condition_variable cv_;
   double clock_ = 0;

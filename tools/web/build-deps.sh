@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Builds the game's libraries for the browser from Debian's own source packages into
-# build-web/deps/prefix. Sources come through a private apt state (deb-src of the machine's own
-# Debian mirror), so the system's apt configuration is never touched. A finished library leaves a
-# stamp and is not built again.
+# Builds the game's libraries for the browser from Debian's own source packages. Sources come
+# through a private apt state (deb-src of the machine's own Debian mirror), so the system's apt
+# configuration is never touched. The libraries live once per machine in a cache outside the
+# clone, in a folder named after a hash of this recipe and the compiler (QX_WEB_CACHE, by default
+# ~/.cache/quandrix-web/KEY): every clone and every later run reuses them, and a changed recipe
+# builds a new folder. build-web/deps is a link to it. A finished library leaves a stamp there
+# and is not built again.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 QX_WEB_BUILD=${QX_WEB_BUILD:-$ROOT/build-web}
-source "$ROOT/tools/web/env.sh"
 JOBS=${JOBS:-$(nproc)}
-DEPS=$QX_WEB_DEPS
+CACHE=${QX_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quandrix-web}
+KEY=$(cat "$ROOT/tools/web/build-deps.sh" "$ROOT/tools/web/env.sh" <(emcc --version 2>/dev/null | head -1) |
+      sha256sum | cut -c1-16)
+DEPS=$CACHE/$KEY
+mkdir -p "$DEPS" "$QX_WEB_BUILD"
+if [ "$(readlink "$QX_WEB_BUILD/deps" 2>/dev/null)" != "$DEPS" ]; then
+  # A folder of an older recipe (or an older layout, built in place) gives way to the link.
+  [ -e "$QX_WEB_BUILD/deps" ] && ! [ -L "$QX_WEB_BUILD/deps" ] && echo "web deps: replacing $QX_WEB_BUILD/deps (an older recipe) by a link to $DEPS"
+  rm -rf "$QX_WEB_BUILD/deps"
+  ln -s "$DEPS" "$QX_WEB_BUILD/deps"
+fi
+# One build of a recipe at a time on the machine; a second run waits, then finds it done.
+exec 9>"$DEPS.lock"
+if ! flock -n 9; then
+  echo "web deps: another build of $DEPS is running; waiting for it"
+  flock 9
+fi
+source "$ROOT/tools/web/env.sh"
 PREFIX=$DEPS/prefix
 SRC=$DEPS/src
 APT=$DEPS/apt
 LOGS=$DEPS/logs
 mkdir -p "$PREFIX/include" "$PREFIX/lib" "$SRC" "$LOGS"
-# Every library is built with threads on: the ad workers run on pthreads.
-export CFLAGS="-O2 -pthread" CXXFLAGS="-O2 -pthread" LDFLAGS="-pthread"
+# No threads: the page runs everything on its own thread, so it needs no shared memory and plays
+# from any static host and inside another site's frame.
+export CFLAGS="-O2" CXXFLAGS="-O2" LDFLAGS=""
 
 PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d sqlite3)
 
@@ -94,7 +114,7 @@ build_sqlite() {
   (cd "$b" && CFLAGS= LDFLAGS= run sqlite3 "$src/configure" --disable-tcl --disable-readline &&
     CFLAGS= LDFLAGS= run sqlite3 make sqlite3.c)
   # The browser's file system has no shared memory for WAL: the store falls back to a rollback journal.
-  (cd "$b" && run sqlite3 emcc -O2 -pthread -DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+  (cd "$b" && run sqlite3 emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
     run sqlite3 emar rcs "$PREFIX/lib/libsqlite3.a" sqlite3.o)
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$PREFIX/include/"
   stamp sqlite3
@@ -107,13 +127,13 @@ cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPN
 cmake_lib freetype freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" \
   -DPNG_LIBRARY="$PREFIX/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$PREFIX/include"
-cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DSDL_THREADS=ON
+cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2"
 cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-# The sounds are WAV clips; OGG would use the mixer's own decoder.
+# The sounds are OGG clips, read by the mixer's own decoder.
 cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF

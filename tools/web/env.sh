@@ -1,5 +1,5 @@
 # Sourced by the web build scripts: Debian's emscripten with a writable cache of our own.
-# The system cache is frozen, so a copy of it lives in the build folder.
+# The system cache is frozen, so a copy of it lives beside the web libraries (build-web/deps).
 QX_WEB_BUILD=${QX_WEB_BUILD:-$PWD/build-web}
 QX_WEB_DEPS=$QX_WEB_BUILD/deps
 export EM_CACHE=$QX_WEB_DEPS/em-cache
