@@ -45,9 +45,10 @@ fuzz: deps
 tsan: deps
 	@bash tests/reliability/tsan.sh $(CURDIR) $(JOBS)
 
-# The browser build in build-web (Debian's emscripten; the libraries are built from Debian's
-# sources once and kept in build-web/deps). `make serve-web` serves it; WEB_HOST=0.0.0.0 HTTPS=1
-# lets a phone on the same network play it.
+# The browser build in build-web, its static folder build-web/site (Debian's emscripten; the
+# libraries are built from Debian's sources once per machine, kept in ~/.cache/quandrix-web and
+# linked as build-web/deps). `make serve-web` serves the folder; WEB_HOST=0.0.0.0 HTTPS=1 lets a
+# phone on the same network play it.
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8080
 web:
@@ -56,7 +57,7 @@ web:
 	@. tools/web/env.sh && cmake --preset web >/dev/null && cmake --build build-web -j$(JOBS)
 
 serve-web:
-	@python3 tools/web/serve.py --dir build-web --host $(WEB_HOST) --port $(WEB_PORT) $(if $(HTTPS),--https)
+	@python3 tools/web/serve.py --dir build-web/site --host $(WEB_HOST) --port $(WEB_PORT) $(if $(HTTPS),--https)
 
 # The game in headless Chromium: start screen, level 1, saves across a reload, shake, orientation,
 # two fingers. Not part of `make test` (the web libraries take minutes to build the first time).
@@ -67,7 +68,7 @@ test-web: web
 bench-web: web
 	@bash bench/web.sh
 
-# The web libraries (build-web/deps) are kept: they take minutes to build and never change.
+# The web libraries (the cache build-web/deps links to) are kept: they take minutes to build.
 clean:
 	@rm -rf $(BUILD) build-debug build-asan build-fuzz build-tsan
 	@[ ! -d build-web ] || find build-web -mindepth 1 -maxdepth 1 ! -name deps -exec rm -rf {} +

@@ -19,10 +19,7 @@ target_link_options(quandrix PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sMAXIMUM_MEMORY=1073741824
-  # The ad workers' threads come from a pool made at start-up: a thread asked for during a frame
-  # would otherwise wait for the main thread, which waits for it.
-  -sPTHREAD_POOL_SIZE=8
-  -sENVIRONMENT=web,worker
+  -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1
   -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']"
@@ -36,3 +33,13 @@ set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 configure_file(${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 # Added to a phone's home screen, the game opens full screen and upright.
 configure_file(${QX_WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
+# The static folder for any host (build-web/site): content-hashed names, brotli and gzip copies,
+# the service worker that keeps the game offline, the home-screen icons.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
+  COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/make-site.js ${CMAKE_BINARY_DIR} ${QX_WEB_DIR} ${CMAKE_BINARY_DIR}/site
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
+  DEPENDS quandrix ${CMAKE_SOURCE_DIR}/tools/web/make-site.js ${QX_WEB_DIR}/index.html ${QX_WEB_DIR}/sw.js
+          ${QX_WEB_DIR}/manifest.webmanifest
+  COMMENT "The static folder build-web/site"
+  VERBATIM)
+add_custom_target(qx_web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

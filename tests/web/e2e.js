@@ -1,5 +1,5 @@
 // The browser build played end to end in headless Chromium: node e2e.js URL [NAME...]
-const { launch, GamePage } = require('./page.js');
+const { launch, persistentContext, GamePage } = require('./page.js');
 
 const G = 9.80665;
 const tests = [];
@@ -119,7 +119,7 @@ test('a touch unlocks the sound', async (g) => {
   await g.until('expect scene Level0');
 });
 
-test('a rewarded video, run by worker threads, pays 25 coins', async (g) => {
+test('a rewarded video pays 25 coins', async (g) => {
   await g.qa('open-level 0');
   await g.until('expect scene Level0');
   await g.tap('adButton');
@@ -180,6 +180,102 @@ test('a hidden tab pauses the game, and a coin spent survives closing the tab', 
   await g.page.close();
   const again = await GamePage.open(null, g.url, g.context);
   await again.qa('expect coins 25');
+});
+
+test('plays from a host that sends no isolation headers, inside a frame of another site', async (g) => {
+  if (await g.page.evaluate(() => window.crossOriginIsolated)) throw new Error('the test host isolates the page');
+  // A game portal: a page of another origin (its own little server) that shows the game in a frame.
+  const http = require('http');
+  const body = `<!doctype html><body style="margin:0"><iframe src="${g.url}" style="width:390px;height:844px;border:0"></iframe>`;
+  const server = http.createServer((_, res) => res.end(body));
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  g.onClose(() => server.close());
+  const portal = `http://localhost:${server.address().port}/`;
+  await g.page.goto(portal);
+  const frame = () => g.page.frames().find((f) => f.url().startsWith(g.url));
+  await g.page.waitForFunction(() => document.querySelector('iframe'));
+  for (let i = 0; i < 600 && !(frame() && await frame().evaluate(() => window.Module && Module.qxFirstFrameMs > 0).catch(() => false)); i++)
+    await g.page.waitForTimeout(100);
+  const f = frame();
+  const err = await f.evaluate(() => Module.ccall('qx_web_qa', 'string', ['string'], ['expect scene StartScreen']));
+  if (err) throw new Error(err);
+});
+
+test('files come compressed; content-named ones are kept a year, the page is asked again', async (g) => {
+  const heads = await g.page.evaluate(async () => {
+    const get = async (u) => {
+      const r = await fetch(u, { cache: 'no-store' });
+      return { url: u, cache: r.headers.get('cache-control'), encoding: r.headers.get('content-encoding') };
+    };
+    return Promise.all([get('./'), get('sw.js'), get(QX_FILES['quandrix.wasm'].url), get(QX_FILES['quandrix.data'].url)]);
+  });
+  const [page, worker, wasm, data] = heads;
+  for (const h of [page, worker]) if (h.cache !== 'no-cache') throw new Error(JSON.stringify(h));
+  for (const h of [wasm, data]) {
+    if (!/max-age=31536000/.test(h.cache) || h.encoding !== 'br') throw new Error(JSON.stringify(h));
+  }
+});
+
+test('installable: the browser finds nothing missing, icons included', async (first) => {
+  const fs = require('fs');
+  const os = require('os');
+  const path = require('path');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qx-profile-'));
+  const g = await GamePage.open(null, first.url, await persistentContext(dir));
+  first.onClose(async () => {
+    await g.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  });
+  await g.page.evaluate(() => navigator.serviceWorker.ready);
+  const { installabilityErrors } = await g.cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) throw new Error(JSON.stringify(installabilityErrors));
+  const { errors, data } = await g.cdp.send('Page.getAppManifest');
+  if (errors.length) throw new Error(JSON.stringify(errors));
+  const m = JSON.parse(data);
+  if (m.display !== 'fullscreen' || m.orientation !== 'portrait') throw new Error('opens ' + m.display + ', ' + m.orientation);
+  for (const want of ['192x192 any', '512x512 any', '192x192 maskable', '512x512 maskable'])
+    if (!m.icons.some((i) => i.sizes + ' ' + i.purpose === want)) throw new Error('no icon ' + want);
+});
+
+test('a later start works offline; a new build is taken whole at the start after it is found', async (g) => {
+  const site = process.env.QX_WEB_SITE;
+  if (!site) throw new Error('QX_WEB_SITE (the served folder) is not set');
+  await g.page.evaluate(() => navigator.serviceWorker.ready);
+  await g.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+  await g.context.setOffline(true);
+  await g.load(true);
+  await g.qa('expect scene StartScreen');
+  await g.context.setOffline(false);
+
+  // A new build on the host: the page and the worker change (a changed file has a new name).
+  const fs = require('fs');
+  const path = require('path');
+  const files = ['index.html', 'sw.js'].map((n) => path.join(site, n));
+  const saved = files.map((f) => fs.readFileSync(f, 'utf8'));
+  try {
+    for (const ext of ['.br', '.gz']) for (const f of files) fs.rmSync(f + ext, { force: true });
+    fs.writeFileSync(files[0], saved[0].replace('<title>', '<meta name="qx-build" content="next"><title>'));
+    fs.writeFileSync(files[1], saved[1].replace(/"id":"([0-9a-f]+)"/, '"id":"$1next"'));
+    const build = () => g.page.evaluate(() => !!document.querySelector('meta[name=qx-build]'));
+    // The start that finds it still plays the build it has, whole...
+    await g.load(true);
+    if (await build()) throw new Error('the new page came before the worker had the new build');
+    // ...and the next one plays the new build.
+    const taken = () => g.page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !!(r && r.active && !r.installing && !r.waiting && (await caches.keys()).some((n) => /next$/.test(n)));
+    });
+    for (let i = 0; !await taken(); i++) {
+      if (i > 200) throw new Error('the worker never fetched the new build');
+      await g.page.waitForTimeout(100);
+    }
+    await g.page.waitForTimeout(300);
+    await g.load(true);
+    if (!await build()) throw new Error('the next start still plays the old build');
+    await g.qa('expect scene StartScreen');
+  } finally {
+    files.forEach((f, i) => fs.writeFileSync(f, saved[i]));
+  }
 });
 
 (async () => {

@@ -20,18 +20,27 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-async function launch() {
+function chromiumArgs() {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
   // Chromium's sandbox cannot start as root (CI containers): only then it is switched off.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return playwright().chromium.launch({ executablePath: findChromium(), args });
+  return args;
+}
+
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function launch() {
+  return playwright().chromium.launch({ executablePath: findChromium(), args: chromiumArgs() });
+}
+
+/// A phone's browser with a profile of its own in `dir` (not a private window: installing needs one).
+async function persistentContext(dir) {
+  return playwright().chromium.launchPersistentContext(dir, { executablePath: findChromium(), args: chromiumArgs(), ...PHONE });
 }
 
 class GamePage {
   static async open(browser, url, context) {
-    context = context || await browser.newContext({
-      viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-    });
+    context = context || await browser.newContext(PHONE);
     const page = await context.newPage();
     const g = new GamePage(context, page, url);
     page.on('console', (m) => g.log.push(m.text()));
@@ -46,6 +55,12 @@ class GamePage {
     this.page = page;
     this.url = url;
     this.log = [];
+    this.cleanups = [];
+  }
+
+  /// Runs `fn` when the page closes (servers and files a test made).
+  onClose(fn) {
+    this.cleanups.push(fn);
   }
 
   async load(reload = false) {
@@ -156,8 +171,9 @@ class GamePage {
   }
 
   async close() {
+    for (const fn of this.cleanups.splice(0)) await fn();
     await this.context.close();
   }
 }
 
-module.exports = { launch, GamePage };
+module.exports = { launch, persistentContext, GamePage };

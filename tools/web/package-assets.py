@@ -85,12 +85,12 @@ def subset(font, out, codes, stamp_dir):
 
 
 def copy_tree(src, dst, skip):
-    """Mirrors src into dst (skipping the `skip` top-level folder), removing what src no longer has."""
+    """Mirrors src into dst (skipping the `skip` top-level folders), removing what src no longer has."""
     global changed
     for dirpath, dirs, files in os.walk(src):
         rel = os.path.relpath(dirpath, src)
         if rel == ".":
-            dirs[:] = [d for d in dirs if d != skip]
+            dirs[:] = [d for d in dirs if d not in skip]
         os.makedirs(os.path.join(dst, rel), exist_ok=True)
         for name in files:
             if name.startswith("."):
@@ -102,7 +102,7 @@ def copy_tree(src, dst, skip):
                 changed = True
     for dirpath, dirs, files in os.walk(dst, topdown=False):
         rel = os.path.relpath(dirpath, dst)
-        if rel.split(os.sep)[0] == skip:
+        if rel.split(os.sep)[0] in skip:
             continue
         for name in files:
             if not name.startswith(".") and not os.path.exists(os.path.join(src, rel, name)):
@@ -110,12 +110,55 @@ def copy_tree(src, dst, skip):
                 changed = True
 
 
+def ogg_sounds(src, out):
+    """Each WAV clip of src as OGG in out, and the sound manifest naming the OGG files."""
+    global changed
+    manifest_path = os.path.join(src, "sounds.json")
+    if not os.path.exists(manifest_path):
+        return
+    os.makedirs(out, exist_ok=True)
+    with open(manifest_path, encoding="utf-8") as f:
+        manifest = json.load(f)
+    keep = {"sounds.json"}
+    for info in manifest.values():
+        name = info.get("file", "")
+        if not name.endswith(".wav"):
+            continue
+        wav = os.path.join(src, name)
+        ogg = os.path.join(out, name[:-4] + ".ogg")
+        info["file"] = name[:-4] + ".ogg"
+        keep.add(info["file"])
+        if not os.path.exists(wav):
+            continue
+        key = hashlib.sha256(open(wav, "rb").read()).hexdigest()
+        stamp = os.path.join(out, "." + os.path.basename(ogg) + ".from")
+        if not (os.path.exists(ogg) and os.path.exists(stamp) and open(stamp).read() == key):
+            # Quality 3 (about 80 kbit/s at this rate): short effects sound the same.
+            if subprocess.run(["sox", wav, "-C", "3", ogg + ".tmp.ogg"]).returncode != 0:
+                sys.exit("package-assets: making %s failed" % ogg)
+            os.replace(ogg + ".tmp.ogg", ogg)
+            with open(stamp, "w") as f:
+                f.write(key)
+            changed = True
+    for name in os.listdir(out):
+        if not name.startswith(".") and name not in keep:
+            os.remove(os.path.join(out, name))
+            changed = True
+    manifest_path = os.path.join(out, "sounds.json")
+    text = json.dumps(manifest, indent=2, ensure_ascii=False) + "\n"
+    if not os.path.exists(manifest_path) or open(manifest_path, encoding="utf-8").read() != text:
+        with open(manifest_path, "w", encoding="utf-8") as f:
+            f.write(text)
+        changed = True
+
+
 def main():
     ap = argparse.ArgumentParser()
     for name in ("assets", "out", "regular", "bold", "emoji"):
         ap.add_argument("--" + name, required=True)
     a = ap.parse_args()
-    copy_tree(a.assets, a.out, "fonts")
+    copy_tree(a.assets, a.out, {"fonts", "sounds"})
+    ogg_sounds(os.path.join(a.assets, "sounds"), os.path.join(a.out, "sounds"))
     fonts = os.path.join(a.out, "fonts")
     os.makedirs(fonts, exist_ok=True)
     chars = used_characters()
