@@ -451,6 +451,8 @@ void App::SetPaused(bool paused) {
   if (impl_->paused == paused) return;
   impl_->paused = paused;
   Log::Info(paused ? "app paused" : "app resumed");
+  // A sync client or a restore may replace the saved game while the app is away.
+  PrefStore::Get().CheckFile();
   SystemServices::Get().OnPause.Invoke(paused);
 }
 

@@ -47,11 +47,20 @@ class PrefStore {
   /// Batches nest; the outermost EndBatch saves. Reads inside a batch see its writes.
   virtual void BeginBatch() {}
   virtual void EndBatch() {}
-  /// Waits up to `timeout` for changes still being saved in the background; true when none is left.
+  /// Waits up to `timeout` for changes still being saved in the background; true when every
+  /// change is on disk (false for a store that keeps changes in memory only).
   virtual bool WaitForWrites(std::chrono::milliseconds timeout) {
     (void)timeout;
     return true;
   }
+  /// Makes sure the file written is still the one the store's path names (the app goes to the
+  /// background or comes back): a file deleted or replaced meanwhile is reopened and every value
+  /// held is written back. Writes check this by themselves.
+  virtual void CheckFile() {}
+  /// The saved game comes from a newer version of the game (a newer schema, or a value this one
+  /// cannot read was about to be written over): what it holds is left as it is and progress is
+  /// not saved until the game is updated.
+  virtual bool NeedsNewerVersion() const { return false; }
 
   /// The game's current store; an in-memory one until the platform installs its own.
   static PrefStore& Get();
@@ -85,6 +94,7 @@ class MemoryPrefStore : public PrefStore {
   void DeleteAll() override;
   std::vector<std::string> Keys() override;
   PrefStatus Status() const override { return PrefStatus::Memory; }
+  const std::map<std::string, Value>& Values() const { return values_; }
 
  private:
   std::map<std::string, Value> values_;
@@ -93,7 +103,9 @@ class MemoryPrefStore : public PrefStore {
 /// A store in an SQLite file (WAL, synchronous=FULL, one transaction per write or batch), with every
 /// value cached in memory. A corrupt file is moved aside to "<path>.corrupt-<time>" and a fresh store
 /// starts; a file that cannot be written (read-only, folder unwritable, disk full) keeps the game
-/// playing with its changes held in memory, logged, and retried on the next write. A file that
+/// playing with its changes held in memory, logged, and retried on the next write. A file of a
+/// newer schema version is only read; a row this version cannot read is never written over. A
+/// file deleted or replaced under the game is reopened and everything held written back. A file that
 /// another process holds locked never stalls the caller for more than a few milliseconds: the
 /// changes wait in memory and a background writer saves them once the lock is gone. At
 /// destruction it waits a bounded time for them and logs what could not be saved.
@@ -117,6 +129,11 @@ class SqlitePrefStore : public PrefStore {
   void BeginBatch() override;
   void EndBatch() override;
   bool WaitForWrites(std::chrono::milliseconds timeout) override;
+  void CheckFile() override;
+  bool NeedsNewerVersion() const override;
+
+  /// The schema version this game writes (SQLite's user_version); a file of a later one is only read.
+  static constexpr int kSchemaVersion = 1;
 
   /// How long a write waits for a lock held elsewhere before the background writer takes over,
   /// and how long destruction waits for the background writer.
@@ -128,7 +145,7 @@ class SqlitePrefStore : public PrefStore {
   const std::string& MovedAsideTo() const { return movedAsideTo_; }
 
  private:
-  enum class OpenResult { Ok, Corrupt, CannotWrite, Failed };
+  enum class OpenResult { Ok, Corrupt, CannotWrite, Newer, Failed };
   struct Change {
     bool erase = false;
     MemoryPrefStore::Value value;
@@ -144,6 +161,9 @@ class SqlitePrefStore : public PrefStore {
   bool MoveAside(std::string& why);
   void Close();
   void Fail(const std::string& msg);
+  bool FileReplaced(std::string& how) const;
+  void Reopen(const std::string& how);
+  bool Held(const std::string& key);
 
   void Write(const std::string& key, const Change& change);
   void Persist(const std::string& what);
@@ -180,6 +200,10 @@ class SqlitePrefStore : public PrefStore {
   int batchDepth_ = 0;
   std::set<std::string> memoryOnly_;  // keys whose values are too large to ever save
   bool writable_ = false;             // false: the file could not be opened for writing, memory only
+  bool newer_ = false;                // the file comes from a newer schema: read, never written
+  std::set<std::string> unreadable_;  // keys whose rows this version cannot read: never written over
+  std::set<std::string> heldBack_;    // of those, the ones the game changed (kept in memory only)
+  uint64_t fileDev_ = 0, fileIno_ = 0;  // the file opened, to notice another one under its name
   std::string lastError_;
   std::string movedAsideTo_;
   std::atomic<int64_t> busyDeadlineNs_{0};  // steady-clock time after which a locked file gives up

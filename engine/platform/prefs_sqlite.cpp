@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 // A second instance of the game on the same file holds its lock for milliseconds; wait for it.
 constexpr int kBusyTimeoutMs = 5000;
-constexpr int kSchemaVersion = 1;
 constexpr int kMaxSkippedRowsLogged = 10;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)";
@@ -183,6 +182,13 @@ void SqlitePrefStore::Open() {
                "' and started a fresh store");
     result = TryOpen(why);
   }
+  if (result == OpenResult::Newer) {
+    LoadReadOnly();
+    newer_ = true;
+    Fail("prefs: '" + path_ + "': " + why + "; it is left as it is, and the game's progress is kept in memory " +
+         "only until the game is updated (read " + std::to_string(cache_.Keys().size()) + " values from it)");
+    return;
+  }
   if (result != OpenResult::Ok) {
     LoadReadOnly();
     Fail("prefs: cannot write '" + path_ + "' (" + why + "); read " + std::to_string(cache_.Keys().size()) +
@@ -225,6 +231,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& why) {
   // From here on a lock held elsewhere is waited for only until busyDeadlineNs_.
   sqlite3_busy_handler(db_, &SqlitePrefStore::OnBusy, this);
   lengthLimit_ = size_t(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1));
+  struct stat st {};
+  if (stat(path_.c_str(), &st) == 0) fileDev_ = uint64_t(st.st_dev), fileIno_ = uint64_t(st.st_ino);
   writable_ = true;
   return OpenResult::Ok;
 }
@@ -240,6 +248,17 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Inspect(std::string& why) {
   if (rows.size() != 1 || rows[0] != "ok") {
     why = "quick_check: " + (rows.empty() ? std::string("no answer") : rows[0]);
     return OpenResult::Corrupt;
+  }
+
+  // A newer game may have changed what a row means: its file is read as far as it can be, never written.
+  rows.clear();
+  rc = Query(db_, "PRAGMA user_version", &rows);
+  if (rc != SQLITE_OK) return failed("reading the schema version", rc);
+  long version = rows.empty() ? 0 : std::strtol(rows[0].c_str(), nullptr, 10);
+  if (version < 0 || version > kSchemaVersion) {
+    why = "it was saved by a newer version of the game (schema version " + std::to_string(version) +
+          "; this one knows up to " + std::to_string(kSchemaVersion) + ")";
+    return OpenResult::Newer;
   }
 
   rows.clear();
@@ -260,6 +279,11 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Inspect(std::string& why) {
   if (!has("key:1") || keys != 1 || !has("type:0") || !has("value:0")) {
     why = "wrong schema: the prefs table lacks the key, type and value columns";
     return OpenResult::Corrupt;
+  }
+  if (rows.size() > 3) {
+    // Writes of three columns would fail on a column it requires.
+    why = "its prefs table has columns this version of the game does not know";
+    return OpenResult::Newer;
   }
   return OpenResult::Ok;
 }
@@ -348,6 +372,7 @@ int SqlitePrefStore::LoadValues(sqlite3* db) {
   }
   int row = 0;
   int skipped = 0;
+  unreadable_.clear();
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     ++row;
     std::string key;
@@ -380,6 +405,7 @@ int SqlitePrefStore::LoadValues(sqlite3* db) {
       }
     }
     if (problem.empty()) continue;
+    if (!key.empty()) unreadable_.insert(key);
     if (++skipped <= kMaxSkippedRowsLogged) {
       std::string what =
           key.empty() && problem.starts_with("the key") ? "row " + std::to_string(row) : "key " + Quote(key);
@@ -458,9 +484,12 @@ void SqlitePrefStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePrefStore::DeleteAll() {
+  cache_.DeleteAll();  // first: a file found replaced on the way gets what is held after the deletion
   std::unique_lock lock(mutex_);
   memoryOnly_.clear();
   if (writable_) {
+    unreadable_.clear();  // their rows go with the rest
+    heldBack_.clear();
     pending_.clear();
     grouped_.clear();
     eraseAllPending_ = true;
@@ -474,14 +503,17 @@ void SqlitePrefStore::DeleteAll() {
       Persist("the deletion of all keys");
     }
   }
-  if (lock.owns_lock()) lock.unlock();
-  cache_.DeleteAll();
 }
 
 PrefStatus SqlitePrefStore::Status() const {
   std::lock_guard lock(mutex_);
-  bool allOnDisk = writable_ && pending_.empty() && !eraseAllPending_ && memoryOnly_.empty();
+  bool allOnDisk = writable_ && pending_.empty() && !eraseAllPending_ && memoryOnly_.empty() && heldBack_.empty();
   return allOnDisk ? PrefStatus::Durable : PrefStatus::Degraded;
+}
+
+bool SqlitePrefStore::NeedsNewerVersion() const {
+  std::lock_guard lock(mutex_);
+  return newer_ || !heldBack_.empty();
 }
 
 std::string SqlitePrefStore::LastError() const {
@@ -510,11 +542,115 @@ void SqlitePrefStore::EndBatch() {
 bool SqlitePrefStore::WaitForWrites(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   saved_.wait_for(lock, timeout, [&] { return !writerOwns_; });
-  return pending_.empty() && !eraseAllPending_;
+  if (!writerOwns_) {
+    // Saved into a file that is no longer the saved game would be no saving at all.
+    lock.unlock();
+    CheckFile();
+    lock.lock();
+  }
+  return writable_ && !writerOwns_ && pending_.empty() && !eraseAllPending_ && memoryOnly_.empty() && heldBack_.empty();
+}
+
+void SqlitePrefStore::CheckFile() {
+  {
+    std::lock_guard lock(mutex_);
+    // The background writer owns the file meanwhile; a batch is saved whole or not at all.
+    if (writerOwns_ || batchDepth_ > 0) return;
+  }
+  if (std::string how; FileReplaced(how)) Reopen(how);
+}
+
+bool SqlitePrefStore::FileReplaced(std::string& how) const {
+  if (!writable_ || !db_) return false;
+  struct stat st {};
+  if (stat(path_.c_str(), &st) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) return false;
+    how = "deleted";
+    return true;
+  }
+  int moved = 0;
+  bool sqliteSays = sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+  if (uint64_t(st.st_dev) == fileDev_ && uint64_t(st.st_ino) == fileIno_ && !sqliteSays) return false;
+  how = "replaced by another file";
+  return true;
+}
+
+// A sync client or a backup restore put another file in its place (or deleted it): everything the
+// game holds goes into the file now at the path, over what that file has for the same keys.
+void SqlitePrefStore::Reopen(const std::string& how) {
+  std::map<std::string, MemoryPrefStore::Value> held = cache_.Values();
+  std::map<std::string, Change> pending;
+  bool eraseAll = false;
+  {
+    std::lock_guard lock(mutex_);
+    pending.swap(pending_);
+    eraseAll = eraseAllPending_;
+    eraseAllPending_ = false;
+    grouped_.clear();
+  }
+  auto remember = [&](const std::string& key, const MemoryPrefStore::Value& value) {
+    if (const int* v = std::get_if<int>(&value))
+      cache_.SetInt(key, *v);
+    else
+      cache_.SetString(key, std::get<std::string>(value));
+  };
+  // SQLite leaves the log of a file that moved where it is, and the file now at the path would be
+  // read through it (the old values): empty it into the old file first.
+  std::vector<std::string> busy;
+  if (int rc = Query(db_, "PRAGMA wal_checkpoint(TRUNCATE)", &busy); rc != SQLITE_OK || busy.empty() || busy[0] != "0")
+    Log::Error("prefs: '" + path_ + "': cannot empty the log of the file that was " + how + " (" +
+               (rc != SQLITE_OK ? ErrorText(db_, rc) : std::string("busy")) + ")");
+  Close();
+  newer_ = false;
+  heldBack_.clear();
+  Open();
+  if (!writable_) {
+    // Open said why; the game plays on with what it holds.
+    cache_.DeleteAll();
+    for (auto& [key, value] : held) remember(key, value);
+    return;
+  }
+  size_t count = 0;
+  {
+    std::lock_guard lock(mutex_);
+    eraseAllPending_ = eraseAll;
+    if (eraseAll) eraseAllSeq_ = ++seq_;
+  }
+  for (auto& [key, value] : held) {
+    remember(key, value);
+    if (Held(key) || memoryOnly_.contains(key)) continue;
+    std::lock_guard lock(mutex_);
+    pending_[key] = Change{false, value, ++seq_};
+    ++count;
+  }
+  for (auto& [key, change] : pending) {
+    if (Held(key)) continue;
+    std::lock_guard lock(mutex_);
+    Change& slot = pending_[key];
+    slot = change;
+    slot.seq = ++seq_;
+  }
+  Log::Warn("prefs: '" + path_ + "' was " + how + " while the game ran; reopened it and wrote back the " +
+            std::to_string(count) + " values the game holds");
+  Persist("the values the game holds");
+}
+
+// A row this version cannot read stays as it is: written over, a newer game's value would be lost.
+bool SqlitePrefStore::Held(const std::string& key) {
+  if (!unreadable_.contains(key)) return false;
+  std::lock_guard lock(mutex_);
+  if (heldBack_.insert(key).second) {
+    lastError_ = "prefs: '" + path_ + "': the saved value of " + Quote(key) +
+                 " cannot be read by this version of the game; it is left as it is, and changes to it are kept in " +
+                 "memory only until the game is updated";
+    Log::Error(lastError_);
+  }
+  return true;
 }
 
 void SqlitePrefStore::Write(const std::string& key, const Change& change) {
   if (!writable_) return;  // the failure was logged once at open
+  if (Held(key)) return;
   auto* text = std::get_if<std::string>(&change.value);
   size_t size = key.size() + (text ? text->size() : 0);
   std::unique_lock lock(mutex_);
@@ -539,6 +675,7 @@ void SqlitePrefStore::Write(const std::string& key, const Change& change) {
     return;
   }
   lock.unlock();
+  if (std::string how; FileReplaced(how)) return Reopen(how);  // this change goes with the rest
   std::string why;
   bool busy = false;
   busyDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kLockWait).count();
@@ -554,6 +691,7 @@ void SqlitePrefStore::Write(const std::string& key, const Change& change) {
 }
 
 void SqlitePrefStore::Persist(const std::string& what) {
+  if (std::string how; FileReplaced(how)) return Reopen(how);  // which saves these with the rest
   std::string why;
   bool busy = false;
   busyDeadlineNs_ = NowNs() + std::chrono::nanoseconds(kLockWait).count();

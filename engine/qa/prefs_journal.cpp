@@ -85,6 +85,8 @@ class JournalPrefStore : public PrefStore {
     Write(std::string("committed\t") + StatusName(inner_.Status()) + "\n");
   }
   bool WaitForWrites(std::chrono::milliseconds timeout) override { return inner_.WaitForWrites(timeout); }
+  void CheckFile() override { inner_.CheckFile(); }
+  bool NeedsNewerVersion() const override { return inner_.NeedsNewerVersion(); }
   /// The error that stopped the journal (empty while it is written).
   const std::string& error() const { return error_; }
 

@@ -1,11 +1,13 @@
 #include "game/ui/start_panel.h"
 
+#include "engine/platform/prefs.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 
 namespace qx {
 
 void StartPanel::OnStart() {
+  if (auto* notice = saveNotice.Get()) notice->SetActive(PrefStore::Get().NeedsNewerVersion());
   auto* button = readyButton.Get();
   if (!button) return;
   button->onClick.AddListener(this, [] {
@@ -14,7 +16,10 @@ void StartPanel::OnStart() {
   });
 }
 
-void StartPanel::Bind(Binder& b) { b.Field("readyButton", &StartPanel::readyButton); }
+void StartPanel::Bind(Binder& b) {
+  b.Field("readyButton", &StartPanel::readyButton);
+  b.Field("saveNotice", &StartPanel::saveNotice);
+}
 
 QX_COMPONENT(StartPanel);
 

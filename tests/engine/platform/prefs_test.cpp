@@ -462,10 +462,14 @@ TEST_F(SqlitePrefs, UnreadableRowsAreSkippedAndTheRestLoads) {
     EXPECT_TRUE(store.GetString("huge") == huge);
     EXPECT_TRUE(log.Mentions("'textInt'") && log.Mentions("'tooBig'") && log.Mentions("'blobString'"))
         << testing::PrintToString(log.errors);
-    store.SetInt("textInt", 3);  // a good write replaces the bad row
+    store.SetInt("textInt", 3);  // played with in memory; the row may be a newer game's value
+    EXPECT_EQ(store.GetInt("textInt"), 3);
   }
   SqlitePrefStore store(path_.string());
-  EXPECT_EQ(store.GetInt("textInt"), 3);
+  EXPECT_FALSE(store.HasKey("textInt")) << "the row this version cannot read was written over";
+  store.SetInt("name", 1);
+  SqlitePrefStore again(path_.string());
+  EXPECT_EQ(again.GetInt("name"), 1) << "a key this version reads is saved as before";
 }
 
 // --- Files that cannot be written ---
