@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qx {
 namespace {
@@ -153,6 +154,49 @@ void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& m
   lines.push_back(line);
 }
 
+constexpr int kEndFillSteps = 8;
+
+// Lines filled from the last word back, each as full as `width` allows; empty when a word alone is
+// wider or the text has runs of spaces (those keep the ordinary fill).
+std::vector<std::string> FillFromTheEnd(std::string_view text, float width, const MeasureWidth& measure) {
+  if (text.find("  ") != std::string_view::npos) return {};
+  std::vector<std::string> words;
+  for (size_t pos = 0;;) {
+    size_t space = text.find(' ', pos);
+    words.emplace_back(text.substr(pos, space == std::string_view::npos ? std::string_view::npos : space - pos));
+    if (space == std::string_view::npos) break;
+    pos = space + 1;
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  for (auto word = words.rbegin(); word != words.rend(); ++word) {
+    if (measure(*word) > width) return {};
+    std::string candidate = line.empty() ? *word : *word + " " + line;
+    if (line.empty() || measure(candidate) <= width) {
+      line = std::move(candidate);
+    } else {
+      lines.push_back(std::move(line));
+      line = *word;
+    }
+  }
+  lines.push_back(std::move(line));
+  std::reverse(lines.begin(), lines.end());
+  return lines;
+}
+
+// Lines holding one word alone, then how unevenly the lines fill the widest one: less is better.
+std::pair<int, float> Unevenness(const std::vector<std::string>& lines, const MeasureWidth& measure) {
+  std::vector<float> widths;
+  int lone = 0;
+  for (const std::string& line : lines) {
+    widths.push_back(measure(line));
+    lone += line.find(' ') == std::string::npos;
+  }
+  float widest = *std::max_element(widths.begin(), widths.end()), sum = 0;
+  for (float w : widths) sum += (widest - w) * (widest - w);
+  return {lone, sum};
+}
+
 // The narrowest width at which the paragraph still takes as many lines as at `maxWidth`: the
 // lines even out, so no short word is left alone on the last one. A wider width never gives more
 // lines, so the search can halve the range.
@@ -175,6 +219,19 @@ void BreakParagraphEvenly(std::string_view text, float maxWidth, const MeasureWi
       best.swap(trial);
     } else {
       lo = mid;
+    }
+  }
+  // At that width the ordinary fill crowds the first lines and may leave one word alone between
+  // them. Filled from the end the short line comes first; a little wider than the narrowest
+  // width that may take no more lines and leave no word alone.
+  auto score = Unevenness(best, measure);
+  for (int step = 0; step <= kEndFillSteps; ++step) {
+    float width = hi + (maxWidth - hi) * float(step) / kEndFillSteps;
+    std::vector<std::string> back = FillFromTheEnd(text, width, measure);
+    if (back.size() != best.size()) continue;
+    if (auto s = Unevenness(back, measure); s < score) {
+      score = s;
+      best = std::move(back);
     }
   }
   // Where even lines cannot help (words of one length), the last word of the line above keeps

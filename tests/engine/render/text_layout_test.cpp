@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EvenCase{"one two three four\nfive", 14, false, {"one two", "three four", "five"}},
                     // words of one length: evening out cannot help, a word moves down instead
                     EvenCase{"aa bb cc dd ee ff gg", 9, false, {"aa bb cc", "dd ee", "ff gg"}},
+                    // filled from the top, "treasure" would stand alone in the middle
+                    EvenCase{"Find the X treasure with friends", 14, true, {"Find the", "X treasure", "with friends"}},
                     // the two words together would be too wide
                     EvenCase{"aaaa bbbbbb cccccc", 12, false, {"aaaa bbbbbb", "cccccc"}},
                     // a word wider than the line stays whole and alone
