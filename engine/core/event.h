@@ -23,13 +23,16 @@ class Event {
   size_t ListenerCount() const { return listeners_.size(); }
 
   /// Calls every listener present when Invoke starts; ones added meanwhile wait for the next call.
+  /// A listener may destroy the event itself (a button whose click removes it), so once the
+  /// listeners start the event is never touched again: the dead are dropped before, not after.
   void Invoke(Args... args) {
+    std::erase_if(listeners_, [](const Listener& l) { return l.owned && !(l.owner && l.owner->alive); });
+    if (listeners_.empty()) return;
     auto snapshot = listeners_;
     for (auto& l : snapshot) {
       if (l.owned && !(l.owner && l.owner->alive)) continue;
       l.fn(args...);
     }
-    std::erase_if(listeners_, [](const Listener& l) { return l.owned && !(l.owner && l.owner->alive); });
   }
 
  private:

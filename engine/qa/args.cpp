@@ -90,6 +90,14 @@ bool IsNumberWord(const QaToken& t, double& v) { return !t.quoted && ParseQaNumb
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
+// Far beyond any time or place a script means, and small enough that seconds, milliseconds and
+// pixels stay within what they are counted in.
+constexpr double kScriptNumberLimit = 1e9;
+bool InScriptRange(double v) { return v >= -kScriptNumberLimit && v <= kScriptNumberLimit; }
+std::string OutOfRange(const std::string& name, const std::string& text) {
+  return "expected a number from -1e9 to 1e9 for " + name + ", got " + Quote(text);
+}
+
 struct Matcher {
   const QaSignature& sig;
   const std::vector<QaToken>& tokens;
@@ -97,8 +105,9 @@ struct Matcher {
   std::string failWhy;
   bool failed = false;
 
-  void Fail(size_t at, std::string why) {
-    if (!failed || at > failAt) {
+  // A number out of range says more than any other reading of the same word, so it wins a tie.
+  void Fail(size_t at, std::string why, bool outOfRange = false) {
+    if (!failed || at > failAt || (outOfRange && at == failAt)) {
       failed = true;
       failAt = at;
       failWhy = std::move(why);
@@ -129,6 +138,10 @@ struct Matcher {
           Fail(ti, "expected a number for " + p.name + ", got " + Quote(t.text));
           return 0;
         }
+        if (!InScriptRange(v)) {
+          Fail(ti, OutOfRange(p.name, t.text), true);
+          return 0;
+        }
         arg.number = v;
         break;
       case QaParamKind::Int:
@@ -152,6 +165,11 @@ struct Matcher {
       case QaParamKind::Target: {
         double y = 0;
         if (IsNumberWord(t, v) && ti + 1 < n && IsNumberWord(tokens[ti + 1], y)) {
+          if (!InScriptRange(v) || !InScriptRange(y)) {
+            const size_t at = InScriptRange(v) ? ti + 1 : ti;
+            Fail(at, OutOfRange(p.name, tokens[at].text), true);
+            return 0;
+          }
           arg.target.isPoint = true;
           arg.target.point = {float(v), float(y)};
           arg.text = t.text + " " + tokens[ti + 1].text;
@@ -161,6 +179,10 @@ struct Matcher {
         [[fallthrough]];
       }
       case QaParamKind::Object:
+        if (p.kind == QaParamKind::Target && IsNumberWord(t, v) && !InScriptRange(v)) {
+          Fail(ti, OutOfRange(p.name, t.text), true);
+          return 0;
+        }
         if (t.text.empty() || IsNumberWord(t, v)) {
           Fail(ti, "expected " +
                        std::string(p.kind == QaParamKind::Target ? "an object name or `x y`" : "an object name") +

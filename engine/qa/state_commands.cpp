@@ -30,7 +30,9 @@ const bool registered = [] {
   QaCommands::Register("clock set", "TIME", [](QaContext& ctx, const QaArgs& a) {
     Clock::time_point t;
     std::string error;
-    if (!ParseIsoTime(a.Text("TIME"), t)) {
+    std::string why;
+    if (!ParseIsoTime(a.Text("TIME"), t, &why)) {
+      if (!why.empty()) return ctx.Fail("clock set " + a.Text("TIME") + ": out of range; " + why);
       return ctx.Fail("expected an ISO-8601 time such as 2024-03-01T09:30:00 (local) or 2024-03-01T09:30:00Z, got \"" +
                       a.Text("TIME") + "\"");
     }
@@ -38,6 +40,9 @@ const bool registered = [] {
   });
   QaCommands::Register("clock add", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     std::string error;
+    using Secs = std::chrono::duration<double>;
+    double to = Secs(SystemServices::Get().Now().time_since_epoch()).count() + a.Number("SECONDS");
+    if (!ClockHolds(to)) return ctx.Fail("clock add " + a.Text("SECONDS") + ": out of range; " + ClockRangeText());
     return ctx.host.AddClock(a.Number("SECONDS"), error) || ctx.Fail(error);
   });
   QaCommands::Register("pref set", "KEY VALUE:int", [](QaContext&, const QaArgs& a) {

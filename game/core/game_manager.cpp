@@ -135,7 +135,8 @@ void GameManager::OpenLevel(int levelIndex) {
     Log::Warn("OpenLevel(" + std::to_string(levelIndex) + ") ignored: a scene is already loading");
     return;
   }
-  int index = std::max(-1, levelIndex);
+  // Into the list, as a stored level is: the next level and a skip count on from here.
+  int index = std::clamp(levelIndex, -1, std::max(-1, int(currentLanguageLevelList.size()) - 1));
   Enter(index);
   LoadLevelScene(index);
 }

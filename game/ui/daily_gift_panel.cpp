@@ -19,8 +19,24 @@ bool GiftDue(const std::optional<std::string>& stored, Clock::time_point now) {
                "\" is not a gift time; counting it as no gift taken yet");
     return true;
   }
+  last = std::min(*last, now);
   double days = double(LocalTicks(now) - LocalTicks(*last)) / (86400.0 * double(kTicksPerSecond));
   return days > 1.0;
+}
+
+std::optional<std::string> StoredGiftTime(Clock::time_point now) {
+  auto& store = PrefStore::Get();
+  if (!store.HasKey(keys::lastGiftTime.name)) return std::nullopt;
+  std::string stored = store.GetString(keys::lastGiftTime.name);
+  auto last = DecodeGiftTime(stored);
+  if (last && *last > now) {
+    std::string again = EncodeGiftTime(now);
+    Log::Info(std::string("daily gift: stored ") + keys::lastGiftTime.name + " \"" + stored +
+              "\" lies in the future; stored as taken now");
+    store.SetString(keys::lastGiftTime.name, again);
+    return again;
+  }
+  return stored;
 }
 
 GiftPanel::GiftPanel()
@@ -38,10 +54,8 @@ void GiftPanel::OnStart() {
 }
 
 bool GiftPanel::CanOpenGift() const {
-  auto& store = PrefStore::Get();
-  std::optional<std::string> stored;
-  if (store.HasKey(keys::lastGiftTime.name)) stored = store.GetString(keys::lastGiftTime.name);
-  return GiftDue(stored, SystemServices::Get().Now());
+  auto now = SystemServices::Get().Now();
+  return GiftDue(StoredGiftTime(now), now);
 }
 
 void GiftPanel::SaveOpenedTime() {

@@ -15,8 +15,14 @@ namespace qx {
 
 /// Whether a gift is due at `now` given the stored "lastGiftTime" (nothing when absent): more than
 /// one day between the stored and the current local time. A text that is not a gift time counts
-/// as no gift taken yet (and is logged).
+/// as no gift taken yet (and is logged). A gift stored as taken later than `now` counts as taken
+/// `now`.
 bool GiftDue(const std::optional<std::string>& stored, Clock::time_point now);
+
+/// The stored "lastGiftTime", if any. A gift taken while the clock ran ahead (or a stored value
+/// far in the future) is stored again as taken at `now`, so once the clock is right the next gift
+/// comes a day later instead of years later.
+std::optional<std::string> StoredGiftTime(Clock::time_point now);
 
 class GiftPanel : public PopUpPanel {
  public:

@@ -1,5 +1,6 @@
 #include "game/ui/gift_countdown.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/prefs.h"
@@ -7,6 +8,7 @@
 #include "game/core/gift_time.h"
 #include "game/core/pref_keys.h"
 #include "game/core/strings.h"
+#include "game/ui/daily_gift_panel.h"
 
 namespace qx {
 
@@ -14,8 +16,10 @@ std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored
   if (!stored) return std::nullopt;
   auto last = DecodeGiftTime(*stored);
   if (!last) return std::nullopt;
+  last = std::min(*last, now);
   const int64_t day = 86400 * kTicksPerSecond;
-  const int64_t left = LocalTicks(*last) + day - LocalTicks(now);
+  // A zone or daylight-saving change since the gift never makes the wait longer than a day.
+  const int64_t left = std::min(LocalTicks(*last) + day - LocalTicks(now), day);
   // The gift is due only once more than a day has passed, so the last tick shows 0:00:00.
   if (left < 0) return std::nullopt;
   const int64_t secs = (left + kTicksPerSecond - 1) / kTicksPerSecond;  // never shows 0:00:00 early
@@ -27,11 +31,11 @@ std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored
 void GiftCountdown::OnUpdate() {
   auto* text = object().GetComponent<Text>();
   if (!text) return;
-  auto& store = PrefStore::Get();
-  std::optional<std::string> stored;
-  if (store.HasKey(keys::lastGiftTime.name)) stored = store.GetString(keys::lastGiftTime.name);
+  auto now = SystemServices::Get().Now();
   std::string line;
-  if (auto left = GiftTimeLeft(stored, SystemServices::Get().Now())) {
+  auto left = GiftTimeLeft(StoredGiftTime(now), now);
+  if (auto* wait = waitText.Get(); wait && wait->activeSelf() != left.has_value()) wait->SetActive(left.has_value());
+  if (left) {
     line = Strings::Get("daily_gift_next").value_or("Next gift in {0}");
     if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, *left);
   } else {

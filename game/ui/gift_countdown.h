@@ -1,6 +1,7 @@
 #pragma once
 // The time left until the next daily gift, on the gift card once the gift is taken: "Next gift in
-// 23:59:59", counting down each second; once it is due, a line that asks to open the card again.
+// 23:59:59", counting down each second; once it is due, a line that asks to open the card again,
+// and the come-back-tomorrow line beside it goes.
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@ std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored
 
 class GiftCountdown : public Component {
  public:
+  Weak<Object> waitText;  ///< "Come back tomorrow!", shown only while the next gift is still to come
   void OnUpdate() override;
-  static void Bind(Binder&) {}
+  static void Bind(Binder& b) { b.Field("waitText", &GiftCountdown::waitText); }
 };
 
 }  // namespace qx

@@ -115,7 +115,7 @@ for name, remove, script, says in [
 
 # Touches far off the canvas, on the real game: nothing breaks and the start screen still answers.
 run("touches-far-outside", assets,
-    "press 1e30 -1e30\nmove -1e30 1e30\nrelease\npress 1 99999 -99999\npress 2 540 960\nmove 1 -99999 5\n"
+    "press 1e9 -1e9\nmove -1e9 1e9\nrelease\npress 1 99999 -99999\npress 2 540 960\nmove 1 -99999 5\n"
     "release 1\nrelease 2\ntap -5 -5\nexpect scene StartScreen\ntap readyButton\nwait 0.3\nexpect no-log-errors\n", [])
 
 for f in failures:

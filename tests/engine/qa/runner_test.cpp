@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/services.h"
+#include "engine/platform/headless_services.h"
 #include "qa_fixture.h"
 
 namespace qx {
@@ -196,6 +197,44 @@ TEST_F(QaRunnerTest, SensorCommandsSetTheInputTheGameReads) {
   EXPECT_EQ(in.orientation, DeviceOrientation::PortraitUpsideDown);
   EXPECT_FALSE(Run("orient 7"));
   EXPECT_EQ(runner().error().substr(0, 39), "tiny.qs:1: orientation must be 0..6 (1 ");
+}
+
+TEST_F(QaRunnerTest, NumbersBeyondWhatTheyCountAreRefusedWithFileAndLine) {
+  // The clock near its end, so that adding 28 years leaves what it can hold.
+  HeadlessServices late(std::filesystem::temp_directory_path().string(),
+                        Clock::time_point(Clock::duration::max()) - std::chrono::hours(24 * 365));
+  SystemServices* before = &SystemServices::Get();
+  SystemServices::Set(&late);
+  const std::pair<const char*, const char*> cases[] = {
+      {"clock add 1e300",
+       "tiny.qs:1: clock add: expected a number from -1e9 to 1e9 for SECONDS, got \"1e300\" "
+       "(usage: clock add SECONDS)"},
+      {"wait -1e30",
+       "tiny.qs:1: wait: expected a number from -1e9 to 1e9 for SECONDS, got \"-1e30\" (usage: wait SECONDS)"},
+      {"press 540 960\nmove 0 1e30",
+       "tiny.qs:2: move: expected a number from -1e9 to 1e9 for TARGET, got \"1e30\" "
+       "(usage: move [POINTER] TARGET)"},
+      {"press 540 960\nmove -1e30 0",
+       "tiny.qs:2: move: expected a number from -1e9 to 1e9 for TARGET, got \"-1e30\" "
+       "(usage: move [POINTER] TARGET)"},
+      {"clock add 900000000",
+       "tiny.qs:1: clock add 900000000: out of range; the clock holds "
+       "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+      {"clock set 2263-01-01T00:00:00Z",
+       "tiny.qs:1: clock set 2263-01-01T00:00:00Z: out of range; the clock holds "
+       "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+      {"clock set 9999-12-31",
+       "tiny.qs:1: clock set 9999-12-31: out of range; the clock holds "
+       "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+      {"clock set 1600-01-01T00:00:00Z",
+       "tiny.qs:1: clock set 1600-01-01T00:00:00Z: out of range; the clock holds "
+       "1677-09-21T00:12:44Z to 2262-04-11T23:47:16Z"},
+  };
+  for (auto& [script, message] : cases) {
+    EXPECT_FALSE(Run(script)) << script;
+    EXPECT_EQ(runner().error(), message) << script;
+  }
+  SystemServices::Set(before);
 }
 
 TEST_F(QaRunnerTest, HostWithoutAppRefusesScreenshotsAndClock) {

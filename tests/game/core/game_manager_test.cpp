@@ -116,7 +116,7 @@ TEST_F(GameManagerTest, OpeningPastTheEndReplaysTheLastSceneAndTheNextStartClamp
   GameManager* gm = MakeManager();
   gm->OpenLevel(8);
   EXPECT_EQ(engine->ActiveSceneName(), "Level7");
-  EXPECT_EQ(gm->currentLevel, 8);
+  EXPECT_EQ(gm->currentLevel, 7) << "an index past the end is brought into the list on entry";
   // The saved progress never names a level past the end of the list.
   EXPECT_EQ(gm->lastUnlockedLevel(), 7);
   EXPECT_EQ(store.GetInt("lastUnlockedLevel"), 7);

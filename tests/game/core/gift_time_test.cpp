@@ -113,5 +113,50 @@ TEST(GiftTime, MomentsBeyondTheClocksRangeClampToItsEnds) {
   EXPECT_GT(*farFuture, At(2200y / 1 / 1));
 }
 
+// Whatever unit the system clock counts in (100 ns on Windows, 1 us in browsers and libc++, 1 ns
+// with libstdc++), a stored gift time decodes to the moment it names.
+template <class D>
+class GiftTimeInClockUnit : public ::testing::Test {};
+using ClockUnits =
+    ::testing::Types<nanoseconds, microseconds, duration<int64_t, std::ratio<1, 10'000'000>>, milliseconds>;
+TYPED_TEST_SUITE(GiftTimeInClockUnit, ClockUnits);
+
+TYPED_TEST(GiftTimeInClockUnit, StoredTicksDecodeToTheMomentTheyName) {
+  using D = TypeParam;
+  struct Case {
+    const char* name;
+    int64_t ticks;
+    sys_seconds want;
+  };
+  const Case cases[] = {
+      {"1970-01-01", 621'355'968'000'000'000, sys_days(1970y / 1 / 1)},
+      {"2020-01-01", 637'134'336'000'000'000, sys_days(2020y / 1 / 1)},
+      {"2027-01-02 08:00", 639'344'448'000'000'000 + 8 * 3600 * kTicksPerSecond, sys_days(2027y / 1 / 2) + hours(8)},
+      {"1969-12-31 23:59:59", 621'355'967'990'000'000,
+       sys_days(1969y / 12 / 31) + hours(23) + minutes(59) + seconds(59)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const D got = SinceUnixEpoch<D>(c.ticks);
+    EXPECT_EQ(got, duration_cast<D>(c.want.time_since_epoch()));
+    EXPECT_EQ(TicksSinceYearOne(got), c.ticks);
+  }
+}
+
+TYPED_TEST(GiftTimeInClockUnit, TheEndsOfTheStoredRangeStayInOrder) {
+  using D = TypeParam;
+  const int64_t lastTick = (int64_t(1) << 62) - 1;  // about year 14615
+  const D yearOne = SinceUnixEpoch<D>(0), farFuture = SinceUnixEpoch<D>(lastTick);
+  EXPECT_LT(yearOne, duration_cast<D>(sys_days(1700y / 1 / 1).time_since_epoch()));
+  EXPECT_GT(farFuture, duration_cast<D>(sys_days(2200y / 1 / 1).time_since_epoch()));
+  // Between the ends every moment of this century decodes in order (a clamp that overflows sends
+  // them all to 1970).
+  EXPECT_LT(SinceUnixEpoch<D>(637'134'336'000'000'000), SinceUnixEpoch<D>(639'344'448'000'000'000));
+  EXPECT_GE(TicksSinceYearOne(yearOne), 0);
+  EXPECT_LE(TicksSinceYearOne(farFuture), lastTick);
+  EXPECT_LE(TicksSinceYearOne(D::max()), lastTick);
+  EXPECT_GE(TicksSinceYearOne(D::min()), 0);
+}
+
 }  // namespace
 }  // namespace qx::test

@@ -6,6 +6,7 @@
 #include "engine/platform/prefs.h"
 #include "game/core/gift_time.h"
 #include "game/ui/daily_gift_panel.h"
+#include "game/ui/gift_countdown.h"
 #include "tests/game/ui/panels_fixture.h"
 
 namespace qx::test {
@@ -61,6 +62,33 @@ TEST(GiftDue, AZoneChangeBetweenGiftsCountsTheTimeThatPassed) {
   EXPECT_FALSE(GiftDue(stored, kLast + seconds(86399)));
   EXPECT_FALSE(GiftDue(stored, kLast + seconds(86400)));
   EXPECT_TRUE(GiftDue(stored, kLast + seconds(86401)));
+}
+
+TEST(GiftTimeLeft, NeverMoreThanADay) {
+  struct Case {
+    const char* name;
+    const char* zone;
+    std::string stored;
+    Clock::time_point now;
+    std::optional<std::string> left;
+  };
+  ZoneScope zone("UTC");
+  // 2025-11-02 01:30 EDT; half an hour later the clocks read 01:00 EST.
+  const Clock::time_point beforeFallBack = Clock::from_time_t(1762061400);
+  const Case cases[] = {
+      {"just taken", "UTC", EncodeGiftTime(kLast), kLast, "24:00:00"},
+      {"an hour later", "UTC", EncodeGiftTime(kLast), kLast + seconds(3600), "23:00:00"},
+      {"taken a year ahead of the clock", "UTC", EncodeGiftTime(kLast + seconds(365 * 86400)), kLast, "24:00:00"},
+      {"every bit set", "UTC", "-1", kLast, "24:00:00"},
+      {"the clocks fell back since", "EST5EDT,M3.2.0,M11.1.0", EncodeGiftTime(beforeFallBack),
+       beforeFallBack + seconds(1800), "24:00:00"},
+      {"due", "UTC", EncodeGiftTime(kLast), kLast + seconds(86401), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zone.Switch(c.zone);
+    EXPECT_EQ(GiftTimeLeft(c.stored, c.now), c.left);
+  }
 }
 
 using GiftPanelTest = PanelsTest;

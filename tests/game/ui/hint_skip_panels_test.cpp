@@ -1,5 +1,7 @@
 // Spending coins on hints and skips: the price, the shop when coins are short, the event names,
 // and a balance that never goes below zero however fast the player taps.
+#include <climits>
+
 #include "engine/scene/engine.h"
 #include "game/core/analytics.h"
 #include "game/ui/hint_panel.h"
@@ -84,6 +86,27 @@ TEST_F(HintSkipTest, SkipWhoseCoinsWentMeanwhileOpensTheShop) {
   SkipLevelPanel::instance.Get()->Confirm();
   EXPECT_EQ(gm->coins(), 20);
   EXPECT_EQ(engine->ActiveSceneName(), "Shop");
+}
+
+TEST_F(HintSkipTest, ALevelPastTheEndOpensTheLastAndSkipsOnFromIt) {
+  for (int index : {8, 1000, INT_MAX}) {
+    SCOPED_TRACE(index);
+    gm->setCoins(50);
+    store.SetInt("skipped7", 0);
+    gm->OpenLevel(index);
+    Frames(2);
+    ASSERT_EQ(engine->ActiveSceneName(), "Level7");
+    EXPECT_EQ(gm->currentLevel, 7);
+    const int before = Count("Skip_Level_008");
+    Click("LevelUI/BottomBar/skipButton");
+    EXPECT_EQ(Count("Skip_Level_008"), before + 1);
+    Frames(30);
+    SkipLevelPanel::instance.Get()->Confirm();
+    Frames(1);
+    EXPECT_EQ(gm->coins(), 0);
+    EXPECT_EQ(engine->ActiveSceneName(), "Level7") << "past the last level the last plays again";
+    EXPECT_TRUE(gm->IsLevelSkipped(7));
+  }
 }
 
 TEST_F(HintSkipTest, HiddenCardsWaitOffScreenAndOpenBeforeTheFirstFrameStillSlidesIn) {
