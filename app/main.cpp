@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/core/run_records.h"
 #include "engine/platform/app.h"
 #include "engine/platform/locales.h"
 #include "engine/platform/startup_stamp.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!args.app.headless && args.frames > 0) args.app.frames = args.frames;
+  // Only a QA script reads back the sounds and events of the run.
+  qx::SetKeepRunRecords(!args.app.scriptPath.empty());
 #ifdef __EMSCRIPTEN__
   // The page's frame loop runs after main has unwound (its locals destroyed): the app lives on.
   qx::App& app = *new qx::App(args.app);

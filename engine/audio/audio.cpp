@@ -9,6 +9,7 @@
 #include "engine/audio/mixer_library.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/run_records.h"
 #include "engine/scene/engine.h"
 
 namespace qx {
@@ -291,7 +292,14 @@ VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
     rec.frame = e->time.frameCount;
     rec.time = e->time.unscaledTime;
   }
-  played_.push_back(rec);
+  if (KeepRunRecords()) {
+    if (played_.size() >= kMaxPlayRecords) {
+      const size_t drop = kMaxPlayRecords / 2;
+      played_.erase(played_.begin(), played_.begin() + long(drop));
+      dropped_ += drop;
+    }
+    played_.push_back(rec);
+  }
 
   Clip* clip = LoadClip(name, *info);
   if (!clip) return {};
@@ -376,13 +384,15 @@ bool Audio::SetFloat(const std::string& param, float dB) {
 // --- record ---
 
 std::vector<PlayRecord> Audio::PlayedSince(size_t from) const {
-  if (from >= played_.size()) return {};
-  return {played_.begin() + long(from), played_.end()};
+  const size_t at = from > dropped_ ? from - dropped_ : 0;
+  if (at >= played_.size()) return {};
+  return {played_.begin() + long(at), played_.end()};
 }
 
 std::vector<PlayRecord> Audio::TakePlayed() {
   std::vector<PlayRecord> out;
   out.swap(played_);
+  dropped_ = 0;
   return out;
 }
 

@@ -107,13 +107,19 @@ class Audio {
   double ClipSeconds(const std::string& name);
 
   // --- what was played ---
+  // Kept only while KeepRunRecords() (tests, QA runs), and then only the latest kMaxPlayRecords:
+  // a long run would otherwise hold every sound it ever played.
+  static constexpr size_t kMaxPlayRecords = 4096;
   const std::vector<PlayRecord>& Played() const { return played_; }
-  /// Records from index `from` on (a caller keeps the size it saw last).
+  /// Every record made since the last clear, the dropped oldest among them.
+  size_t PlayedTotal() const { return dropped_ + played_.size(); }
+  /// Records from number `from` on, counted as PlayedTotal counts (a caller keeps the total it saw
+  /// last); as many as are still kept.
   std::vector<PlayRecord> PlayedSince(size_t from) const;
   /// Returns the records and clears them (the QA runner's "expect sound").
   std::vector<PlayRecord> TakePlayed();
   bool WasPlayed(const std::string& name) const;
-  void ClearPlayed() { played_.clear(); }
+  void ClearPlayed() { played_.clear(), dropped_ = 0; }
 
  private:
   Audio() = default;
@@ -164,6 +170,7 @@ class Audio {
   Voice voices_[kChannels];
   uint64_t nextSerial_ = 1;
   std::vector<PlayRecord> played_;
+  size_t dropped_ = 0;
 };
 
 }  // namespace qx

@@ -8,7 +8,7 @@ namespace {
 
 const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& ctx, const QaArgs& a) {
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().Played().size()) at = 0;  // someone cleared the record: all of it is new
+  if (at > Audio::Get().PlayedTotal()) at = 0;  // someone cleared the record: all of it is new
   auto played = Audio::Get().PlayedSince(at);
   at += played.size();
   std::string want = a.Text("NAME"), got;
@@ -21,7 +21,7 @@ const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& 
 
 const bool registeredNone = QaExpectations::Register("no-sound", "", [](QaContext& ctx, const QaArgs&) {
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().Played().size()) at = 0;
+  if (at > Audio::Get().PlayedTotal()) at = 0;
   auto played = Audio::Get().PlayedSince(at);
   at += played.size();
   if (played.empty()) return true;

@@ -174,7 +174,10 @@ SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   if (path.empty()) return nullptr;
   SurfacePtr picture;
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
-    SurfacePtr loaded(IMG_LoadSizedSVG_RW(SDL_RWFromFile(path.c_str(), "rb"), side, side));
+    // The SVG loader reads its source but never closes it.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SurfacePtr loaded(file ? IMG_LoadSizedSVG_RW(file, side, side) : nullptr);
+    if (file) SDL_RWclose(file);
     picture = loaded ? ToRgba(loaded.get()) : nullptr;
   } else {
     std::string why;

@@ -3,10 +3,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <list>
 #include <map>
-#include <unordered_map>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -18,12 +23,23 @@ namespace {
 // Noto Color Emoji has one bitmap strike; opening it at this size selects it.
 constexpr int kEmojiOpenSize = 109;
 
+// Text faces open at this many (face, size) pairs at most: a window resized through every size
+// would otherwise keep a face for each size it ever drew at.
+constexpr size_t kMaxOpenSizes = 24;
+
+struct OpenFont {
+  std::pair<int, int> key;  // (TextFont, pixel size)
+  TTF_Font* font;
+};
+
 struct FontState {
   bool startedTtf = false;
   bool pathsSet = false;
   FontPaths paths;
-  std::map<std::pair<int, int>, TTF_Font*> fonts;  // (TextFont, pixel size)
-  TTF_Font* emoji = nullptr;
+  // The text faces' files, read once and shared by every size: no file stays open for them.
+  std::map<std::string, std::vector<unsigned char>> files;
+  std::list<OpenFont> fonts;                  // most recently used first
+  TTF_Font* emoji = nullptr;                  // one strike, one open file
   std::map<std::string, std::string> failed;  // path -> why it did not open; not retried until fonts change
   std::unordered_map<std::string, int> fits;  // best-fit sizes, measured with these fonts
 };
@@ -44,41 +60,97 @@ const FontPaths& Paths() {
 
 void CloseFonts() {
   FontState& s = State();
-  for (auto& [key, font] : s.fonts) TTF_CloseFont(font);
+  for (auto& f : s.fonts) TTF_CloseFont(f.font);
   s.fonts.clear();
+  s.files.clear();
   if (s.emoji) TTF_CloseFont(s.emoji);
   s.emoji = nullptr;
   s.failed.clear();
   s.fits.clear();
 }
 
-TTF_Font* Open(const std::string& path, int size, std::string& error) {
+// Out of files or memory, or interrupted: the next try may well work, so it is not remembered.
+bool Transient(int err) {
+  return err == EMFILE || err == ENFILE || err == ENOMEM || err == EINTR || err == EAGAIN || err == ENOBUFS;
+}
+
+void NoteFailure(const std::string& path, const std::string& error, int err) {
+  if (!Transient(err)) State().failed[path] = error;
+}
+
+const std::vector<unsigned char>* FontFile(const std::string& path, std::string& error) {
   FontState& s = State();
-  if (auto it = s.failed.find(path); it != s.failed.end()) {
-    error = it->second;
+  if (auto it = s.files.find(path); it != s.files.end()) return &it->second;
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    const int err = errno;
+    error = path + ": cannot open font: " + std::strerror(err);
+    NoteFailure(path, error, err);
     return nullptr;
   }
-  if (!TextRaster::Init(error)) return nullptr;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-  if (!font) {
-    error = path + ": cannot open font: " + TTF_GetError();
-    s.failed[path] = error;
+  std::vector<unsigned char> bytes;
+  unsigned char chunk[1 << 16];
+  size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  const int err = std::ferror(f) ? errno : 0;
+  std::fclose(f);
+  if (err || bytes.empty()) {
+    error = path + ": cannot read font: " + (err ? std::strerror(err) : "empty file");
+    NoteFailure(path, error, err);
+    return nullptr;
   }
-  return font;
+  return &s.files.emplace(path, std::move(bytes)).first->second;
 }
 
 TTF_Font* TextFontAt(TextFont face, int size, std::string& error) {
   auto key = std::make_pair(int(face), size);
   FontState& s = State();
-  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-  TTF_Font* font = Open(face == TextFont::Bold ? Paths().bold : Paths().regular, size, error);
-  if (font) s.fonts[key] = font;
+  for (auto it = s.fonts.begin(); it != s.fonts.end(); ++it) {
+    if (it->key != key) continue;
+    s.fonts.splice(s.fonts.begin(), s.fonts, it);
+    return it->font;
+  }
+  const std::string& path = face == TextFont::Bold ? Paths().bold : Paths().regular;
+  if (auto it = s.failed.find(path); it != s.failed.end()) {
+    error = it->second;
+    return nullptr;
+  }
+  if (!TextRaster::Init(error)) return nullptr;
+  const std::vector<unsigned char>* file = FontFile(path, error);
+  if (!file) return nullptr;
+  TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), int(file->size())), 1, size);
+  if (!font) {
+    error = path + ": cannot open font: " + TTF_GetError();
+    NoteFailure(path, error, 0);
+    return nullptr;
+  }
+  // Only one text face is in use at a time (a typesetter opens one), so the oldest can go.
+  if (s.fonts.size() >= kMaxOpenSizes) {
+    TTF_CloseFont(s.fonts.back().font);
+    s.fonts.pop_back();
+  }
+  s.fonts.push_front({key, font});
   return font;
 }
 
 TTF_Font* EmojiFont(std::string& error) {
   FontState& s = State();
-  if (!s.emoji) s.emoji = Open(Paths().emoji, kEmojiOpenSize, error);
+  if (s.emoji) return s.emoji;
+  const std::string& path = Paths().emoji;
+  if (auto it = s.failed.find(path); it != s.failed.end()) {
+    error = it->second;
+    return nullptr;
+  }
+  if (!TextRaster::Init(error)) return nullptr;
+  // Read through its file as drawn: the strike font is large and only a few of its pictures are used.
+  errno = 0;
+  s.emoji = TTF_OpenFont(path.c_str(), kEmojiOpenSize);
+  if (!s.emoji) {
+    const int err = errno;
+    error = path + ": cannot open font: " + TTF_GetError();
+    NoteFailure(path, error, err);
+  }
   return s.emoji;
 }
 

@@ -200,7 +200,11 @@ TextTexture TextureCache::Text(const std::string& text, const TextStyle& style) 
     pixels.color.a = 1;
     TextMetrics metrics;
     // One line per kind of failure, not per text: a missing font would otherwise log every new number.
-    if (!TextRaster::Render(text, pixels, surface, error, &metrics)) LogOnce(error, "text " + Quote(text) + ": " + error);
+    // A text that could not be drawn is not kept: the font may open on a later frame (files freed).
+    if (!TextRaster::Render(text, pixels, surface, error, &metrics)) {
+      LogOnce(error, "text " + Quote(text) + ": " + error);
+      return value;
+    }
     if (surface) {
       value.width = surface->w;
       value.height = surface->h;

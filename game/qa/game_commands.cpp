@@ -103,10 +103,11 @@ bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
   }
   size_t& at = ctx.Cursor("analytics");
   const auto& sent = Analytics::Sent();
-  if (at > sent.size()) at = 0;  // the record was cleared: all of it is new
+  if (at > Analytics::SentTotal()) at = 0;  // the record was cleared: all of it is new
+  const size_t dropped = Analytics::SentTotal() - sent.size();
   std::string name = a.Text("NAME"), got;
   bool found = false;
-  for (size_t i = at; i < sent.size() && !found; ++i) {
+  for (size_t i = at > dropped ? at - dropped : 0; i < sent.size() && !found; ++i) {
     const auto& ev = sent[i];
     got += (got.empty() ? "" : ", ") + Describe(ev);
     if (ev.name != name) continue;
@@ -116,7 +117,7 @@ bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
       if (it == ev.params.end() || ValueText(it->second) != v) found = false;
     }
   }
-  at = sent.size();
+  at = Analytics::SentTotal();
   if (found) return true;
   std::string expected = name;
   for (auto& [k, v] : want) expected += " " + k + "=" + v;
@@ -155,7 +156,7 @@ bool ExpectSound(QaContext& ctx, const QaArgs& a) {
     clip = it->second.name;
   }
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().Played().size()) at = 0;
+  if (at > Audio::Get().PlayedTotal()) at = 0;
   auto played = Audio::Get().PlayedSince(at);
   at += played.size();
   std::string got;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/run_records.h"
 #include "tests/engine/audio/audio_fixture.h"
 
 namespace qx {
@@ -157,6 +158,27 @@ TEST_F(AudioService, RecordCanBeReadSinceAnIndexAndTaken) {
   EXPECT_EQ(audio.TakePlayed().size(), 3u);
   EXPECT_TRUE(audio.Played().empty());
   EXPECT_FALSE(audio.WasPlayed("tone"));
+}
+
+TEST_F(AudioService, ARunKeepsOnlyItsLatestSoundsAndAPlayersRunNone) {
+  auto& audio = Audio::Get();
+  const size_t many = Audio::kMaxPlayRecords * 3 + 7;
+  for (size_t i = 0; i < many; ++i) audio.Play(i % 2 ? "tone" : "quiet");
+  EXPECT_LE(audio.Played().size(), Audio::kMaxPlayRecords);
+  EXPECT_EQ(audio.PlayedTotal(), many);
+  // A reader that keeps the total it saw still gets exactly what came after.
+  size_t seen = audio.PlayedTotal();
+  audio.Play("song");
+  auto since = audio.PlayedSince(seen);
+  ASSERT_EQ(since.size(), 1u);
+  EXPECT_EQ(since[0].name, "song");
+  EXPECT_EQ(audio.PlayedSince(0).size(), audio.Played().size()) << "from before the oldest kept: all that is kept";
+
+  SetKeepRunRecords(false);
+  seen = audio.PlayedTotal();
+  for (int i = 0; i < 100; ++i) audio.Play("tone");
+  SetKeepRunRecords(true);
+  EXPECT_EQ(audio.PlayedTotal(), seen);
 }
 
 class SilentAudio : public AudioFixture {

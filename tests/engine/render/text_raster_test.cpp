@@ -1,6 +1,11 @@
 #include "engine/render/text_raster.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/assets.h"
 #include "tests/engine/render/render_test_util.h"
@@ -179,6 +184,46 @@ TEST(TextRaster, MissingEmojiFontLeavesTextWorkingAndEmojiSpritesFailing) {
   EXPECT_NE(error.find("/nonexistent/fonts/emoji.ttf"), std::string::npos) << error;
   TextRaster::SetFontPaths({"", "", Assets::Path("fonts/emoji.ttf")});
   EXPECT_TRUE(TextRaster::RenderEmoji("🍎", out, error)) << error;
+}
+
+long OpenFiles() {
+  namespace fs = std::filesystem;
+  return long(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+TEST(TextRaster, DrawingAtEverySizeKeepsFewFilesOpen) {
+  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), ""});
+  SurfacePtr out;
+  std::string error;
+  ASSERT_TRUE(TextRaster::Render("elma 🍎", Style(), out, error)) << error;  // the emoji font: one file
+  const long before = OpenFiles();
+  for (int px = 6; px <= 160; ++px) {
+    TextStyle style = Style(float(px));
+    style.font = px % 2 ? TextFont::Bold : TextFont::Regular;
+    ASSERT_TRUE(TextRaster::Render("Next gift in 23:59:59", style, out, error)) << px << ": " << error;
+  }
+  EXPECT_LE(OpenFiles() - before, 0) << "every size drawn kept its own file open";
+}
+
+TEST(TextRaster, AFontThatFailedForWantOfFilesOpensOnceFilesAreFree) {
+  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), ""});
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit full = saved;
+  // A new file takes the lowest free number, and none may reach the limit: this leaves none.
+  const int lowestFree = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  full.rlim_cur = rlim_t(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &full), 0);
+  SurfacePtr out;
+  std::string error;
+  const bool drawn = TextRaster::Render("merhaba", Style(31), out, error);
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_FALSE(drawn) << "no file could be opened";
+  EXPECT_NE(error.find("regular.ttf"), std::string::npos) << error;
+  error.clear();
+  EXPECT_TRUE(TextRaster::Render("merhaba", Style(31), out, error)) << error;
 }
 
 struct PlaceCase {

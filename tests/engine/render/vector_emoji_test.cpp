@@ -67,6 +67,16 @@ TEST_F(VectorEmojiTest, PictureIsFoundByItsCodePointsWithOrWithoutTheSelector) {
   EXPECT_FALSE(HasVectorEmoji(*manifest_.Find("elephant"), manifest_));
 }
 
+TEST_F(VectorEmojiTest, DrawingAtManySizesLeavesNoFileOpen) {
+  auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
+  std::string error;
+  ASSERT_TRUE(RasterizeSprite(*manifest_.Find("star"), manifest_, error, 1)) << error;
+  const auto before = openFiles();
+  for (int step = 1; step <= 40; ++step)
+    ASSERT_TRUE(RasterizeSprite(*manifest_.Find("star"), manifest_, error, 0.1f * float(step))) << error;
+  EXPECT_EQ(openFiles(), before);
+}
+
 TEST_F(VectorEmojiTest, DrawnFourTimesLargerItsEdgeStaysSharp) {
   std::string error;
   SurfacePtr big = RasterizeSprite(*manifest_.Find("star"), manifest_, error, 4);

@@ -1,5 +1,8 @@
 #include "game/core/analytics.h"
 
+#include <filesystem>
+
+#include "engine/core/run_records.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace qx::test {
@@ -36,6 +39,31 @@ TEST_F(AnalyticsFileTest, EveryEventIsAJsonLineInTheDataFolder) {
   EXPECT_EQ(lines[1]["name"], "c_rewarded_end_screen");
   EXPECT_TRUE(lines[1]["params"].empty());
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"LevelStarted", "c_rewarded_end_screen"}));
+}
+
+TEST_F(AnalyticsFileTest, ALongRunKeepsTheFileAndTheRecordBounded) {
+  const size_t many = Analytics::kMaxKept * 3;
+  for (size_t i = 0; i < many; ++i) Analytics::CustomEvent("LevelStarted", {{"Level", int(i)}});
+  std::error_code ec;
+  const auto current = fs::file_size(root / "analytics.jsonl", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  const auto previous = fs::file_size(root / "analytics.1.jsonl", ec);
+  ASSERT_FALSE(ec) << "a full file is moved aside: " << ec.message();
+  EXPECT_LE(current, Analytics::kMaxFileBytes + 200);
+  EXPECT_LE(previous, Analytics::kMaxFileBytes + 200);
+  EXPECT_LE(Analytics::Sent().size(), Analytics::kMaxKept);
+  EXPECT_EQ(Analytics::SentTotal(), many);
+  EXPECT_EQ(Analytics::Sent().back().params.at("Level"), AnalyticsValue(int(many - 1)));
+  // The newest event is the file's last line.
+  auto text = ReadTextFile((root / "analytics.jsonl").string());
+  ASSERT_TRUE(text.has_value());
+  const size_t last = text->rfind('\n', text->size() - 2);
+  EXPECT_EQ(Json::parse(text->substr(last + 1))["params"]["Level"], int(many - 1));
+
+  SetKeepRunRecords(false);
+  Analytics::LogEvent("c_rewarded_end_screen");
+  SetKeepRunRecords(true);
+  EXPECT_EQ(Analytics::SentTotal(), many) << "a player's run keeps no events in memory";
 }
 
 }  // namespace
