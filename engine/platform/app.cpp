@@ -116,6 +116,10 @@ App::~App() {
   impl_->lock.reset();  // only once the store is closed
   if (impl_->imageStarted) IMG_Quit();
   TextRaster::Shutdown();
+  // The sound worker may still be opening the device: it finishes, and the device closes, before
+  // SDL goes (else SDL's audio thread can run on a half-opened device, and the sound would think
+  // itself open on a closed one when the next app starts).
+  if (impl_->sdlStarted) Audio::Get().Shutdown();
   if (impl_->sdlStarted) SDL_Quit();
   if (!impl_->tempFolder.empty()) {
     std::error_code ec;

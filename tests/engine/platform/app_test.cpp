@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio.h"
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -72,6 +73,28 @@ class AppTest : public ::testing::Test {
   fs::path dir;
   std::string savedRoot;
 };
+
+TEST_F(AppTest, AnAppsEndClosesTheSoundItOpened) {
+  {
+    App app(Headless());
+    std::string error;
+    ASSERT_TRUE(app.Init(error)) << error;
+    ASSERT_TRUE(app.Start());
+    for (int i = 0; i < 500 && !Audio::Get().DeviceOpen(); ++i) {
+      app.Step();
+      SDL_Delay(2);
+    }
+    ASSERT_TRUE(Audio::Get().DeviceOpen()) << "the dummy driver's device never opened";
+  }
+  EXPECT_FALSE(Audio::Get().DeviceOpen());
+  // Ended while the worker is still opening the device: the next app starts on a clean slate.
+  for (int round = 0; round < 3; ++round) {
+    App app(Headless());
+    std::string error;
+    ASSERT_TRUE(app.Init(error)) << error;
+  }
+  EXPECT_FALSE(Audio::Get().DeviceOpen());
+}
 
 TEST_F(AppTest, HeadlessRunStartsTheSceneStepsAndSavesACanvasSizedPng) {
   App app(Headless());
