@@ -118,7 +118,7 @@ TEST_F(AnimatorTest, PropertiesNoKeySetsAreLeftAlone) {
   anim->Play("Grow");
   Run(1.1f);
   EXPECT_EQ(thing->localRotation, 30);
-  EXPECT_EQ(image->color, Color(0, 1, 0, 1));
+  EXPECT_EQ(image->color, (Color{0, 1, 0, 1}));
   anim->Play("Fade");  // colour and alpha only
   Run(1);
   EXPECT_EQ(thing->localScale, Vec2(2, 2));
@@ -131,7 +131,7 @@ TEST_F(AnimatorTest, AlphaFadesTheCanvasGroupOfAnObjectThatHasOne) {
   image->color = {0.5f, 0.5f, 0.5f, 1};
   Animator::Sample(anim->states["Fade"], 2, *thing);
   EXPECT_EQ(group->alpha, 0);
-  EXPECT_EQ(image->color, Color(1, 0, 0, 1)) << "the colour track still sets the image, the alpha goes to the group";
+  EXPECT_EQ(image->color, (Color{1, 0, 0, 1})) << "the colour track still sets the image, the alpha goes to the group";
 }
 
 TEST_F(AnimatorTest, SpritesStepAtTheirKeyTimes) {
