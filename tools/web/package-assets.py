@@ -18,12 +18,17 @@ TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x20AC, 0x20AC), 
 SCANNED = [("assets", (".json",)), ("game", (".cpp", ".h")), ("engine", (".cpp", ".h"))]
 
 
-def used_characters():
+def is_sprite_manifest(path):
+    rel = os.path.relpath(path, os.path.join(ROOT, "assets"))
+    return rel == "sprites.json" or (rel.startswith("sprites" + os.sep) and rel.endswith(".json"))
+
+
+def used_characters(skip=lambda path: False):
     chars = set()
     for folder, exts in SCANNED:
         for dirpath, _, files in os.walk(os.path.join(ROOT, folder)):
             for name in files:
-                if name.endswith(exts):
+                if name.endswith(exts) and not skip(os.path.join(dirpath, name)):
                     with open(os.path.join(dirpath, name), encoding="utf-8", errors="ignore") as f:
                         text = f.read()
                     chars.update(ch for ch in text if ord(ch) > 0x7E)
@@ -152,7 +157,46 @@ def ogg_sounds(src, out):
         changed = True
 
 
+def sprite_emoji(folder):
+    """Every emoji a sprite manifest draws (sprites.json and sprites/*.json, layers too)."""
+    found = set()
+
+    def walk(v):
+        if isinstance(v, dict):
+            if isinstance(v.get("emoji"), str):
+                found.add(v["emoji"])
+            for x in v.values():
+                walk(x)
+        elif isinstance(v, list):
+            for x in v:
+                walk(x)
+    paths = [os.path.join(folder, "sprites.json")]
+    sprites = os.path.join(folder, "sprites")
+    if os.path.isdir(sprites):
+        paths += [os.path.join(sprites, n) for n in sorted(os.listdir(sprites)) if n.endswith(".json")]
+    for p in paths:
+        if os.path.exists(p):
+            with open(p, encoding="utf-8") as f:
+                walk(json.load(f))
+    return found
+
+
+def without_vector_picture(emoji, folder):
+    """The emoji that have no vector picture in folder (named by code points, with or without FE0F)."""
+    have = set()
+    if os.path.isdir(folder):
+        have = {n.split(".")[0] for n in os.listdir(folder) if n.endswith((".svg", ".png"))}
+    missing = []
+    for e in sorted(emoji):
+        full = "-".join("%X" % ord(c) for c in e)
+        plain = "-".join("%X" % ord(c) for c in e if c != "\ufe0f")
+        if full not in have and plain not in have:
+            missing.append(e)
+    return missing
+
+
 def main():
+    global changed
     ap = argparse.ArgumentParser()
     for name in ("assets", "out", "regular", "bold", "emoji"):
         ap.add_argument("--" + name, required=True)
@@ -163,10 +207,21 @@ def main():
     os.makedirs(fonts, exist_ok=True)
     chars = used_characters()
     text = unicodes(chars, TEXT_RANGES)
-    emoji = unicodes({c for c in chars if ord(c) >= 0x2000} | {"\u200d", "\ufe0f", "\u20e3"})
     subset(a.regular, os.path.join(fonts, "regular.ttf"), text, fonts)
     subset(a.bold, os.path.join(fonts, "bold.ttf"), text, fonts)
-    subset(a.emoji, os.path.join(fonts, "emoji.ttf"), emoji, fonts)
+    # A sprite's emoji is drawn from its vector picture: the emoji font keeps only what may be
+    # shown otherwise (a character outside the sprite manifests, a sprite's emoji with no picture),
+    # and stays out of the download when nothing is left.
+    missing = without_vector_picture(sprite_emoji(a.out), os.path.join(a.out, "emoji"))
+    wanted = {c for c in used_characters(is_sprite_manifest) if ord(c) >= 0x2000 and ord(c) not in range(0x2000, 0x2070)}
+    wanted |= {c for e in missing for c in e}
+    emoji_font = os.path.join(fonts, "emoji.ttf")
+    if wanted:
+        print("package-assets: the emoji font keeps %s" % "".join(sorted(wanted)))
+        subset(a.emoji, emoji_font, unicodes(wanted | {"\u200d", "\ufe0f", "\u20e3"}), fonts)
+    elif os.path.exists(emoji_font):
+        os.remove(emoji_font)
+        changed = True
     # The page's data file is packed again only when something in the folder changed.
     stamp = os.path.join(os.path.dirname(os.path.abspath(a.out)), "package.stamp")
     if changed or not os.path.exists(stamp):
