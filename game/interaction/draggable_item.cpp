@@ -1,7 +1,14 @@
 #include "game/interaction/draggable_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
+#include "engine/core/canvas.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/event_system.h"
+#include "game/core/auto_destroy_self.h"
 
 namespace qx {
 
@@ -48,9 +55,34 @@ Vec2 DraggableItem::TargetPoint() const {
   return offset + finger;
 }
 
-void DraggableItem::OnUpdate() {
-  if (!dragging) return;
-  Vec2 p = TargetPoint();
+namespace {
+
+// A piece lying over another can be lifted off it first, so the lower one stays within reach.
+bool TakenByAPiece(Object* hit) {
+  for (Object* o = hit; o; o = o->Parent())
+    if (auto* item = o->GetComponent<DraggableItem>(); item && item->isActiveAndEnabled()) return true;
+  return false;
+}
+
+// A right answer on screen: the level has what it asked for, wherever the piece was left.
+bool LevelAnswered() {
+  bool answered = false;
+  Engine::Current()->ForEachComponent([&](Component& c) {
+    auto* m = dynamic_cast<AutoDestroySelf*>(&c);
+    answered = answered || (m && !m->ended() && m->Kind() == MarkerKind::correct);
+  });
+  return answered;
+}
+
+}  // namespace
+
+bool DraggableItem::ReachableAtMiddle() const {
+  Vec2 mid = object().WorldRect().Center();
+  if (mid.x < 0 || mid.y < 0 || mid.x > kCanvasWidth || mid.y > kCanvasHeight) return false;
+  return TakenByAPiece(EventSystem::Raycast(mid));
+}
+
+void DraggableItem::MoveTo(Vec2 p) {
   if (useRb2d) {
     // The body carries the transform along at the physics step, with collisions on the way.
     if (Rigidbody2D* body = rb.Get()) body->MovePosition(p);
@@ -60,7 +92,37 @@ void DraggableItem::OnUpdate() {
   object().z = 0;
 }
 
+void DraggableItem::OnUpdate() {
+  if (dragging) {
+    MoveTo(TargetPoint());
+    return;
+  }
+  if (settleLeft_ > 0) {
+    settleLeft_ -= GetTime().deltaTime;
+    if (settleLeft_ <= 0) CheckReleased();
+  }
+  if (glideLeft_ > 0) {
+    glideLeft_ = std::max(0.0f, glideLeft_ - GetTime().deltaTime);
+    float t = ApplyEase(Ease::OutQuad, 1 - glideLeft_ / kGlideSeconds);
+    MoveTo(glideFrom_ + (pickedAt_ - glideFrom_) * t);
+  }
+}
+
+void DraggableItem::CheckReleased() {
+  Vec2 now = object().Position();
+  // A body still travels to the finger's last point after the release: only a level moves others.
+  bool movedByLevel = !useRb2d && (std::abs(now.x - releasedAt_.x) > 1 || std::abs(now.y - releasedAt_.y) > 1);
+  if (movedByLevel || ReachableAtMiddle() || LevelAnswered()) return;
+  glideFrom_ = now;
+  glideLeft_ = kGlideSeconds;
+}
+
+void DraggableItem::OnDisable() { settleLeft_ = glideLeft_ = 0; }
+
 void DraggableItem::OnPointerDown(int pointer) {
+  settleLeft_ = glideLeft_ = 0;
+  pickedAt_ = object().Position();
+  pickedReachable_ = ReachableAtMiddle();
   pointerId = pointer;
   offset = object().Position() - FingerPosition();
   dragging = true;
@@ -71,7 +133,13 @@ void DraggableItem::OnPointerDown(PointerEventData& e) { OnPointerDown(e.pointer
 void DraggableItem::OnPointerDown() { OnPointerDown(-1); }
 
 void DraggableItem::OnPointerUp(int) {
+  bool wasDragging = dragging;
   dragging = false;
+  // Only a piece that could be taken up where it was picked up is sent back there.
+  if (wasDragging && pickedReachable_) {
+    releasedAt_ = object().Position();
+    settleLeft_ = kSettleSeconds;
+  }
   DragEndedEvent.Invoke();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // An interface element the player picks up and moves with a finger, optionally along one axis,
-// either by setting its position or by moving its physics body.
+// either by setting its position or by moving its physics body. Let go where no finger could take
+// it up again (its middle off the canvas, under a bar or under anything else that takes the touch), it glides
+// back to where it was picked up, unless the level moved it, switched it off or was answered.
 #include "engine/core/event.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/pointer_trigger.h"
@@ -22,8 +24,14 @@ class DraggableItem : public PointerTrigger {
 
   static void Bind(Binder& b);
 
+  /// Game time after a release before the piece is checked: the level's own answer to the drop
+  /// (a trigger at the next physics step, a snap, a tween) comes first.
+  static constexpr float kSettleSeconds = 0.15f;
+  static constexpr float kGlideSeconds = 0.35f;
+
   void OnStart() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
   // Press starts a drag that follows the pointer with that id; the release ends it (whether or
   // not a drag is in progress). A pointer id without a touch follows the primary pointer.
@@ -40,9 +48,20 @@ class DraggableItem : public PointerTrigger {
   Vec2 FingerPosition() const;
   /// The point the element is moved to this frame.
   Vec2 TargetPoint() const;
+  /// Whether a press on the middle of the element, where it is now, lands on it or on another
+  /// piece that can be moved off it (not off the canvas, not on a bar or a picture over it).
+  bool ReachableAtMiddle() const;
+  /// Gliding back to where it was picked up.
+  bool returning() const { return glideLeft_ > 0; }
 
  private:
+  void CheckReleased();
+  void MoveTo(Vec2 p);
+
   bool warnedNoBody_ = false;
+  bool pickedReachable_ = false;  ///< its middle took the touch where it was picked up
+  Vec2 pickedAt_, releasedAt_, glideFrom_;
+  float settleLeft_ = 0, glideLeft_ = 0;
 };
 
 }  // namespace qx

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/assets.h"
 #include "engine/scene/loader.h"
 #include "engine/ui/button.h"
+#include "game/core/auto_destroy_self.h"
 #include "tests/game/interaction/interaction_fixture.h"
 
 namespace qx::test {
@@ -207,6 +209,102 @@ TEST_F(DraggableSceneTest, UnknownDragTypeNamesTheFieldAndTheValue) {
   EXPECT_NE(error.find("Piece"), std::string::npos) << error;
   EXPECT_NE(error.find("dragType"), std::string::npos) << error;
   EXPECT_NE(error.find("Diagonal"), std::string::npos) << error;
+}
+
+// Let go where no finger can take it up again, a piece glides back to where it was picked up;
+// anywhere a player can still reach it, or once the level has dealt with the drop, it stays.
+Object* Put(const std::string& name, Vec2 center, Vec2 size) {
+  Object* o = Engine::Current()->CreateObject(name);
+  o->rect.plain = true;
+  o->rect.sizeDelta = size;
+  o->SetPosition(center);
+  return o;
+}
+
+struct ReleaseCase {
+  const char* name;
+  Vec2 dropAt;
+  bool comesBack;
+  std::function<void(DraggableItem&)> setUp = {};
+};
+
+class DropRescueTest : public InteractionTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(DropRescueTest, APieceThatCouldNotBeTakenUpAgainGlidesBackToWhereItWasPickedUp) {
+  const Vec2 start{500, 800};
+  DraggableItem* item = Item("Piece", start);
+  if (GetParam().setUp) GetParam().setUp(*item);
+  Press(0, start);
+  for (int i = 1; i <= 10; ++i) MoveTo(0, start + (GetParam().dropAt - start) * (i / 10.0f));
+  Lift(0);
+  for (int i = 0; i < 60; ++i) Step();
+  Vec2 want = GetParam().comesBack ? start : GetParam().dropAt;
+  ExpectNear(item->object().Position(), want, 0.5f);
+}
+
+const ReleaseCase kReleaseCases[] = {
+    {"OnOpenCanvas", {300, 1200}, false},
+    {"OffTheLeft", {-200, 800}, true},
+    {"OffTheTop", {500, 2100}, true},
+    {"JustInsideTheRightEdge", {1060, 800}, false},
+    {"UnderABar",
+     {500, 1850},
+     true,
+     [](DraggableItem&) {
+       Put("Bar", {540, 1810}, {1080, 220})->AddComponent<Image>();
+     }},
+    {"UnderAPictureThatTakesNoTouch",
+     {500, 1850},
+     false,
+     [](DraggableItem&) {
+       Put("Cloud", {540, 1810}, {1080, 220})->AddComponent<Image>()->raycastTarget = false;
+     }},
+    {"UnderAnotherPiece",
+     {800, 1200},
+     false,
+     [](DraggableItem&) {
+       Object* lid = Put("Lid", {800, 1200}, {100, 100});
+       lid->AddComponent<Image>();
+       lid->AddComponent<DraggableItem>();
+     }},
+    {"LevelSwitchesItOff",
+     {-200, 800},
+     false,
+     [](DraggableItem& item) { item.DragEndedEvent.AddListener([&item] { item.SetEnabled(false); }); }},
+    {"LevelAnsweredRight",
+     {-200, 800},
+     false,
+     [](DraggableItem&) {
+       Put("CorrectMarker", {540, 960}, {100, 100})->AddComponent<AutoDestroySelf>()->afterSeconds = 10;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Releases, DropRescueTest, ::testing::ValuesIn(kReleaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraggableItemTest, APieceTheLevelMovesOnReleaseIsLeftWhereTheLevelPutIt) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  item->DragEndedEvent.AddListener([item] { item->object().SetPosition({-300, 300}); });
+  Press(0, {500, 800});
+  MoveTo(0, {-200, 800});
+  Lift(0);
+  for (int i = 0; i < 60; ++i) Step();
+  ExpectNear(item->object().Position(), {-300, 300});
+}
+
+TEST_F(DraggableItemTest, APressDuringTheGlideTakesThePieceWhereItIs) {
+  DraggableItem* item = Item("Piece", {500, 800});
+  Press(0, {500, 800});
+  MoveTo(0, {500, 2100});
+  Lift(0);
+  for (int i = 0; i < 15; ++i) Step();
+  EXPECT_TRUE(item->returning());
+  Vec2 mid = item->object().Position();
+  ASSERT_LT(mid.y, 1920);
+  Press(0, mid);
+  MoveTo(0, mid + Vec2{50, 0});
+  Step();
+  ExpectNear(item->object().Position(), mid + Vec2{50, 0}, 0.5f);
 }
 
 }  // namespace
