@@ -6,9 +6,8 @@
 namespace qx::LevelGrid {
 
 int PageCount(int levelCount) {
-  int selectable = levelCount - 1;
-  if (selectable < kPerPage) return 0;
-  return (selectable + kPerPage - 1) / kPerPage;
+  if (levelCount <= 0) return 0;
+  return (levelCount + kPerPage - 1) / kPerPage;
 }
 
 int StartPage(int lastUnlockedLevel, int pageCount) {
@@ -19,7 +18,7 @@ int StartPage(int lastUnlockedLevel, int pageCount) {
 
 int SlotLevel(int page, int slot, int levelCount) {
   int level = page * kPerPage + slot;
-  return level > levelCount - 2 ? -1 : level;
+  return level >= levelCount ? -1 : level;
 }
 
 }  // namespace qx::LevelGrid

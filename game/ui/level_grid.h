@@ -1,12 +1,11 @@
 #pragma once
-// Where each level sits in the level selection: pages of five buttons, the last level of the
-// list without a button.
+// Where each level sits in the level selection: pages of five buttons, one for every level of the
+// list, the last page filled as far as the list goes.
 namespace qx::LevelGrid {
 
 inline constexpr int kPerPage = 5;
 
-/// Pages for a list of `levelCount` levels: enough for indices 0 to levelCount - 2, none when
-/// fewer than five of them would be selectable.
+/// Pages for a list of `levelCount` levels: enough for every index 0 to levelCount - 1.
 int PageCount(int levelCount);
 /// The page that opens first: the one holding the last unlocked level, clamped to the pages.
 int StartPage(int lastUnlockedLevel, int pageCount);

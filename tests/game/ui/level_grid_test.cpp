@@ -5,22 +5,25 @@
 namespace qx {
 namespace {
 
-TEST(LevelGrid, PagesCoverEveryLevelButTheListsLast) {
+TEST(LevelGrid, PagesCoverEveryLevelOfTheListTheLastOneToo) {
   struct Case {
     int levels, pages, lastButtonPage, lastButtonSlot;
   } cases[] = {
-      {5, 0, -1, -1},   // four selectable levels: no pages
-      {6, 1, 0, 4},     // levels 0..4
-      {7, 2, 1, 0},     // level 5 alone on page 2
-      {78, 16, 15, 1},  // the game's list: 0..76, the last page holds 75 and 76
-      {80, 16, 15, 3},
-      {81, 16, 15, 4},  // sixteen full pages, 0..79
+      {0, 0, -1, -1},   // nothing to show
+      {1, 1, 0, 0},     // a single level on a page of its own
+      {5, 1, 0, 4},     // one full page
+      {6, 2, 1, 0},     // level 5 alone on page 2
+      {78, 16, 15, 2},  // the game's list: the last page holds 75, 76 and 77
+      {80, 16, 15, 4},  // sixteen full pages, 0..79
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("levels " + std::to_string(c.levels));
     EXPECT_EQ(LevelGrid::PageCount(c.levels), c.pages);
     if (c.pages == 0) continue;
-    EXPECT_EQ(LevelGrid::SlotLevel(c.lastButtonPage, c.lastButtonSlot, c.levels), c.levels - 2);
+    // Every slot before the last button shows its own level, none after it.
+    for (int level = 0; level < c.levels; ++level)
+      EXPECT_EQ(LevelGrid::SlotLevel(level / LevelGrid::kPerPage, level % LevelGrid::kPerPage, c.levels), level);
+    EXPECT_EQ(LevelGrid::SlotLevel(c.lastButtonPage, c.lastButtonSlot, c.levels), c.levels - 1);
     if (c.lastButtonSlot < 4) {
       EXPECT_EQ(LevelGrid::SlotLevel(c.lastButtonPage, c.lastButtonSlot + 1, c.levels), -1);
     }

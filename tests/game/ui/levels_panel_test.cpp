@@ -41,13 +41,14 @@ TEST_F(LevelsPanelTest, LooksFollowUnlockAndSkippedMarks) {
 }
 
 TEST_F(LevelsPanelTest, LastPageHoldsTheRestAndHasNoForwardButton) {
-  GameManager* gm = StartGame(8);  // selectable 0..6: pages 0..4 and 5..6
+  GameManager* gm = StartGame(8);  // levels 0..7: pages 0..4 and 5..7
   gm->setLastUnlockedLevel(40);
   Open("Levels");
   EXPECT_TRUE(Shown("levelsPanel/page1"));
   EXPECT_FALSE(Shown("levelsPanel/page1/forwardButton"));
-  EXPECT_EQ(TextOf("levelsPanel/page1/buttons[1]/levelTextField"), "Level 7");
-  EXPECT_FALSE(Shown("levelsPanel/page1/buttons[2]"));
+  EXPECT_EQ(TextOf("levelsPanel/page1/buttons[2]/levelTextField"), "Level 8");
+  EXPECT_EQ(SpriteOf("levelsPanel/page1/buttons[2]"), "menus_level_open");
+  EXPECT_FALSE(Shown("levelsPanel/page1/buttons[3]"));
   EXPECT_EQ(engine->Find("levelsPanel/page2"), nullptr);
   Tap("levelsPanel/page1/backButton");
   EXPECT_TRUE(Shown("levelsPanel/page0"));
@@ -55,12 +56,15 @@ TEST_F(LevelsPanelTest, LastPageHoldsTheRestAndHasNoForwardButton) {
   EXPECT_EQ(Clicks(), 1);
 }
 
-TEST_F(LevelsPanelTest, ShortListBuildsNoPages) {
+TEST_F(LevelsPanelTest, ShortListShowsAllItsLevelsOnOnePage) {
   StartGame(5);
   Open("Levels");
   auto* panel = engine->Find("levelsPanel")->GetComponent<LevelsPanel>();
-  EXPECT_TRUE(panel->pages.empty());
-  EXPECT_EQ(engine->Find("levelsPanel/page0"), nullptr);
+  EXPECT_EQ(panel->pages.size(), 1u);
+  EXPECT_TRUE(Shown("levelsPanel/page0/buttons[4]"));
+  EXPECT_FALSE(Shown("levelsPanel/page0/forwardButton"));
+  EXPECT_FALSE(Shown("levelsPanel/page0/backButton"));
+  EXPECT_EQ(engine->Find("levelsPanel/page1"), nullptr);
 }
 
 TEST_F(LevelsPanelTest, LockedButtonDoesNothingAndOpenOneStartsItsLevel) {

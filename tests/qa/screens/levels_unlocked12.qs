@@ -17,7 +17,7 @@ tap closeButton
 wait 0.2
 expect scene Level12
 # Unlocked beyond the last page: the last page opens, without a forward button; it holds levels
-# 76 and 77 (78, the list's last, has no button).
+# 76 to 78, the list's last among them, and it opens.
 open-level 77
 wait 0.2
 open-menu levels
@@ -26,7 +26,15 @@ expect shown levelsPanel/page15
 expect hidden levelsPanel/page15/forwardButton
 expect shown levelsPanel/page15/backButton
 expect text levelsPanel/page15/buttons[1]/levelTextField "Level 77"
-expect hidden levelsPanel/page15/buttons[2]
+expect text levelsPanel/page15/buttons[2]/levelTextField "Level 78"
+expect sprite levelsPanel/page15/buttons[2] menus_level_open
+expect hidden levelsPanel/page15/buttons[3]
+screenshot levels_last_page.png
 key back
 wait 0.2
+expect scene Level77
+open-menu levels
+wait 0.2
+tap levelsPanel/page15/buttons[2]
+wait 0.3
 expect scene Level77
