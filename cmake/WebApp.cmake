@@ -13,6 +13,8 @@ add_dependencies(quandrix qx_web_package)
 set(QX_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
 target_link_options(quandrix PRIVATE
   "SHELL:--preload-file ${QX_WEB_PACKAGE}@/assets"
+  "SHELL:--pre-js ${QX_WEB_DIR}/cover.js"
+  "SHELL:--pre-js ${QX_WEB_DIR}/save_guard.js"
   "SHELL:--pre-js ${QX_WEB_DIR}/pre.js"
   -lidbfs.js
   -sFORCE_FILESYSTEM=1
@@ -26,7 +28,7 @@ target_link_options(quandrix PRIVATE
   # SDL's audio needs these JS helpers (in a file: make would eat the dollars).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QX_WEB_DIR}/library_funcs.json"
   $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2>)
-set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${CMAKE_BINARY_DIR}/package.stamp)
+set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${QX_WEB_DIR}/cover.js ${QX_WEB_DIR}/save_guard.js ${CMAKE_BINARY_DIR}/package.stamp)
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 
 # Our own page (emscripten's page output crashes at -O2 with this version); an edit re-copies it.

@@ -26,7 +26,12 @@ void Log::Write(LogLevel level, const std::string& msg) {
     if (level == LogLevel::Error) ++s.errors;
     if (!s.quiet) {
       const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+#ifdef __EMSCRIPTEN__
+      // A page's stderr is the console's warnings: only what is wrong goes there.
+      std::fprintf(level == LogLevel::Info ? stdout : stderr, "[%s] %s\n", tag, msg.c_str());
+#else
       std::fprintf(stderr, "[%s] %s\n", tag, msg.c_str());
+#endif
     }
     sinks = s.sinks;
   }

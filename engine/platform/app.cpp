@@ -224,8 +224,10 @@ bool App::Init(std::string& error) {
     SDL_GetWindowSize(window_, &w, &h);
     impl_->input->SetWindowSize(w, h);
     if (sensors && impl_->input->OpenAccelerometer()) Log::Info("using the device's accelerometer");
-    std::printf("Desktop controls (F1 shows them in the game):\n%s", DesktopControlsText().c_str());
-    std::fflush(stdout);
+    if (impl_->desktop && impl_->desktop->DesktopWindow()) {
+      std::printf("Desktop controls (F1 shows them in the game):\n%s", DesktopControlsText().c_str());
+      std::fflush(stdout);
+    }
   }
   impl_->ready = true;
   if (GameSetup()) GameSetup()(*this);
@@ -265,7 +267,7 @@ void App::PrepareStart() {
   // Its first picture, drawn into memory: the first frame then only uploads it.
   renderer_->BeginFrame();
   renderer_->AddScene(*engine_);
-  if (impl_->desktop) DrawControlsChip(*renderer_);
+  if (impl_->desktop && impl_->desktop->DesktopWindow()) DrawControlsChip(*renderer_);
   renderer_->DiscardFrame();
   StartupStamp("start-picture-prepared");
 }
@@ -423,7 +425,7 @@ void App::RecordFrame() {
   if (impl_->desktop) {
     // Fingers held by keys or the wheel show where they rest.
     for (Vec2 p : impl_->input->StandInFingers()) renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
-    if (!impl_->help.visible()) DrawControlsChip(*renderer_);
+    if (!impl_->help.visible() && impl_->desktop->DesktopWindow()) DrawControlsChip(*renderer_);
   }
   impl_->help.Draw(*renderer_);
   renderer_->AddCrossFade(impl_->lastDt);
@@ -509,7 +511,8 @@ bool App::HandleEvent(const SDL_Event& e) {
     case SDL_RENDER_DEVICE_RESET: renderer_->Invalidate(); return true;
     default:
       impl_->input->HandleEvent(e);
-      if (impl_->input->TakeHelpToggle()) impl_->help.Toggle();
+      // The key help is for a keyboard and a mouse (a phone's browser has neither).
+      if (impl_->input->TakeHelpToggle() && (!impl_->desktop || impl_->desktop->DesktopWindow())) impl_->help.Toggle();
       return true;
   }
 }

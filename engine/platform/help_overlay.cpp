@@ -1,9 +1,12 @@
 #include "engine/platform/help_overlay.h"
 
+#include <algorithm>
+
 #include "engine/core/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
 #include "engine/scene/object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -136,11 +139,31 @@ void HelpOverlay::Draw(Renderer& renderer) const {
   if (visible_) renderer.AddOverlay(*root_);
 }
 
-void DrawControlsChip(Renderer& renderer) {
+namespace {
+constexpr float kChipText = 26, kChipPad = 18;
+}  // namespace
+
+Rect ControlsChipRect() {
   // Lower left, over the empty strip between the level and its bottom bar.
   Rect chip{16, 188, 200, 52};
+  TextStyle style;
+  style.font = TextFont::Bold;
+  style.size = kChipText;
+  TextMetrics m;
+  std::string error;
+  if (TextRaster::Measure(HelpWord("help_chip", "F1: controls"), style, m, error))
+    chip.w = std::max(chip.w, float(m.width) + 2 * kChipPad);
+  return chip;
+}
+
+void DrawControlsChip(Renderer& renderer) {
+  const Rect chip = ControlsChipRect();
+  for (float x : {chip.x, chip.x + chip.w / 2, chip.x + chip.w})
+    for (float y : {chip.y, chip.y + chip.h})
+      if (EventSystem::Raycast({x, y})) return;
   renderer.DrawCanvasSprite("desktop_chip", chip);
-  renderer.DrawOverlayText(HelpWord("help_chip", "F1: controls"), {chip.x + chip.w / 2, chip.y + chip.h / 2}, 26, Color::White());
+  renderer.DrawOverlayText(HelpWord("help_chip", "F1: controls"), {chip.x + chip.w / 2, chip.y + chip.h / 2}, kChipText,
+                           Color::White());
 }
 
 }  // namespace qx

@@ -51,7 +51,11 @@ class HelpOverlay {
   std::unique_ptr<Object> root_;
 };
 
-/// The "F1: controls" chip of a desktop window, at the canvas's lower left above the bottom bar.
+/// Where the "F1: controls" chip goes: the canvas's lower left above the bottom bar, as wide as
+/// its words in the player's language.
+Rect ControlsChipRect();
+/// The chip of a desktop window (with a mouse and keys), unless something the player can touch
+/// lies under it (a card, a button): a reminder never covers the game.
 void DrawControlsChip(Renderer& renderer);
 
 }  // namespace qx

@@ -11,7 +11,12 @@ void StartupStamp(const char* step) {
   if (!on) return;
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
-  std::fprintf(stderr, "%s %lld\n", step, (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+#ifdef __EMSCRIPTEN__
+  FILE* out = stdout;  // the page's console.log: a stamp is no warning
+#else
+  FILE* out = stderr;
+#endif
+  std::fprintf(out, "%s %lld\n", step, (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
 }
 
 }  // namespace qx

@@ -21,6 +21,7 @@ struct PageEvents {
   MotionSign sign;
   double lastMotion = -1e9;  // ms, page clock
   int backPresses = 0;
+  bool hidden = false, held = false;
 };
 PageEvents& Events() {
   static PageEvents e;
@@ -46,7 +47,16 @@ EMSCRIPTEN_KEEPALIVE void qx_web_tilt(double beta, double gamma) {
 EMSCRIPTEN_KEEPALIVE void qx_web_back() { ++qx::Events().backPresses; }
 // Hidden pages get no frames, so the pause is raised at once.
 EMSCRIPTEN_KEEPALIVE void qx_web_visibility(int hidden) {
-  if (qx::Events().app) qx::Events().app->SetPaused(hidden != 0);
+  auto& e = qx::Events();
+  e.hidden = hidden != 0;
+  if (e.app) e.app->SetPaused(e.hidden || e.held);
+}
+// The page covers the game (the phone is sideways, another tab took the game over): it pauses,
+// and no frame runs until the page lets it go.
+EMSCRIPTEN_KEEPALIVE void qx_web_hold(int held) {
+  auto& e = qx::Events();
+  e.held = held != 0;
+  if (e.app) e.app->SetPaused(e.hidden || e.held);
 }
 }
 
@@ -74,6 +84,8 @@ void WebInput::BeforeUpdate() {
     e.backPresses = 0;
   }
 }
+
+bool WebInput::Held() { return Events().held; }
 
 void WebInput::AfterFrame() { EM_ASM(Module.qxArmBack()); }
 

@@ -20,6 +20,9 @@ class WebInput {
   void BeforeUpdate();
   /// After the frame: arms the back gesture again (unless the page is being left).
   void AfterFrame();
+  /// While the page covers the game (a sideways phone, the game taken over by another tab) no
+  /// frame runs: the game is paused under the cover.
+  static bool Held();
   /// Leaves the page as the back gesture would (the back key on the start screen).
   static void LeavePage();
 };

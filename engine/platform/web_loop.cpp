@@ -40,6 +40,19 @@ void CoverBars(SDL_Renderer* r) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r, &bar);
 }
 
+// Under the page's cover only the canvas's size follows the screen (the phone turning back
+// upright); touches and keys meant for the cover are dropped, and so is the pause's end that a
+// focus change would bring.
+void SkipHeldFrame(App& app) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type != SDL_WINDOWEVENT) continue;
+    const auto w = e.window.event;
+    if (w == SDL_WINDOWEVENT_SIZE_CHANGED || w == SDL_WINDOWEVENT_RESIZED || w == SDL_WINDOWEVENT_EXPOSED)
+      app.HandleEvent(e);
+  }
+}
+
 void Frame() {
   Loop& loop = TheLoop();
   App& app = *loop.app;
@@ -53,6 +66,10 @@ void Frame() {
   loop.last = now;
   double start = emscripten_get_now();
 
+  if (WebInput::Held()) {
+    SkipHeldFrame(app);
+    return;
+  }
   app.sdlInput().BeginFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) app.HandleEvent(e);  // a page is never quit from inside

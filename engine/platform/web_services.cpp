@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/help_overlay.h"
 #include "engine/platform/web_input.h"
 
 namespace {
@@ -29,6 +30,8 @@ EM_JS(int, qx_js_share, (const char* text, const char* title), {
 });
 
 EM_JS(char*, qx_js_user_agent, (), { return stringToNewUTF8(navigator.userAgent || 'browser'); });
+// Kept up to date by the page as a mouse comes and goes (pre.js).
+EM_JS(int, qx_js_has_mouse, (), { return Module.qxHasMouse ? 1 : 0; });
 // clang-format on
 
 std::string UserAgent() {
@@ -39,6 +42,14 @@ std::string UserAgent() {
 }
 
 }  // namespace
+
+// The page's own texts (another tab, a sideways phone, a browser that keeps no saves) in the
+// player's language, through the same words as the desktop help.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qx_web_word(const char* key, const char* english) {
+  static std::string word;
+  word = qx::HelpWord(key, english);
+  return word.c_str();
+}
 
 namespace qx {
 
@@ -72,6 +83,8 @@ std::string WebServices::DeviceModel() const {
 std::string WebServices::OperatingSystem() const { return "Web (" + UserAgent() + ")"; }
 
 void WebServices::SendToBackground() { WebInput::LeavePage(); }
+
+bool WebServices::DesktopWindow() const { return qx_js_has_mouse() != 0; }
 
 }  // namespace qx
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 // System services in a browser: links open in a new tab, a share goes to the share sheet (or the
 // clipboard with a toast), the device is described by the browser, and "going to the background"
-// leaves the page the way the back gesture would. Toasts are the desktop's.
+// leaves the page the way the back gesture would. Toasts are the desktop's; the desktop's key
+// stand-ins only where the page has a mouse.
 #ifdef __EMSCRIPTEN__
 #include <string>
 
@@ -18,6 +19,9 @@ class WebServices : public DesktopServices {
   std::string DeviceModel() const override;
   std::string OperatingSystem() const override;
   void SendToBackground() override;
+  /// Only with a mouse (a fine pointer that hovers) do the desktop's stand-ins make sense; a
+  /// phone's or tablet's browser has real fingers.
+  bool DesktopWindow() const override;
 };
 
 }  // namespace qx

@@ -1,9 +1,10 @@
 // The browser build played end to end in headless Chromium: node e2e.js URL [NAME...]
-const { launch, persistentContext, GamePage } = require('./page.js');
+const { launch, persistentContext, GamePage, PHONE, DESKTOP } = require('./page.js');
 
 const G = 9.80665;
 const tests = [];
-const test = (name, fn) => tests.push({ name, fn });
+// `options` open the test's first page (see GamePage.open).
+const test = (name, fn, options) => tests.push({ name, fn, options });
 
 test('the start screen draws', async (g) => {
   await g.qa('expect scene StartScreen');
@@ -278,6 +279,200 @@ test('a later start works offline; a new build is taken whole at the start after
   }
 });
 
+// Console warnings that are the game's own: Chromium's note on the sound's ScriptProcessorNode is not.
+const gameWarnings = (g) => g.warnings.filter((w) => !/ScriptProcessorNode is deprecated/.test(w));
+
+// Solves level 0 the way its test does, spending a hint on the way.
+async function solveLevel0(g) {
+  await g.qa('open-level 0');
+  await g.until('expect scene Level0');
+  await g.tap('hintButton');
+  await g.page.waitForTimeout(500);
+  await g.tap('hintOkButton');
+  await g.page.waitForTimeout(500);
+  await g.tap('aslan');
+  await g.until('expect scene NextLevel', 5000);
+  await g.page.waitForTimeout(500);
+  await g.tap('nextButton');
+  await g.until('expect scene Level1');
+}
+
+async function solveLevel1(g) {
+  await g.qa('open-level 1');
+  await g.until('expect scene Level1');
+  await g.page.waitForTimeout(300);
+  await g.tap('numpadButtons[4]');
+  await g.tap('numpadButtons[0]');
+  await g.tap('okButton');
+  await g.until('expect scene NextLevel', 5000);
+  await g.page.waitForTimeout(500);
+  await g.tap('nextButton');
+  await g.until('expect scene Level2');
+}
+
+async function watchVideo(g) {
+  await g.tap('adButton');
+  await g.until('expect shown LevelUI/WatchAdPanel/bg', 3000);
+  await g.page.waitForTimeout(400);
+  await g.tap('LevelUI/WatchAdPanel/popUp/skipButton');
+}
+
+test('two tabs of one player: the second offers to play here, takes over, and no write of either is lost', async (a) => {
+  await solveLevel0(a);
+  await a.qa('expect coins 25');
+  await a.qa('expect pref lastUnlockedLevel 1');
+  await a.settled();
+
+  // The second tab waits with its offer: it has not read the saved game.
+  const b = await GamePage.open(null, a.url, a.context, { started: false });
+  const offer = await b.cardShown('tabs');
+  if (!/another tab/.test(offer)) throw new Error('the second tab says ' + JSON.stringify(offer));
+  await b.page.waitForTimeout(500);
+  if (await b.page.evaluate(() => Module.qxFirstFrameMs > 0)) throw new Error('the second tab started behind its offer');
+
+  await b.page.tap('#qx-tabs button');
+  await b.started();
+  const stopped = await a.cardShown('tabs');
+  if (!/another tab/.test(stopped)) throw new Error('the first tab says ' + JSON.stringify(stopped));
+  await a.qa('expect log app paused');
+  await b.qa('expect coins 25');
+  await b.qa('expect pref lastUnlockedLevel 1');
+  // The second tab earns and solves.
+  await b.qa('open-level 1');
+  await b.until('expect scene Level1');
+  await watchVideo(b);
+  await b.until('expect coins 50', 15000);
+  await solveLevel1(b);
+  await b.qa('expect pref lastUnlockedLevel 2');
+  await b.settled();
+
+  // The first tab takes the game back: it reloads, reads what the second wrote, and plays on.
+  await a.page.tap('#qx-tabs button');
+  await a.page.waitForFunction(() => !window.Module || !(Module.qxFirstFrameMs > 0), null, { timeout: 10000 }).catch(() => {});
+  await a.started();
+  await b.cardShown('tabs');
+  await a.qa('expect coins 50');
+  await a.qa('expect pref lastUnlockedLevel 2');
+  await a.qa('open-level 2');
+  await a.until('expect scene Level2');
+  await a.tap('hintButton');
+  await a.until('expect coins 25');
+  await a.settled();
+
+  // Both reloaded: the one that gets the game sees every write; the other offers again.
+  await b.page.reload();
+  await b.cardShown('tabs');
+  await a.load(true);
+  await a.qa('expect coins 25');
+  await a.qa('expect pref lastUnlockedLevel 2');
+  await b.page.reload();
+  await b.page.tap('#qx-tabs button', { timeout: 10000 }).catch(async () => {
+    await b.cardShown('tabs');
+    await b.page.tap('#qx-tabs button');
+  });
+  await b.started();
+  await b.qa('expect coins 25');
+  await b.qa('expect pref lastUnlockedLevel 2');
+  for (const g of [a, b]) {
+    const wrong = gameWarnings(g);
+    if (wrong.length) throw new Error('console warnings: ' + wrong.join(' | '));
+  }
+});
+
+// How a browser may keep nothing: each case runs before the page's own scripts.
+const storageCases = [
+  { name: 'no IndexedDB', init: () => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }) },
+  { name: 'storage blocked', init: () => { IDBFactory.prototype.open = () => { throw new DOMException('access denied', 'SecurityError'); }; } },
+];
+for (const c of storageCases) {
+  test('with ' + c.name + ' the game plays and says once that progress will not be kept', async (g) => {
+    const text = await g.cardShown('not-kept');
+    if (!/will not be kept/.test(text)) throw new Error('the card says ' + JSON.stringify(text));
+    await g.page.tap('#qx-not-kept button');
+    if (await g.card('not-kept') !== null) throw new Error('the card stays after OK');
+    await g.tap('readyButton');
+    await g.until('expect scene Level0');
+    await g.tap('hintButton');
+    await g.until('expect coins 25');
+    await g.page.waitForTimeout(300);
+    // Said once: one warning, no error for every write that cannot go out.
+    if (gameWarnings(g).length !== 1) throw new Error('console warnings: ' + gameWarnings(g).join(' | '));
+    if (await g.card('not-kept') !== null) throw new Error('the card came back');
+  }, { init: c.init });
+}
+
+test('a phone held sideways is asked to turn upright, in its language, and the game waits under it', async (g) => {
+  await g.qa('language tr');
+  await g.qa('open-level 0');
+  await g.until('expect scene Level0');
+  await g.page.setViewportSize({ width: 844, height: 390 });
+  const tr = await g.cardShown('upright');
+  if (tr !== 'Telefonunu dik tut') throw new Error('the Turkish card says ' + JSON.stringify(tr));
+  await g.qa('expect log app paused');
+  await g.qa('language en');
+  await g.page.setViewportSize({ width: 390, height: 844 });
+  await g.page.waitForSelector('#qx-upright', { state: 'hidden' });
+  await g.page.setViewportSize({ width: 844, height: 390 });
+  const en = await g.cardShown('upright');
+  if (en !== 'Turn your phone upright') throw new Error('the card says ' + JSON.stringify(en));
+  if (process.env.QX_WEB_FAILSHOTS) await g.page.screenshot({ path: process.env.QX_WEB_FAILSHOTS + '/landscape_overlay.png' });
+  const frames = await g.page.evaluate(() => Module.qxFrameTimes.length);
+  await g.page.waitForTimeout(500);
+  if (await g.page.evaluate(() => Module.qxFrameTimes.length) !== frames) throw new Error('frames ran under the card');
+  await g.page.setViewportSize({ width: 390, height: 844 });
+  await g.page.waitForSelector('#qx-upright', { state: 'hidden' });
+  await g.qa('expect log app resumed');
+  await g.page.waitForTimeout(300);
+  await g.tap('aslan');
+  await g.until('expect scene NextLevel', 5000);
+});
+
+// Canvas units → page pixels of the letterboxed portrait canvas (y up from the bottom).
+async function darkPixelsInChip(g) {
+  const png = await g.page.screenshot();
+  const view = g.page.viewportSize();
+  return g.page.evaluate(async ({ b64, view }) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const px = img.width / view.width;
+    const scale = Math.min(view.width / 1080, view.height / 1920);
+    const left = (view.width - 1080 * scale) / 2, top = (view.height - 1920 * scale) / 2;
+    // Where the chip goes: canvas x 16..216, y 188..240.
+    const x0 = Math.round((left + 16 * scale) * px), x1 = Math.round((left + 216 * scale) * px);
+    const y0 = Math.round((top + (1920 - 240) * scale) * px), y1 = Math.round((top + (1920 - 188) * scale) * px);
+    const d = ctx.getImageData(x0, y0, x1 - x0, y1 - y0).data;
+    let dark = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] < 110 && d[i + 1] < 110 && d[i + 2] < 110) dark++;
+    return dark / (d.length / 4);
+  }, { b64: png.toString('base64'), view });
+}
+
+const deviceCases = [
+  { name: 'a phone', device: PHONE, mouse: false },
+  { name: 'a desktop browser', device: DESKTOP, mouse: true },
+];
+for (const c of deviceCases) {
+  test('on ' + c.name + ' the desktop chip and stand-in badges show ' + (c.mouse ? 'with the mouse' : 'nowhere'), async (g) => {
+    if (await g.page.evaluate(() => Module.qxHasMouse) !== c.mouse) throw new Error('the page has a mouse: ' + !c.mouse);
+    await g.page.waitForTimeout(300);
+    const dark = await darkPixelsInChip(g);
+    if (c.mouse !== (dark > 0.2)) throw new Error('chip corner is ' + (100 * dark).toFixed(0) + '% dark');
+    if (process.env.QX_WEB_FAILSHOTS) await g.page.screenshot({ path: process.env.QX_WEB_FAILSHOTS + '/start_' + (c.mouse ? 'desktop' : 'phone') + '.png' });
+    await g.qa('open-level 22');
+    await g.qa('wait 21');
+    await g.qa(c.mouse ? 'expect shown fingers' : 'expect hidden fingers');
+    // An ordinary start writes no warnings: info lines go to the console's log.
+    if (gameWarnings(g).length) throw new Error('console warnings: ' + gameWarnings(g).join(' | '));
+    if (!g.log.some((l) => l.includes('LevelStarted'))) throw new Error('no analytics line in the console');
+  }, { device: c.device });
+}
+
 (async () => {
   const url = process.argv[2];
   const only = process.argv.slice(3);
@@ -288,7 +483,7 @@ test('a later start works offline; a new build is taken whole at the start after
     const started = Date.now();
     let g;
     try {
-      g = await GamePage.open(browser, url);
+      g = await GamePage.open(browser, url, null, t.options);
       await t.fn(g);
       console.log('ok   ' + t.name + ' (' + (Date.now() - started) + ' ms)');
     } catch (e) {

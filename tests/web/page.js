@@ -38,15 +38,26 @@ async function persistentContext(dir) {
   return playwright().chromium.launchPersistentContext(dir, { executablePath: findChromium(), args: chromiumArgs(), ...PHONE });
 }
 
+// A desktop browser: a mouse and keys, no touch screen.
+const DESKTOP = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
 class GamePage {
-  static async open(browser, url, context) {
-    context = context || await browser.newContext(PHONE);
+  /// A page of the game in `context` (a new phone one when not given). Options: `device` (the
+  /// context's options), `init` (a script run before the page's own), `started` (false: do not
+  /// wait for the first frame).
+  static async open(browser, url, context, options = {}) {
+    context = context || await browser.newContext(options.device || PHONE);
     const page = await context.newPage();
+    if (options.init) await page.addInitScript(options.init);
     const g = new GamePage(context, page, url);
-    page.on('console', (m) => g.log.push(m.text()));
+    page.on('console', (m) => {
+      g.log.push(m.text());
+      if (m.type() === 'warning' || m.type() === 'error') g.warnings.push(m.text());
+    });
     page.on('pageerror', (e) => g.log.push('page error: ' + e.message));
     g.cdp = await context.newCDPSession(page);
-    await g.load();
+    if (options.started === false) await page.goto(url);
+    else await g.load();
     return g;
   }
 
@@ -56,11 +67,36 @@ class GamePage {
     this.url = url;
     this.log = [];
     this.cleanups = [];
+    this.warnings = [];  // what the page wrote as console warnings and errors
   }
 
   /// Runs `fn` when the page closes (servers and files a test made).
   onClose(fn) {
     this.cleanups.push(fn);
+  }
+
+  /// Waits for the first frame of the page as it is now (after a reload the page made itself).
+  async started(timeout = 60000) {
+    await this.page.waitForFunction(() => window.Module && Module.qxFirstFrameMs > 0, null, { timeout });
+  }
+
+  /// The page's own card (a message over the game) with this id: its text, or null when hidden.
+  async card(id) {
+    return this.page.evaluate((i) => {
+      const c = document.getElementById('qx-' + i);
+      return c && c.style.display !== 'none' ? c.querySelector('.text').textContent : null;
+    }, id);
+  }
+
+  /// Waits until the page's card `id` shows; returns its text.
+  async cardShown(id, timeout = 10000) {
+    await this.page.waitForSelector('#qx-' + id, { state: 'visible', timeout });
+    return this.card(id);
+  }
+
+  /// Everything the game wrote lately has reached IndexedDB.
+  async settled(timeout = 5000) {
+    await this.page.waitForFunction(() => Module.qxStoreSettled() && Module.qxSyncs > 0, null, { timeout });
   }
 
   async load(reload = false) {
@@ -176,4 +212,4 @@ class GamePage {
   }
 }
 
-module.exports = { launch, persistentContext, GamePage };
+module.exports = { launch, persistentContext, GamePage, PHONE, DESKTOP };

@@ -9,11 +9,22 @@
   if (/[?&]stamps\b/.test(location.search)) Module.preRun.push(function () { ENV.QX_FIRST_FRAME_STAMP = '1'; });
   Module.preRun.push(function () {
     FS.mkdir('/libsdl');
-    FS.mount(IDBFS, {}, '/libsdl');
     addRunDependency('qx-saved-game');
-    FS.syncfs(true, function (err) {
-      if (err) console.warn('saved game: cannot read IndexedDB (' + err + '); starting fresh');
-      removeRunDependency('qx-saved-game');
+    // Read only once this tab holds the saved game (save_guard.js).
+    Module.qxOneTab(function () {
+      if (!Module.qxHasIndexedDB()) {
+        Module.qxStoreNotKept('this browser has no IndexedDB');
+        removeRunDependency('qx-saved-game');
+        return;
+      }
+      FS.mount(IDBFS, {}, '/libsdl');
+      // The files it reads in are no changes to write back.
+      reading = true;
+      FS.syncfs(true, function (err) {
+        reading = false;
+        if (err) Module.qxStoreNotKept('cannot read IndexedDB (' + err + ')');
+        removeRunDependency('qx-saved-game');
+      });
     });
   });
 
@@ -21,6 +32,8 @@
   var syncing = false, again = false;
   Module.qxSyncs = 0;
   Module.qxSyncStore = function () {
+    // Nowhere to write, or the saved game is another tab's now.
+    if (Module.qxStoreLost || Module.qxStopped) return;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
@@ -34,9 +47,9 @@
 
   // Whatever writes the saved game (the store, its background writer, a file moved aside), the
   // files under /libsdl are copied out once the task that wrote them ends: after the frame.
-  var scheduled = false;
+  var scheduled = false, reading = false;
   var written = function (path) {
-    if (typeof path !== 'string' || path.lastIndexOf('/libsdl/', 0) !== 0 || scheduled) return;
+    if (reading || typeof path !== 'string' || path.lastIndexOf('/libsdl/', 0) !== 0 || scheduled) return;
     scheduled = true;
     setTimeout(function () { scheduled = false; Module.qxSyncStore(); }, 0);
   };
@@ -59,6 +72,7 @@
   Module.qxFirstFrame = function () {
     Module.qxFirstFrameMs = performance.now();
     if (Module.onFirstFrame) Module.onFirstFrame();
+    (Module.qxAtFirstFrame || []).forEach(function (f) { f(); });
   };
 
   Module.qxFrameTimes = [];

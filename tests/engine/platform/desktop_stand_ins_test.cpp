@@ -6,6 +6,7 @@
 
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/render/text_raster.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 
@@ -125,6 +126,25 @@ TEST(HelpOverlay, SpeaksTheWordsItIsGivenEachTimeItOpens) {
   EXPECT_TRUE(has("Left mouse button")) << "a word without a translation stays English";
   SetHelpWords(nullptr);
   EXPECT_EQ(HelpWord("help_chip", "F1: controls"), "F1: controls");
+}
+
+// The chip's words in any language stay inside its pill, clear of its round ends.
+TEST(ControlsChip, FitsItsWordsInEveryLanguage) {
+  const char* words[] = {"F1", "F1: controls", "F1: kontroller", "F1: Steuerungstasten anzeigen"};
+  for (const char* w : words) {
+    SCOPED_TRACE(w);
+    SetHelpWords([w](const std::string& key, const std::string& english) { return key == "help_chip" ? w : english; });
+    TextStyle style;
+    style.font = TextFont::Bold;
+    style.size = 26;
+    TextMetrics m;
+    std::string error;
+    ASSERT_TRUE(TextRaster::Measure(w, style, m, error)) << error;
+    const Rect chip = ControlsChipRect();
+    EXPECT_GE(chip.w - float(m.width), chip.h / 2) << "the words reach into the round ends";
+    EXPECT_GE(chip.w, 200.0f) << "a short word still gets the whole chip";
+  }
+  SetHelpWords(nullptr);
 }
 
 }  // namespace
