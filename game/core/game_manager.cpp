@@ -220,9 +220,10 @@ void GameManager::OnUpdate() {
   const std::string& scene = Engine::Current()->ActiveSceneName();
   if (scene == "StartScreen") {
     Quit();
-  } else if (scene != "Levels" && scene.size() > 5 && scene.compare(0, 5, "Level") == 0) {
+  } else if (scene != "Levels" && scene != "LevelRate" && scene.size() > 5 && scene.compare(0, 5, "Level") == 0) {
     OpenLevel(currentLevel - 1);
   } else {
+    // Menus, and the rate prompt ("not now"), go on to the current level: after the prompt the next one.
     OpenLevel(currentLevel);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "game/core/audio_manager.h"
+#include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -14,11 +15,18 @@ void Click() {
 }
 }  // namespace
 
+std::string Level20::CountText(int left) {
+  // One left reads "1 time"; none left, the question gives way to the count that was reached.
+  if (left <= 0) return Strings::Get("lv21_count_done").value_or("Six blue buttons, six clicks!");
+  if (left == 1) return Strings::Get("lv21_count_one").value_or("Click on the blue button 1 time.");
+  return Strings::Format(Strings::Get("lv21_count").value_or("Click on the blue button {0} times."), left);
+}
+
 void Level20::BlueClicked(const Weak<Button>& blue) {
   if (!blue || blue->gameObject()->destroyRequested() || count <= 0) return;
   Click();
   --count;
-  if (question) question->SetText("Click on the blue button " + std::to_string(count) + " times.");
+  if (question) question->SetText(CountText(count));
   Destroy(blue->gameObject());
   if (count == 0) RightAnswerAt(corr, gameObject()->Position(), *gameObject());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@ class Level20 : public Component {
 
  private:
   void BlueClicked(const Weak<Button>& blue);
+  static std::string CountText(int left);
   int count = 6;
 };
 

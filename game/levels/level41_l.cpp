@@ -4,6 +4,7 @@
 
 #include "game/core/extension_methods.h"
 #include "game/core/game_manager.h"
+#include "game/core/strings.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
@@ -13,7 +14,7 @@ namespace qx {
 void Level41_L::OnTriggerEnter2D(Collider2D&) {
   if (over) return;
   over = true;
-  if (auto* t = q.Get()) t->SetText("Complete the level please");
+  if (auto* t = q.Get()) t->SetText(Strings::Get("lv39_complete").value_or("Complete the level please"));
   if (auto* own = object().GetComponent<Text>()) own->SetEnabled(false);
   // The letter is gone from the floor; the finger must not keep dragging an invisible one.
   StopDragging(object().GetComponent<DraggableItem>());

@@ -3,6 +3,7 @@
 #include "game/levels/level42.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/tap_order.h"
 
@@ -14,7 +15,7 @@ const std::vector<int>& Level42::RightOrder() {
 }
 
 void Level42::Tapped(int i) {
-  if (question) question->SetText("Tap them in order");
+  if (question) question->SetText(Strings::Get("lv40_short").value_or("Tap them in order"));
   if (buttons[i]) TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, buttons[i]->gameObject()->Position());
 }
 
@@ -26,7 +27,7 @@ void Level42::Submit() {
     if (gm) RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
     return;
   }
-  if (question) question->SetText("Tap them in order: 1, 49, 80, 5, 7, 11, 101");
+  if (question) question->SetText(Strings::Get("question_40").value_or("Tap them in order: 1, 49, 80, 5, 7, 11, 101"));
   if (gm) WrongAnswerAt(gm->wrongPrefab, gameObject()->Position(), *gameObject());
   sel.assign(buttons.size(), -1);
   lastNum = 0;

@@ -6,13 +6,15 @@
 #include "game/core/audio_manager.h"
 #include "game/core/auto_destroy_self.h"
 #include "game/core/game_manager.h"
+#include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
 
-const char* Level79::StageText(int stage) {
-  static const char* texts[3] = {"Pick the red color!", "Pick the yellow!", "Pick the 'red'!"};
-  return texts[stage];
+std::string Level79::StageText(int stage) {
+  static const char* keys[3] = {"question_68", "lv68_q2", "lv68_q3"};
+  static const char* english[3] = {"Pick the red color!", "Pick the yellow!", "Pick the 'red'!"};
+  return Strings::Get(keys[stage]).value_or(english[stage]);
 }
 
 void Level79::Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -15,8 +16,8 @@ class Level79 : public Component {
   /// The stages' button groups; only the current one is shown.
   std::vector<Weak<Object>> stages;
 
-  /// The question of each stage, the same text in every language.
-  static const char* StageText(int stage);
+  /// The question of each stage, in the player's language.
+  static std::string StageText(int stage);
   static constexpr int rightButton[3] = {0, 5, 6};
 
   void OnStart() override;

@@ -114,14 +114,14 @@ TEST_F(PickLevelsTest, AWrongColourShowsAHalfSecondCrossBesideTheLevel) {
   EXPECT_EQ(Markers(MarkerKind::wrong).size(), 0u);
 }
 
-TEST_F(PickLevelsTest, TheColourQuestionsStayEnglishInTurkish) {
+TEST_F(PickLevelsTest, TheColourQuestionsAreAskedInThePlayersLanguage) {
   Strings::SetLanguage(Strings::Turkish);
   Open(67, "Level67");
-  EXPECT_EQ(Question(), "Pick the red color!");
+  EXPECT_EQ(Question(), "Kırmızı rengi seç!");
   Tap(0);
-  EXPECT_EQ(Question(), "Pick the yellow!");
+  EXPECT_EQ(Question(), "Sarıyı seç!");
   Tap(5);
-  EXPECT_EQ(Question(), "Pick the 'red'!");
+  EXPECT_EQ(Question(), "'Kırmızı'yı seç!");
 }
 
 TEST(SceneNumberOfName, ReadsOnlyLevelScenes) {

@@ -156,10 +156,10 @@ TEST_F(TapLevelsTest, BlueButtonsCountOnceEachAndTheRedOneNever) {
     Tap("blueButtons[" + std::to_string(i) + "]");
     Tap("redButton");
   }
-  EXPECT_EQ(QuestionText(), "Click on the blue button 1 times.");
+  EXPECT_EQ(QuestionText(), "Click on the blue button 1 time.");
   EXPECT_EQ(Markers(MarkerKind::correct), 0);
   Tap("blueButtons[5]");
-  EXPECT_EQ(QuestionText(), "Click on the blue button 0 times.");
+  EXPECT_EQ(QuestionText(), "Six blue buttons, six clicks!");
   EXPECT_EQ(Markers(MarkerKind::correct), 1);
 }
 

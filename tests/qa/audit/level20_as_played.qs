@@ -14,10 +14,10 @@ tap blueButtons[1]
 tap blueButtons[2]
 tap blueButtons[3]
 tap blueButtons[4]
-expect text question "Click on the blue button 1 times."
+expect text question "Click on the blue button 1 time."
 expect markers correct 0
 tap blueButtons[5]
-expect text question "Click on the blue button 0 times."
+expect text question "Six blue buttons, six clicks!"
 expect markers correct 1
 wait 3.2
 expect scene NextLevel
