@@ -30,6 +30,9 @@ void LevelRate::OnStart() {
     // A rating is at least one star: submit wakes up with the first star tapped.
     submit->interactable = curStar > 0;
   }
+  if (auto* notNow = notNowButton.Get()) notNow->onClick.AddListener(this, [this] {
+      if (!submitted_) OpenFifthLevel();
+    });
 }
 
 void LevelRate::Choose(int star) {
@@ -74,6 +77,7 @@ void LevelRate::Bind(Binder& b) {
       .Field("starFull", &LevelRate::starFull)
       .Field("curStar", &LevelRate::curStar)
       .Field("thanksText", &LevelRate::thanksText)
+      .Field("notNowButton", &LevelRate::notNowButton)
       .Method("Submit", &LevelRate::Submit);
 }
 

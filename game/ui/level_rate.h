@@ -18,6 +18,8 @@ class LevelRate : public Component {
   int curStar = 0;
   /// Optional: shown once the rating is sent.
   Weak<Object> thanksText;
+  /// Optional: goes on to the fifth level without a rating.
+  Weak<Button> notNowButton;
 
   void Submit();
   void OnStart() override;
