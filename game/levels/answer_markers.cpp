@@ -18,7 +18,7 @@ Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
   // The answer was right: without a marker to wait for, the level must still go on.
   Log::Error(level.Path() + ": correct-marker template \"" + tpl.name +
              "\" gave no marker with AutoDestroySelf; going on to the level-complete screen");
-  if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+  PassLevel();
   return marker;
 }
 
@@ -57,6 +57,47 @@ Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::funct
     Log::Error(level.Path() + ": wrong-marker template \"" + tpl.name +
                "\" gave no marker with AutoDestroySelf, so the level is not put back");
   return marker;
+}
+
+bool GameRuns() { return GameManager::instance.Get() != nullptr; }
+
+const TemplateRef* CorrectMarker() {
+  auto* gm = GameManager::instance.Get();
+  return gm ? &gm->correctPrefab : nullptr;
+}
+
+const TemplateRef* WrongMarker() {
+  auto* gm = GameManager::instance.Get();
+  return gm ? &gm->wrongPrefab : nullptr;
+}
+
+void PassLevel() {
+  if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+}
+
+Object* RightAnswerAt(Vec2 at, Object& level) {
+  auto* tpl = CorrectMarker();
+  return tpl ? RightAnswerAt(*tpl, at, level) : nullptr;
+}
+
+Object* RightAnswerInside(Object& level) {
+  auto* tpl = CorrectMarker();
+  return tpl ? RightAnswerInside(*tpl, level) : nullptr;
+}
+
+Object* WrongAnswerAt(Vec2 at, Object& level) {
+  auto* tpl = WrongMarker();
+  return tpl ? WrongAnswerAt(*tpl, at, level) : nullptr;
+}
+
+Object* WrongAnswerAt(Vec2 at, Object& level, std::function<void()> then) {
+  auto* tpl = WrongMarker();
+  return tpl ? WrongAnswerAt(*tpl, at, level, std::move(then)) : nullptr;
+}
+
+Object* WrongAnswerInside(Object& level) {
+  auto* tpl = WrongMarker();
+  return tpl ? WrongAnswerInside(*tpl, level) : nullptr;
 }
 
 }  // namespace qx

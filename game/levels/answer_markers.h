@@ -23,4 +23,19 @@ Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::funct
 /// A wrong marker keeping the template's own local placement under `level`.
 Object* WrongAnswerInside(const TemplateRef& tpl, Object& level);
 
+/// The same markers from the running game's templates. Without a running game (a level in a unit
+/// test) nothing is made and they give null.
+Object* RightAnswerAt(Vec2 at, Object& level);
+Object* RightAnswerInside(Object& level);
+Object* WrongAnswerAt(Vec2 at, Object& level);
+Object* WrongAnswerAt(Vec2 at, Object& level, std::function<void()> then);
+Object* WrongAnswerInside(Object& level);
+/// A game is running: without one a level gives no outcome.
+bool GameRuns();
+/// The running game's marker templates; null without a running game.
+const TemplateRef* CorrectMarker();
+const TemplateRef* WrongMarker();
+/// Passes the running game's level; nothing without a running game.
+void PassLevel();
+
 }  // namespace qx

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -27,15 +26,14 @@ void LetterPadLevel::OnClear() {
 
 void LetterPadLevel::OnSubmit() {
   Click();
-  auto* gm = GameManager::instance.Get();
-  if (over || !gm) return;
+  if (over || !GameRuns()) return;
   Vec2 at = inputField ? inputField->gameObject()->Position() : gameObject()->Position();
   if (input() == correctValue) {
     over = true;
     if (submit) submit->interactable = false;
-    RightAnswerAt(gm->correctPrefab, at, object());
+    RightAnswerAt(at, object());
   } else {
-    WrongAnswerAt(gm->wrongPrefab, at, object());
+    WrongAnswerAt(at, object());
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
+#include "game/levels/answer_markers.h"
 
 namespace qx {
 
@@ -27,7 +27,7 @@ void Level0::OnStart() {
       Weak<Object> icon(CloneIcon(correctIconPrefab, weak->gameObject()->Position()));
       ExtensionMethods::WaitAndDo(this, 1.0f, [icon] {
         if (icon) Destroy(icon.Get());
-        if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+        PassLevel();
       });
     });
   }

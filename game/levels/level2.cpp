@@ -5,7 +5,6 @@
 
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -51,12 +50,11 @@ void AnswerOneByOne(Object& parent) {
   if (burners.everythingLit || burners.candles.empty()) return;
   for (auto& b : burners.candles)
     if (!b->lit) return;
-  GameManager* gm = GameManager::instance.Get();
-  if (!gm) return;
+  if (!GameRuns()) return;
   for (auto& b : burners.candles)
     for (auto& flame : b->burnPoints)
       if (flame) DOPunchScale(flame.Get(), {-0.35f, 0.25f}, 1.0f, 8);
-  WrongAnswerAt(gm->wrongPrefab, AboveTheFlames(burners), parent, [] {
+  WrongAnswerAt(AboveTheFlames(burners), parent, [] {
     Burners now = SceneBurners();
     if (now.everythingLit) return;
     for (auto& b : now.candles) {
@@ -96,8 +94,7 @@ void Level2_Mesale::OnTriggerEnter2D(Collider2D& other) {
   if (!burner || !burner->isEverything || completed) return;
   completed = true;
   // The tick's three seconds are the pause before the level passes.
-  if (auto* gm = GameManager::instance.Get())
-    RightAnswerAt(gm->correctPrefab, AboveTheFlames(SceneBurners()), ParentOrRoot(other.object()));
+  RightAnswerAt(AboveTheFlames(SceneBurners()), ParentOrRoot(other.object()));
 }
 
 void Level2_Mesale::Bind(Binder& b) { b.Field("mesaleTutan", &Level2_Mesale::mesaleTutan); }

@@ -4,7 +4,6 @@
 
 #include "engine/tween/object_tweens.h"
 #include "game/core/audio_manager.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -65,7 +64,7 @@ void Level27::OnUpdate() {
   over = true;
   for (auto* btn : {&btn1, &btn2, &btn3, &btn4})
     if (*btn) (*btn)->interactable = false;
-  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), object());
+  RightAnswerAt(object().Position(), object());
 }
 
 void Level27::Bind(Binder& b) {

@@ -4,7 +4,6 @@
 
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -15,10 +14,7 @@ void Level29_Sheep::OnTriggerEnter2D(Collider2D&) {
   if (auto* img = object().GetComponent<Image>()) img->SetSprite(black.name);
   if (over) return;
   over = true;
-  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    auto* gm = GameManager::instance.Get();
-    if (gm) RightAnswerAt(gm->correctPrefab, object().Position(), ParentOrRoot(object()));
-  });
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerAt(object().Position(), ParentOrRoot(object())); });
 }
 
 void Level29_Sheep::Bind(Binder& b) { b.Field("black", &Level29_Sheep::black); }

@@ -7,16 +7,14 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
 
 void Level3::Submitted(int count) {
   if (over_) return;
-  auto* gm = GameManager::instance.Get();
   if (count != correctAnswer) {
-    if (gm) WrongAnswerAt(gm->wrongPrefab, AnswerPlace(), object());
+    WrongAnswerAt(AnswerPlace(), object());
     return;
   }
   over_ = true;
@@ -36,11 +34,7 @@ void Level3::FadeInExplanation() {
       if (g) g->color = ExtensionMethods::Set(g->color, {}, {}, {}, a);
   };
   setAlpha(0);  // nothing shows at full strength before the first step
-  Tweens()
-      .Value<float>(0, 1, 1.0f, setAlpha, Token())
-      ->OnComplete([this] {
-        if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, AnswerPlace(), object());
-      });
+  Tweens().Value<float>(0, 1, 1.0f, setAlpha, Token())->OnComplete([this] { RightAnswerAt(AnswerPlace(), object()); });
 }
 
 void Level3::Bind(Binder& b) {

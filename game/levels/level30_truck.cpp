@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -44,7 +43,7 @@ void Level30_truck::OnTriggerEnter2D(Collider2D&) {
   over = true;
   Object* parent = object().Parent();
   if (!parent) parent = &object();
-  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), *parent);
+  RightAnswerAt(object().Position(), *parent);
 }
 
 QX_COMPONENT(Level30_truck);

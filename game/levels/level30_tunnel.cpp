@@ -3,7 +3,6 @@
 #include "game/levels/level30_tunnel.h"
 
 #include "engine/core/log.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -30,7 +29,7 @@ void Level30_Tunnel::OnLateUpdate() {
   truck->SetPosition(truck->Position() + Vec2{fromRight ? past : -past, 0});
   if (bumped) return;
   bumped = true;
-  if (auto* gm = GameManager::instance.Get()) WrongAnswerAt(gm->wrongPrefab, {edge, m.y + m.h * 0.5f}, object());
+  WrongAnswerAt({edge, m.y + m.h * 0.5f}, object());
 }
 
 void Level30_Tunnel::Bind(Binder& b) { b.Field("truck", &Level30_Tunnel::truck).Field("mouth", &Level30_Tunnel::mouth); }

@@ -5,7 +5,6 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -14,8 +13,7 @@ void Level32::OnStart() {
   if (Button* button = a.Get())
     button->onClick.AddListener(this, [this] {
       if (over || !a) return;
-      if (GameManager* gm = GameManager::instance.Get())
-        WrongAnswerAt(gm->wrongPrefab, a->gameObject()->Position(), *gameObject());
+      WrongAnswerAt(a->gameObject()->Position(), *gameObject());
     });
 }
 
@@ -24,10 +22,7 @@ void Level32::OnUpdate() {
   over = true;
   if (a)
     if (auto* image = a->gameObject()->GetComponent<Image>()) image->SetSprite(b.name);
-  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    if (GameManager* gm = GameManager::instance.Get())
-      RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
-  });
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerAt(gameObject()->Position(), *gameObject()); });
 }
 
 void Level32::Bind(Binder& binder) { binder.Field("a", &Level32::a).Field("b", &Level32::b); }

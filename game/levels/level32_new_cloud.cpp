@@ -10,7 +10,6 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
@@ -57,9 +56,7 @@ void Level32_new_cloud::OnCollisionEnter2D(const Collision2D& c) {
     DOMove(&object(), spot->Position(), 0.25f)->SetEase(Ease::OutQuad);
   }
   if (auto* a = anim.Get()) a->Play("anim");
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
-  });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(ParentOrRoot(object())); });
 }
 
 void Level32_new_cloud::Bind(Binder& b) {

@@ -5,7 +5,6 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -32,7 +31,7 @@ void Level33_Exit::Escape() {
   DOMove(c, door->Position(), 0.4f);
   DOScale(c, 0.5f, 0.6f)->SetDelay(0.2f);
   if (auto* image = c->GetComponent<Image>()) DOFade(image, 0, 0.6f)->SetDelay(0.2f);
-  if (GameManager* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, door->Position(), *gameObject());
+  RightAnswerAt(door->Position(), *gameObject());
 }
 
 void Level33_Exit::Bind(Binder& b) { b.Field("doorway", &Level33_Exit::doorway).Field("cat", &Level33_Exit::cat); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "game/core/audio_manager.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -29,7 +28,7 @@ void Level35::press(Object*) {
   int p = presses++;
   if (p != 1) return;
   gameOver = true;
-  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), object());
+  RightAnswerAt(object().Position(), object());
 }
 
 void Level35::release() { --presses; }

@@ -5,7 +5,6 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -28,16 +27,15 @@ void Level36::PlayLevel37() {
 }
 
 void Level36::Submitted(int count) {
-  auto* gm = GameManager::instance.Get();
-  if (!gm) return;
+  if (!GameRuns()) return;
   if (count != answer) {
-    WrongAnswerAt(gm->wrongPrefab, AnswerPlace(), object());
+    WrongAnswerAt(AnswerPlace(), object());
     return;
   }
   LockSubmit();
   if (isCompleted) return;
   isCompleted = true;
-  RightAnswerAt(gm->correctPrefab, AnswerPlace(), object());
+  RightAnswerAt(AnswerPlace(), object());
 }
 
 void Level36::Bind(Binder& b) {

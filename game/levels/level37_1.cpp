@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -26,7 +25,7 @@ void Level37_1::OnPointerDown(PointerEventData&) {
   fade->OnComplete([this] {
     Object* parent = object().Parent();
     if (!parent) parent = &object();
-    if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, parent->Position(), *parent);
+    RightAnswerAt(parent->Position(), *parent);
     object().SetActive(false);
   });
   tw = fade;

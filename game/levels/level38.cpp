@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -25,31 +24,29 @@ void Level38::OnStart() {
   }
   Weak<Object> red(btn3->gameObject());
   btn3->onPress.AddListener(this, [this, red] {
-    auto* gm = GameManager::instance.Get();
-    if (gm && red) WrongAnswerAt(gm->wrongPrefab, red->Position(), object());
+    if (red) WrongAnswerAt(red->Position(), object());
   });
 }
 
 void Level38::press(Object* sender) {
   if (gameOver) return;
   int p = presses++;
-  auto* gm = GameManager::instance.Get();
-  if (!gm) return;
+  const TemplateRef* right = CorrectMarker();
+  if (!right) return;
   if (p == 1) {
     gameOver = true;
     auto at = [this](const Weak<ButtonExtended>& b) { return b ? b->gameObject()->Position() : object().Position(); };
-    RightAnswerAt(gm->correctPrefab, at(btn1), object());
+    RightAnswerAt(*right, at(btn1), object());
     for (auto* a : {car.Get(), exhaust.Get()})
       if (a) a->Play("Vroom");
     // A tick on each green; only the first one passes the level.
-    Engine::Current()->Instantiate(gm->correctPrefab, at(btn2), 0, &object());
+    Engine::Current()->Instantiate(*right, at(btn2), 0, &object());
     return;
   }
   Weak<Object> pressed(sender);
   ExtensionMethods::WaitAndDo(this, 0.25f, [this, pressed] {
-    auto* manager = GameManager::instance.Get();
-    if (gameOver || !manager || !pressed) return;
-    WrongAnswerAt(manager->wrongPrefab, pressed->Position(), object());
+    if (gameOver || !GameRuns() || !pressed) return;
+    WrongAnswerAt(pressed->Position(), object());
   });
 }
 

@@ -2,7 +2,6 @@
 // lets the sunshine through and the flower opens. Exits are counted, never taken back.
 #include "game/levels/level4.h"
 
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -12,10 +11,9 @@ void Level4_Sun::OnTriggerExit2D(Collider2D&) {
   if (flowerClose) flowerClose->SetActive(false);
   if (flowerOpen) flowerOpen->SetActive(true);
   // A tick above the flower, clear of it; its three seconds are the pause before the level passes.
-  GameManager* gm = GameManager::instance.Get();
-  if (!gm) return;
+  if (!GameRuns()) return;
   Object* at = flowerOpen ? flowerOpen.Get() : gameObject();
-  RightAnswerAt(gm->correctPrefab, at->Position() + Vec2{0, 300}, ParentOrRoot(*at));
+  RightAnswerAt(at->Position() + Vec2{0, 300}, ParentOrRoot(*at));
 }
 
 void Level4_Sun::Bind(Binder& b) {

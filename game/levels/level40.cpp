@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -41,9 +40,7 @@ void Level40::Bom() {
     }
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
       if (heart) heart->SetActive(true);
-      ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-        if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), object());
-      });
+      ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerAt(object().Position(), object()); });
     });
   });
 }

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -25,10 +24,9 @@ void Level43::Shaked() {
   coin->gameObject()->SetActive(true);
   Weak<Button> weak(coin);
   coin->onClick.AddListener(this, [this, weak] {
-    auto* gm = GameManager::instance.Get();
-    if (!weak || !gm) return;
+    if (!weak || !GameRuns()) return;
     weak->interactable = false;
-    RightAnswerAt(gm->correctPrefab, weak->gameObject()->Position(), *gameObject());
+    RightAnswerAt(weak->gameObject()->Position(), *gameObject());
   });
 }
 

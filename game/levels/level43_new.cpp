@@ -2,7 +2,6 @@
 // Every dog tapped says no; the cat passes the level.
 #include "game/levels/level43_new.h"
 
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -11,11 +10,10 @@ void Level43_new::OnStart() {
   if (auto* b = cat.Get()) {
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] {
-      auto* gm = GameManager::instance.Get();
-      if (over || !weak || !gm) return;
+      if (over || !weak || !GameRuns()) return;
       over = true;
       weak->interactable = false;
-      RightAnswerAt(gm->correctPrefab, weak->gameObject()->Position(), *gameObject());
+      RightAnswerAt(weak->gameObject()->Position(), *gameObject());
     });
   }
   for (auto& ref : dog) {
@@ -23,8 +21,7 @@ void Level43_new::OnStart() {
     if (!b) continue;
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] {
-      if (auto* gm = GameManager::instance.Get(); gm && weak)
-        WrongAnswerAt(gm->wrongPrefab, weak->gameObject()->Position(), *gameObject());
+      if (weak) WrongAnswerAt(weak->gameObject()->Position(), *gameObject());
     });
   }
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -15,17 +14,15 @@ void Level44::OnStart() {
     if (!*awake) continue;
     Weak<Button> cat = *awake;
     cat->onClick.AddListener(this, [this, cat] {
-      if (GameManager* gm = GameManager::instance.Get(); gm && cat)
-        WrongAnswerAt(gm->wrongPrefab, cat->gameObject()->Position(), object());
+      if (cat) WrongAnswerAt(cat->gameObject()->Position(), object());
     });
   }
   if (cat4)
     cat4->onClick.AddListener(this, [this] {
-      GameManager* gm = GameManager::instance.Get();
-      if (over || !gm || !cat4) return;
+      if (over || !GameRuns() || !cat4) return;
       over = true;
       cat4->SetInteractable(false);
-      RightAnswerAt(gm->correctPrefab, cat4->gameObject()->Position(), object());
+      RightAnswerAt(cat4->gameObject()->Position(), object());
     });
   slideAmount = object().Size().x;
 }

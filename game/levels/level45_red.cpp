@@ -4,7 +4,6 @@
 #include "game/levels/level45_red.h"
 
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -16,10 +15,9 @@ void Level45_red::OnTriggerEnter2D(Collider2D&) {
   if (!target) return;
   Weak<Level45_red> self(this);
   DOMove(target, object().Position(), 0.75f)->OnComplete([self] {
-    auto* gm = GameManager::instance.Get();
-    if (!self || !gm) return;
+    if (!self || !GameRuns()) return;
     Object& red = self->object();
-    RightAnswerAt(gm->correctPrefab, red.Position(), ParentOrRoot(red));
+    RightAnswerAt(red.Position(), ParentOrRoot(red));
     if (auto* a = self->horn.Get()) a->Play("Calm");
     if (auto* a = self->car.Get()) a->Play("Drive");
   });

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -37,9 +36,7 @@ void Level48::press(Object* sender) {
     gameOver = true;
     if (auto* alarm = object().GetComponent<AudioSource>()) alarm->Stop();
     if (auto* c = clock.Get()) c->Play("Stopped");
-    ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-      if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, object().Position(), object());
-    });
+    ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerAt(object().Position(), object()); });
     return;
   }
   lone.emplace_back(sender);

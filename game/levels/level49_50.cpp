@@ -38,9 +38,8 @@ void Level49_50::OnTriggerEnter2D(Collider2D&) {
   if (q) q->SetText(Level49FullSum(LevelIndex()));
   if (auto* t = object().GetComponent<Text>()) t->SetEnabled(false);
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    auto* gm = GameManager::instance.Get();
     Object* parent = object().Parent();
-    if (gm && parent) RightAnswerAt(gm->correctPrefab, parent->Position(), *parent);
+    if (parent) RightAnswerAt(parent->Position(), *parent);
   });
 }
 

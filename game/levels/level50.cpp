@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -19,10 +18,9 @@ void Level50::OnStart() {
   Weak<Button> weak(socks);
   socks->onClick.AddListener(this, [weak] {
     Button* b = weak.Get();
-    auto* gm = GameManager::instance.Get();
-    if (!b || !gm) return;
+    if (!b || !GameRuns()) return;
     b->interactable = false;
-    RightAnswerAt(gm->correctPrefab, b->gameObject()->Position(), *b->gameObject());
+    RightAnswerAt(b->gameObject()->Position(), *b->gameObject());
   });
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/level51.h"
 
@@ -27,8 +26,7 @@ void Level51_car::OnStart() {
     DOAnchorPos(car, to, kDriveSeconds)->SetId("car").OnComplete([this] {
       Object* parent = object().Parent();
       Object* grandparent = parent ? parent->Parent() : nullptr;
-      auto* gm = GameManager::instance.Get();
-      if (gm && grandparent) RightAnswerInside(gm->correctPrefab, *grandparent);
+      if (grandparent) RightAnswerInside(*grandparent);
     });
   });
 }
@@ -41,9 +39,8 @@ void Level51_car::OnTriggerEnter2D(Collider2D&) {
   Tweens().KillById("car");
   ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
     Object* parent = object().Parent();
-    auto* gm = GameManager::instance.Get();
-    if (!parent || !gm) return;
-    WrongAnswerAt(gm->wrongPrefab, parent->Position(), *parent, [] {
+    if (!parent) return;
+    WrongAnswerAt(parent->Position(), *parent, [] {
       if (auto* level = Level51::instance.Get()) level->Inst();
     });
   });

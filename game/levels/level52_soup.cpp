@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
@@ -51,9 +50,7 @@ void Level52_soup::Offer() {
   over = true;
   if (boy) boy->SetSprite(smiling.name);
   if (auto* item = object().GetComponent<DraggableItem>()) item->OnPointerUp();
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
-  });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(ParentOrRoot(object())); });
 }
 
 void Level52_soup::Cool() {

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -34,15 +33,14 @@ void Level53::SetButtonState(int button, bool state) {
 }
 
 void Level53::Submit() {
-  auto* gm = GameManager::instance.Get();
-  if (over || !gm) return;
+  if (over || !GameRuns()) return;
   Vec2 at = submit ? submit->gameObject()->Position() : gameObject()->Position();
   if (CheckGameOver()) {
     over = true;
     if (submit) submit->interactable = false;
-    RightAnswerAt(gm->correctPrefab, at, object());
+    RightAnswerAt(at, object());
   } else {
-    WrongAnswerAt(gm->wrongPrefab, at, object());
+    WrongAnswerAt(at, object());
   }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/render/text_raster.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
@@ -19,7 +18,7 @@ namespace qx {
 void Level55_Question::OnTriggerEnter2D(Collider2D& other) {
   // The collider goes off, so the question answers once.
   if (auto* box = object().GetComponent<Collider2D>()) box->SetEnabled(false);
-  if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
+  RightAnswerInside(ParentOrRoot(object()));
   if (Object* mark = other.gameObject()) Snap(*mark);
 }
 

@@ -3,7 +3,6 @@
 #include "game/levels/level57.h"
 
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -24,9 +23,8 @@ void Level57::Lit() {
     if (Text* text = t.Get()) text->color = Color{0, 0, 0, 1};
   if (Image* dark = black.Get()) dark->gameObject()->SetActive(false);
   if (auto* own = object().GetComponent<Image>()) own->SetEnabled(false);
-  auto* gm = GameManager::instance.Get();
   Button* kitty = cat.Get();
-  if (gm && kitty) RightAnswerAt(gm->correctPrefab, kitty->gameObject()->Position(), *kitty->gameObject());
+  if (kitty) RightAnswerAt(kitty->gameObject()->Position(), *kitty->gameObject());
 }
 
 void Level57::Bind(Binder& b) {

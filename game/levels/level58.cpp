@@ -5,7 +5,6 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -73,8 +72,7 @@ void Level58::Drive() {
       ->SetEase(Ease::Linear)
       .SetId(TweenId(carObj))
       .OnComplete([this, weakCar] {
-        auto* gm = GameManager::instance.Get();
-        if (gm && weakCar) RightAnswerAt(gm->correctPrefab, weakCar->Position(), object());
+        if (weakCar) RightAnswerAt(weakCar->Position(), object());
       });
   // The counter runs from the moment the car starts: 3, 2, 1, 0. Each step is timed from the
   // start, not from the step before, so 0 comes exactly 3 s after it.
@@ -85,8 +83,7 @@ void Level58::Drive() {
     if (!sayac || !sayac->object().activeSelf() || !weakCar) return;
     Tweens().KillById(TweenId(weakCar.Get()));
     if (auto* engine = weakCar->GetComponent<AudioSource>()) engine->Stop();
-    if (auto* gm = GameManager::instance.Get())
-      WrongAnswerAt(gm->wrongPrefab, weakCar->Position(), object(), [this] { Res(); });
+    WrongAnswerAt(weakCar->Position(), object(), [this] { Res(); });
   });
 }
 

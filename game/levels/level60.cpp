@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -22,9 +21,7 @@ void Level60::Shaked() {
   for (auto& zar : zars)
     if (zar) zar->SetSprite(zar6.name);
   if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
-  });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(*gameObject()); });
 }
 
 void Level60::Bind(Binder& b) { b.Field("zars", &Level60::zars).Field("zar6", &Level60::zar6); }

@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -73,9 +72,7 @@ void Level61::Succeed() {
   if (auto* fx = angerFX.Get()) fx->SetActive(false);
   if (auto* sound = object().GetComponent<AudioSource>()) sound->Play();
   if (auto* c = cookie.Get()) c->Play("Level61_cookie");
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-  });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(object()); });
 }
 
 void Level61::Bind(Binder& b) {

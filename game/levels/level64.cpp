@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -56,17 +55,16 @@ void Level64::StartRace() {
                     object().Token())
       ->SetEase(Ease::InOutSine);
   Tweens()
-      .Value<float>(blueFrom, blueTo, nitroed ? blueNitroTime : blueTime, [b](float x) { SetAnchoredX(b, x); },
-                    object().Token())
+      .Value<float>(
+          blueFrom, blueTo, nitroed ? blueNitroTime : blueTime, [b](float x) { SetAnchoredX(b, x); }, object().Token())
       ->SetEase(Ease::InOutSine)
       .OnComplete([this, b] {
-        auto* gm = GameManager::instance.Get();
-        if (!gm || !b) return;
+        if (!GameRuns() || !b) return;
         if (auto* engine = b->GetComponent<AudioSource>()) engine->Stop();
         if (nitroed)
-          RightAnswerAt(gm->correctPrefab, b->Position(), object());
+          RightAnswerAt(b->Position(), object());
         else
-          WrongAnswerAt(gm->wrongPrefab, b->Position(), object(), [this] { Res(); });
+          WrongAnswerAt(b->Position(), object(), [this] { Res(); });
       });
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -21,9 +20,8 @@ void Level65_Buton::OnStart() {
     weak->interactable = false;
     if (circle) circle->SetActive(true);
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-      auto* gm = GameManager::instance.Get();
       Object* parent = gameObject()->Parent();
-      if (gm) RightAnswerAt(gm->correctPrefab, gameObject()->Position(), parent ? *parent : *gameObject());
+      RightAnswerAt(gameObject()->Position(), parent ? *parent : *gameObject());
     });
   });
 }

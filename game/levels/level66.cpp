@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -83,9 +82,7 @@ void Level66::Pay() {
   if (newMoneys) newMoneys->SetActive(true);
   if (auto* button = w->GetComponent<Button>()) button->SetInteractable(false);
   w->SetActive(false);
-  ExtensionMethods::WaitAndDo(this, 2, [this] {
-    if (GameManager* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-  });
+  ExtensionMethods::WaitAndDo(this, 2, [this] { RightAnswerInside(object()); });
 }
 
 void Level66::Bind(Binder& b) { b.Field("walletBtn", &Level66::walletBtn).Field("newMoneys", &Level66::newMoneys); }

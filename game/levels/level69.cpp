@@ -4,7 +4,6 @@
 
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
 
@@ -41,9 +40,7 @@ void Level69_bone::OnTriggerEnter2D(Collider2D& other) {
   Show(dog2, true);
   Show(kid, false);
   Show(kidSmile, true);
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, ParentOrRoot(object()));
-  });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(ParentOrRoot(object())); });
 }
 
 void Level69_bone::Bind(Binder& b) {

@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/level7_apple.h"
@@ -45,7 +44,7 @@ void Level7::Caught(bool falling, Vec2 at) {
   if (gameOver) return;
   setCatchReq(catchReq() + (falling ? -1 : 1));
   if (!falling) {
-    if (auto* gm = GameManager::instance.Get()) WrongAnswerAt(gm->wrongPrefab, at, *gameObject());
+    WrongAnswerAt(at, *gameObject());
     return;
   }
   if (catchReq() != 0) return;

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -52,9 +51,8 @@ void Level70_9::OnUpdate() {
   over = true;
   object().localRotation = 180;
   ExtensionMethods::WaitAndDo(this, 1, [this] {
-    GameManager* gm = GameManager::instance.Get();
     Object* parent = canvas ? canvas.Get() : gameObject();
-    if (gm) RightAnswerInside(gm->correctPrefab, *parent);
+    RightAnswerInside(*parent);
   });
 }
 

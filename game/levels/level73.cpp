@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -28,8 +27,7 @@ void Level73::PullAway() {
   if (final) final->SetActive(true);
   if (!mouse) return;
   DOAnchorPos(mouse.Get(), {-143, 223}, 2)->OnComplete([this] {
-    if (GameManager* gm = GameManager::instance.Get(); gm && mouse)
-      RightAnswerAt(gm->correctPrefab, mouse->Position(), object());
+    if (mouse) RightAnswerAt(mouse->Position(), object());
   });
 }
 

@@ -2,7 +2,6 @@
 // kilo: the answer is the button between them, and the explanation comes with the tick.
 #include "game/levels/level74.h"
 
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -12,11 +11,10 @@ void Level74::OnStart() {
   if (!b) return;
   Weak<Button> weak(b);
   b->onClick.AddListener(this, [this, weak] {
-    auto* gm = GameManager::instance.Get();
-    if (!weak || !weak->interactable || !gm) return;
+    if (!weak || !weak->interactable || !GameRuns()) return;
     weak->interactable = false;
     if (explainer) explainer->SetActive(true);
-    RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
+    RightAnswerAt(gameObject()->Position(), *gameObject());
   });
 }
 

@@ -3,7 +3,6 @@
 #include "game/levels/level75.h"
 
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -15,9 +14,7 @@ void Level75::OnStart() {
     if (Object* o = babyCry.Get()) o->SetActive(false);
     if (Object* o = babyHappy.Get()) o->SetActive(true);
     if (TriggerEmitter* b = i.Get()) b->gameObject()->SetActive(false);
-    ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-      if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-    });
+    ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(object()); });
   });
 }
 

@@ -2,7 +2,6 @@
 // the answer. The minus sign lying beside the display can be dragged in front of 999: -999.
 #include "game/levels/level76.h"
 
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -33,13 +32,9 @@ void Level76::Cleared() {
   if (auto* drag = sign->GetComponent<DraggableItem>()) drag->OnPointerUp();
 }
 
-void Level76::RightAnswer(Vec2 at) {
-  if (auto* gm = GameManager::instance.Get()) RightAnswerAt(gm->correctPrefab, at, object());
-}
+void Level76::RightAnswer(Vec2 at) { RightAnswerAt(at, object()); }
 
-void Level76::WrongAnswer(Vec2 at) {
-  if (auto* gm = GameManager::instance.Get()) WrongAnswerAt(gm->wrongPrefab, at, object());
-}
+void Level76::WrongAnswer(Vec2 at) { WrongAnswerAt(at, object()); }
 
 void Level76::Bind(Binder& b) {
   BindPad(b);

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -65,9 +64,7 @@ void Level77::SplitEndEntered() {
   over = true;
   if (itemsRoot) itemsRoot->SetActive(false);
   if (splitted) splitted->SetActive(true);
-  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    if (GameManager* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-  });
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerInside(object()); });
 }
 
 void Level77::SetFace(int i, const SpriteRef& face) {

@@ -8,7 +8,6 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/tween_sequence.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -66,9 +65,7 @@ void Level80::Done() {
   path->OnComplete([this] {
     if (Object* eaten = mouse.Get()) DOScale(eaten, 0, 0.15f)->SetEase(Ease::InBack);
     if (cat) cat->SetSprite(catSmile.name);
-    ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
-      if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-    });
+    ExtensionMethods::WaitAndDo(this, 0.5f, [this] { RightAnswerInside(object()); });
   });
 }
 

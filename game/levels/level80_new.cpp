@@ -3,7 +3,6 @@
 #include "game/levels/level80_new.h"
 
 #include "engine/core/log.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -27,7 +26,7 @@ void Level80_new::Dis() {
 }
 
 void Level80_new::Res() {
-  if (auto* gm = GameManager::instance.Get()) WrongAnswerInside(gm->wrongPrefab, object());
+  WrongAnswerInside(object());
   for (auto& s : sticks)
     if (s) s->gameObject()->SetActive(true);
   count = 0;
@@ -40,7 +39,7 @@ void Level80_new::Taken(int i) {
   stick->gameObject()->SetActive(false);
   if (IsCompleted()) {
     Dis();
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
+    RightAnswerInside(object());
   } else if (count >= takes) {
     Res();
   }

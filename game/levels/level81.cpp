@@ -9,7 +9,6 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
@@ -66,9 +65,7 @@ void Level81::OnUpdate() {
       Show(kap0);
       ThrowSugars();
       CountPour();
-      ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
-        if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
-      });
+      ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(*gameObject()); });
       return;
     case State::Closed:
     case State::Dropped3:

@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/animator.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -40,9 +39,7 @@ void Level81_other::MatchTouched(Collider2D& other) {
     kibrit->SetEnabled(false);
     if (auto* collider = match->GetComponent<Collider2D>()) collider->SetEnabled(false);
     if (auto* animator = object().GetComponent<Animator>()) animator->Play("anim");
-    ExtensionMethods::WaitAndDo(this, 3, [this] {
-      if (GameManager* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-    });
+    ExtensionMethods::WaitAndDo(this, 3, [this] { RightAnswerInside(object()); });
   }
 }
 

@@ -3,7 +3,6 @@
 #include "game/levels/level81_other2.h"
 
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/drop_checks.h"
 
@@ -28,9 +27,7 @@ void Level81_other2::Placed(TriggerEmitter* figure, bool& touched, bool otherTou
     return;
   }
   if (q) q->SetText("8 / 2 = (12 / 2) - 2");
-  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
-  });
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerInside(*gameObject()); });
 }
 
 void Level81_other2::Bind(Binder& b) {

@@ -3,7 +3,6 @@
 #include "game/levels/level82.h"
 
 #include "engine/core/log.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/tap_order.h"
 
@@ -19,15 +18,14 @@ void Level82::Tapped(int i) {
   if (i < 0 || i >= all || !buttons[i]) return;
   if (!TapOrder::Give(sel[i], lastNum, all, numbers, buttons[i]->gameObject()->Position())) return;
   if (lastNum < all) return;
-  auto* gm = GameManager::instance.Get();
-  if (!gm) return;
+  if (!GameRuns()) return;
   if (sel == RightOrder()) {
-    RightAnswerInside(gm->correctPrefab, object());
+    RightAnswerInside(object());
     for (auto* a : {rocket.Get(), smoke.Get()})
       if (a) a->Play("Liftoff");
     return;
   }
-  WrongAnswerInside(gm->wrongPrefab, object());
+  WrongAnswerInside(object());
   TapOrder::HideBadges(numbers);
   sel.assign(buttons.size(), -1);
   lastNum = 0;

@@ -8,7 +8,6 @@
 
 #include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -43,9 +42,7 @@ void Level84::OnStart() {
   present->OnTriggerEnter2d.AddListener(this, [this](Collider2D&) {
     if (TriggerEmitter* g = gift.Get()) g->gameObject()->SetActive(false);
     if (Image* girl = kid.Get()) girl->SetSprite(kidHappy.name);
-    ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
-      if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, object());
-    });
+    ExtensionMethods::WaitAndDo(this, 0.5f, [this] { RightAnswerInside(object()); });
   });
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/scene/engine.h"
-#include "game/core/game_manager.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -42,8 +41,7 @@ void Level86::OnUpdate() {
 
 void Level86::Touched(Collider2D& other) {
   TriggerEmitter* man = guy.Get();
-  auto* gm = GameManager::instance.Get();
-  if (!man || !gm || safe) return;
+  if (!man || !GameRuns() || safe) return;
   auto* drag = man->object().GetComponent<DraggableItem>();
   const std::string& tag = other.object().tag;
   if (tag == "Player") {
@@ -52,9 +50,9 @@ void Level86::Touched(Collider2D& other) {
       drag->OnPointerUp();
       drag->SetEnabled(false);
     }
-    RightAnswerAt(gm->correctPrefab, man->object().Position(), object());
+    RightAnswerAt(man->object().Position(), object());
   } else if (tag == "Enemy") {
-    WrongAnswerAt(gm->wrongPrefab, man->object().Position(), object());
+    WrongAnswerAt(man->object().Position(), object());
     if (drag) drag->OnPointerUp();
     Res();
   }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/core/audio_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
@@ -27,7 +26,7 @@ void Level88::OnStart() {
       const bool last = clicksLeft_-- == 1;
       ShowLeft();
       if (!last) return;
-      if (auto* gm = GameManager::instance.Get()) RightAnswerInside(gm->correctPrefab, *gameObject());
+      RightAnswerInside(*gameObject());
     });
   ShowLeft();
 }

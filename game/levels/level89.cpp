@@ -3,7 +3,6 @@
 #include "game/levels/level89.h"
 
 #include "engine/tween/object_tweens.h"
-#include "game/core/game_manager.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -36,10 +35,9 @@ void Level89::Baited() {
   if (!swimmer) return;
   Weak<Level89> self(this);
   DOMove(swimmer, hook->Position(), 2.0f)->SetEase(Ease::InOutQuad).OnComplete([self] {
-    auto* gm = GameManager::instance.Get();
-    if (!self || !gm) return;
+    if (!self || !GameRuns()) return;
     if (Image* man = self->guy.Get()) man->SetSprite(self->guyHappy.name);
-    if (Object* h = self->oltaOn.Get()) RightAnswerAt(gm->correctPrefab, h->Position(), self->object());
+    if (Object* h = self->oltaOn.Get()) RightAnswerAt(h->Position(), self->object());
   });
 }
 
