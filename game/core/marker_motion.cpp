@@ -19,6 +19,8 @@ namespace {
 // Bigger than this share of the canvas is a backdrop or a panel, never what a marker answers.
 constexpr float kBackdropShare = 0.3f;
 constexpr float kGap = 12;
+// A marker put on nothing still answers what it would cover this much of.
+constexpr float kCoveredShare = 0.15f;
 
 float Overlap(const Rect& a, const Rect& b) {
   float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -39,6 +41,7 @@ struct Item {
   Rect rect;
   bool bars;  // the in-level bars and panels: obstacles, never answered
   bool control;
+  bool text;
 };
 
 void Collect(const Object& o, bool bars, std::vector<Item>& out) {
@@ -47,7 +50,8 @@ void Collect(const Object& o, bool bars, std::vector<Item>& out) {
   for (auto* g : o.GetComponents<Graphic>())
     if (Seen(*g)) {
       Rect r = o.WorldRect();
-      if (r.w > 0 && r.h > 0) out.push_back({r, bars, o.GetComponent<Button>() != nullptr});
+      if (r.w > 0 && r.h > 0)
+        out.push_back({r, bars, o.GetComponent<Button>() != nullptr, dynamic_cast<const Text*>(g) != nullptr});
       break;
     }
   for (auto& ch : o.Children()) Collect(*ch, bars, out);
@@ -55,7 +59,7 @@ void Collect(const Object& o, bool bars, std::vector<Item>& out) {
 
 }  // namespace
 
-SceneContent ContentAround(Vec2 at, const Object* marker) {
+SceneContent ContentAround(Vec2 at, const Object* marker, Vec2 size) {
   std::vector<Item> items;
   Engine* e = Engine::Current();
   if (!e) return {};
@@ -63,11 +67,19 @@ SceneContent ContentAround(Vec2 at, const Object* marker) {
     if (ch.get() != marker) Collect(*ch, false, items);
   const float backdrop = kCanvasSize.x * kCanvasSize.y * kBackdropShare;
   SceneContent c;
-  for (auto& it : items) {
-    if (it.rect.w * it.rect.h > backdrop) continue;
-    if (!it.bars && it.rect.Contains(at)) c.under.push_back(int(c.rects.size()));
-    c.rects.push_back(it.rect);
-    c.controls.push_back(it.control);
+  // With nothing under the point itself, what the marker would cover there is what it answers.
+  const Rect own{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  for (int pass = 0; pass < 2 && c.under.empty(); ++pass) {
+    if (pass == 1 && (size.x <= 0 || size.y <= 0)) break;
+    c = {};
+    for (auto& it : items) {
+      if (it.rect.w * it.rect.h > backdrop) continue;
+      bool under = pass == 0 ? it.rect.Contains(at) : Overlap(it.rect, own) > kCoveredShare * it.rect.w * it.rect.h;
+      if (!it.bars && under) c.under.push_back(int(c.rects.size()));
+      c.rects.push_back(it.rect);
+      c.controls.push_back(it.control);
+      c.texts.push_back(it.text);
+    }
   }
   std::sort(c.under.begin(), c.under.end(),
             [&](int a, int b) { return c.rects[a].w * c.rects[a].h < c.rects[b].w * c.rects[b].h; });
@@ -114,7 +126,10 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
       float share = std::min(1.f, hidden / (o.w * o.h));
       // What it hides of each picture counts most, of the answer most of all; how much of
       // itself sits on things, a little.
-      float weight = under[k] ? 4.f : k < content.controls.size() && content.controls[k] ? 2.f : 1.f;
+      // A covered word breaks its sentence, as bad as hiding the answer.
+      const bool text = k < content.texts.size() && content.texts[k];
+      const bool control = k < content.controls.size() && content.controls[k];
+      float weight = under[k] || text ? 4.f : control ? 2.f : 1.f;
       cost += weight * share + 0.3f * hidden / area;
     }
     if (cost < bestCost) {
@@ -128,7 +143,7 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
 void MarkerMotion::OnStart() {
   Object* o = gameObject();
   Vec2 at = putAt_ = o->Position();
-  if (keepClear) o->SetPosition(MarkerSpot(at, o->Size(), ContentAround(at, o), kCanvasSize));
+  if (keepClear) o->SetPosition(MarkerSpot(at, o->Size(), ContentAround(at, o, o->Size()), kCanvasSize));
   if (style == Style::PopIn) {
     pop_ = 0.2f;
   } else {

@@ -30,13 +30,16 @@ class MarkerMotion : public Component {
 
 /// The pictures and texts a player sees in the active scene, markers left out (world
 /// rectangles), and those under the point `at` where a marker was put (not the bars, not
-/// backdrops): the smallest of them is what the marker answers.
+/// backdrops): the smallest of them is what the marker answers. With nothing under the point
+/// itself (a tick put between the two halves of a cut card), what the marker of `size` would
+/// cover there counts as under it.
 struct SceneContent {
   std::vector<Rect> rects;
   std::vector<bool> controls;  ///< buttons: the player's next move, worse to cover than a picture
+  std::vector<bool> texts;     ///< words: a covered word breaks the sentence it stands in
   std::vector<int> under;      ///< indexes into rects, smallest first
 };
-SceneContent ContentAround(Vec2 at, const Object* marker);
+SceneContent ContentAround(Vec2 at, const Object* marker, Vec2 size = {0, 0});
 
 /// Where a marker of `size` put at `at` stands: beside what it answers (above, to the right, to
 /// the left or below it), on the canvas, hiding at most a little of what lies under `at` and as

@@ -1,4 +1,4 @@
-// "Which one have people walked on?": sun, cloud or moon. Only the moon has had astronauts on it;
+// "Which of these have people walked on?": sun, cloud or moon. Only the moon has had astronauts on it;
 // the explanation appears while the tick is still showing.
 #include "game/levels/level5.h"
 

@@ -44,7 +44,7 @@ open-level 54
 wait 0.1
 shake
 wait 1.1
-expect position CorrectMarker 540 980 6
+expect position CorrectMarker 540 915 6
 open-level 57
 wait 0.1
 tap button
@@ -62,7 +62,27 @@ expect position CorrectMarker 540 1255 6
 open-level 65
 wait 0.1
 tap okButton
-expect position WrongMarker 602 1367 20
+expect position WrongMarker 952 1295 20
+# Put between the two halves of the cut card, on neither, the tick still steps off them.
+open-level 66
+wait 0.1
+tap items[0]
+tap items[1]
+wait 1.1
+tap items[2]
+tap items[3]
+wait 1.1
+tap items[5]
+tap items[6]
+wait 1.1
+tap items[7]
+tap items[8]
+wait 1.1
+press splitStartBtn
+move splitEndBtn
+release
+wait 1.6
+expect position CorrectMarker 625 1139 6
 open-level 67
 wait 0.1
 tap buttons[0]
