@@ -95,35 +95,17 @@ bool ParseArgs(int argc, char** argv, Args& args, std::string& error) {
   return true;
 }
 
-// A smoke run: the frames play out like the game's, and any error logged on the way fails it.
-int RunFrames(qx::App& app, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (int sig = qx::App::StopSignal()) {
-      std::fprintf(stderr, "quandrix: stopped by signal %d after %d frames\n", sig, i);
-      return 128 + sig;
-    }
-    app.Step();
-    app.Render();
-  }
-  if (int errors = qx::Log::ErrorCount()) {
-    std::fprintf(stderr, "quandrix: %d error(s) logged during %d frames\n", errors, frames);
-    return 1;
-  }
-  return 0;
-}
-
-int RunScript(qx::App& app, const std::string& path, int frames) {
+int RunScript(qx::App& app, const std::string& path) {
 #if QX_QA_RUNNER
-  (void)frames;
   auto result = qx::RunQaScript(app, path);
   if constexpr (std::is_same_v<decltype(result), bool>)
     return result ? 0 : 1;
   else
     return int(result);
 #else
-  RunFrames(app, frames);
-  std::fprintf(stderr, "quandrix: this build has no QA interpreter: ran %d frames, did not run %s\n", frames,
-               path.c_str());
+  app.Run();
+  std::fprintf(stderr, "quandrix: this build has no QA interpreter: ran %d frames, did not run %s\n",
+               app.options().frames, path.c_str());
   return 3;
 #endif
 }
@@ -147,7 +129,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quandrix: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
-  if (!args.app.headless && args.frames > 0) args.app.frames = args.frames;
+  // A headless run without a script is a smoke run of 600 frames unless told.
+  if (args.app.headless)
+    args.app.frames = args.frames < 0 ? 600 : args.frames;
+  else if (args.frames > 0)
+    args.app.frames = args.frames;
   // Only a QA script reads back the sounds and events of the run.
   qx::SetKeepRunRecords(!args.app.scriptPath.empty());
 #ifdef __EMSCRIPTEN__
@@ -166,8 +152,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quandrix: cannot load the start scene \"%s\"\n", args.app.startScene.c_str());
     return 1;
   }
-  if (!args.app.headless) return app.RunDesktop();
-  int frames = args.frames < 0 ? 600 : args.frames;
-  if (!args.app.scriptPath.empty()) return RunScript(app, args.app.scriptPath, frames);
-  return RunFrames(app, frames);
+  if (!args.app.scriptPath.empty()) return RunScript(app, args.app.scriptPath);
+  return app.Run();
 }

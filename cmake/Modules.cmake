@@ -15,6 +15,12 @@ else()
   target_include_directories(qx_audio PUBLIC $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 endif()
 qx_module(qx_platform  engine/platform  qx_render qx_audio SDL2::SDL2 SQLite::SQLite3)
+# One window host per build: the browser page's or the desktop's.
+if(EMSCRIPTEN)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/platform/desktop_host.cpp PROPERTIES HEADER_FILE_ONLY ON)
+else()
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/platform/web_host.cpp PROPERTIES HEADER_FILE_ONLY ON)
+endif()
 qx_module(qx_qa        engine/qa        qx_platform qx_render qx_ui qx_physics qx_audio qx_tween)
 
 add_library(qx_engine INTERFACE)

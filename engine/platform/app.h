@@ -1,6 +1,6 @@
 #pragma once
-// The application shell: SDL start-up, the desktop window or the headless offscreen target,
-// the frame loop, the preference store and the system services.
+// The application shell: SDL start-up, the preference store, the services and the engine, run by
+// the platform's host (host.h: the desktop window, the browser page or the headless runner).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace qx {
 
+class Host;
 class Renderer;
 class HeadlessServices;
 class SdlInput;
@@ -28,7 +29,7 @@ struct AppOptions {
   uint64_t seed = 1;
   std::string startScene = "StartScreen";
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
-  int frames = 0;                ///< desktop: quit after this many frames (0: when the window closes)
+  int frames = 0;                ///< quit after this many frames (a window: 0 runs until it closes)
   std::string screenshotPath;    ///< desktop: save the window's last frame here when `frames` ran out
 };
 
@@ -40,8 +41,9 @@ class App {
   bool Init(std::string& error);
   /// Loads the start scene (logs and returns false when it cannot).
   bool Start();
-  /// Desktop: runs in real time until the window closes.
-  int RunDesktop();
+  /// Runs the host's frames until the game ends (a window: in real time until it closes; headless:
+  /// `frames` frames, failing when an error was logged); the exit status.
+  int Run();
   /// Advances exactly one frame of `dt` seconds (headless: 1/60) and clears one-frame input.
   /// Headless: the clock moves on by `dt`, and a SendToBackground of the last frame pauses first.
   void Step(float dt = 1.0f / 60.0f);
@@ -57,6 +59,8 @@ class App {
   /// Going to the background (true) or coming back: raises SystemServices::OnPause on a change.
   void SetPaused(bool paused);
   bool paused() const;
+  /// The window is minimised or hidden: no frames run.
+  bool minimised() const;
   /// After a failed Init: another running game holds the saved game, which was left untouched.
   bool alreadyRunning() const;
   /// Handles one desktop event (window, quit, input); false when the app should quit.
@@ -67,7 +71,7 @@ class App {
   PrefStore& prefs();
   /// The player's data folder in use (after Init).
   const std::string& dataFolder() const;
-  SDL_Renderer* sdlRenderer() { return sdlRenderer_; }
+  SDL_Renderer* sdlRenderer();
   /// The scene renderer (after Init).
   Renderer& renderer() { return *renderer_; }
 
@@ -76,7 +80,9 @@ class App {
   const AppOptions& options() const { return options_; }
   /// Non-null in headless mode: settable clock, recorded URLs and shares.
   HeadlessServices* headlessServices() { return headless_; }
-  SDL_Window* window() { return window_; }
+  SDL_Window* window();
+  /// The platform's host (made with the app).
+  Host& host() { return *host_; }
 
   /// Wall-clock cost of the frames stepped since the last reset: what a player would feel.
   struct FrameStats {
@@ -95,7 +101,6 @@ class App {
 
  private:
   void RecordFrame();
-  bool CreateTarget(std::string& error);
   // The store, the services and the engine.
   bool PrepareWorld(std::string& error);
   // Without a setup hook: the start scene, loaded and started, and its first picture prepared.
@@ -107,8 +112,7 @@ class App {
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Renderer> renderer_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Host> host_;
   HeadlessServices* headless_ = nullptr;
   FrameStats frameStats_;
   struct Impl;

@@ -48,10 +48,7 @@ void DesktopServices::SendToBackground() {
 
 void DesktopServices::Toast(const std::string& text) {
   SystemServices::Toast(text);
-  toast_ = text;
-  toastUntil_ = SDL_GetTicks64() + kToastMillis;
+  toasts_.Show(text);
 }
-
-std::string DesktopServices::ActiveToast() const { return SDL_GetTicks64() < toastUntil_ ? toast_ : std::string(); }
 
 }  // namespace qx

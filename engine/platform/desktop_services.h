@@ -1,10 +1,10 @@
 #pragma once
 // System services on a desktop: the browser or mail program opens links, a share goes to the
 // clipboard with a toast, the device is described by SDL and uname.
-#include <cstdint>
 #include <string>
 
 #include "engine/core/services.h"
+#include "engine/platform/toast_shelf.h"
 
 struct SDL_Window;
 
@@ -12,8 +12,6 @@ namespace qx {
 
 class DesktopServices : public SystemServices {
  public:
-  static constexpr uint64_t kToastMillis = 2000;
-
   DesktopServices(SDL_Window* window, std::string dataFolder);
   /// The window to minimise on SendToBackground (may come after construction).
   void SetWindow(SDL_Window* window) { window_ = window; }
@@ -29,14 +27,12 @@ class DesktopServices : public SystemServices {
   std::vector<std::string> PreferredLocales() const override;
   bool DesktopWindow() const override { return true; }
 
-  /// The toast to draw now (empty when none is showing).
-  std::string ActiveToast() const;
+  const ToastShelf& toasts() const { return toasts_; }
 
  private:
   SDL_Window* window_;
   std::string dataFolder_;
-  std::string toast_;
-  uint64_t toastUntil_ = 0;  // SDL ticks
+  ToastShelf toasts_;
 };
 
 }  // namespace qx

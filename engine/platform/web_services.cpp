@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/help_overlay.h"
+#include "engine/platform/locales.h"
 #include "engine/platform/web_input.h"
 
 namespace {
@@ -85,6 +86,13 @@ std::string WebServices::OperatingSystem() const { return "Web (" + UserAgent() 
 void WebServices::SendToBackground() { WebInput::LeavePage(); }
 
 bool WebServices::DesktopWindow() const { return qx_js_has_mouse() != 0; }
+
+void WebServices::Toast(const std::string& text) {
+  SystemServices::Toast(text);
+  toasts_.Show(text);
+}
+
+std::vector<std::string> WebServices::PreferredLocales() const { return SdlPreferredLocales(); }
 
 }  // namespace qx
 #endif

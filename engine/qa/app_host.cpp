@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/platform/app.h"
+#include "engine/platform/frame.h"
 #include "engine/platform/headless_services.h"
 #include "engine/qa/runner.h"
 
@@ -13,8 +14,7 @@ class AppQaHost : public QaHost {
   explicit AppQaHost(App& app) : app_(app) {}
   Engine& engine() override { return app_.engine(); }
   void Step() override {
-    if (int sig = App::StopSignal()) throw QaInterrupted(sig);
-    app_.Step(1.0f / 60.0f);
+    if (Frame(app_, app_.host(), 1.0f / 60.0f) == FrameEnd::Quit) throw QaInterrupted(App::StopSignal());
   }
   bool SaveScreenshot(const std::string& path, std::string& error) override {
     app_.Render();

@@ -9,7 +9,7 @@
 
 #include "engine/platform/app.h"
 #include "engine/platform/sdl_input.h"
-#include "engine/platform/web_loop.h"
+#include "engine/platform/web_host.h"
 #include "engine/qa/runner.h"
 
 namespace qx {

@@ -1,0 +1,139 @@
+// The desktop's host: a window in real time, SDL's events, frames at the game's frame rate.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/services.h"
+#include "engine/platform/app.h"
+#include "engine/platform/desktop_services.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/game_window.h"
+#include "engine/platform/host.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/platform/startup_stamp.h"
+#include "engine/platform/stop_signal.h"
+#include "engine/render/renderer.h"
+
+namespace qx {
+namespace {
+
+class DesktopHost : public Host {
+ public:
+  explicit DesktopHost(const AppOptions& options) : options_(options) {}
+  ~DesktopHost() override { CloseGameWindow(output_); }
+
+  // Ours before SDL's: the window's loop turns them into a quit, and until then the start-up
+  // waits watch for them.
+  void Prepare() override { CatchStopSignals(); }
+  // The sound opens once the first frame is up (sounds of the start screen wait silent till
+  // then): the mixer's libraries and the device would otherwise compete with the window for it.
+  void StartDevices() override {
+    Audio::Get().OpenLater();
+    sensors_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
+  }
+  std::unique_ptr<SystemServices> MakeServices(const std::string& dataFolder) override {
+    // The window is attached once it is open.
+    auto services = std::make_unique<DesktopServices>(nullptr, dataFolder);
+    services_ = services.get();
+    return services;
+  }
+  void PlannedSize(int& w, int& h) const override {
+    w = options_.windowWidth;
+    h = options_.windowHeight;
+  }
+  bool Open(std::string& error) override {
+    return OpenGameWindow(options_.windowWidth, options_.windowHeight, output_, error);
+  }
+  void Ready(App& app) override {
+    app_ = &app;
+    if (services_) services_->SetWindow(output_.window);
+    StartWindowInput(app, sensors_);
+  }
+
+  void PumpInput(App& app) override {
+    app.sdlInput().BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!app.HandleEvent(e)) quit_ = true;
+    if (!quit_ && !app.minimised()) app.sdlInput().Update();
+  }
+  bool QuitRequested() const override { return quit_ || StopSignal() != 0; }
+  // A phone in the background runs no frames either.
+  bool Awake() const override { return !app_ || !app_->minimised(); }
+  void Present(App& app) override {
+    if (saveInstead_) {
+      // The output holds a picture only until it is presented: the file gets it first.
+      std::string error;
+      saved_ = app.SaveScreenshot(options_.screenshotPath, error);
+      if (!saved_) Log::Error(error);
+      return;
+    }
+    if (!presented_) StartupStamp("first-frame-drawn");
+    SDL_RenderPresent(output_.renderer);
+    if (!presented_++) {
+      StartupStamp("first-frame");
+      Audio::Get().StartInBackground();
+    }
+  }
+  int Run(App& app) override;
+
+  bool Windowed() const override { return true; }
+  const ToastShelf* toasts() const override { return services_ ? &services_->toasts() : nullptr; }
+
+ private:
+  // Until the next frame is due, `target` seconds after `start`; input wakes the loop early, but
+  // not before half a frame, so a fast mouse cannot drive the frame rate up.
+  void SleepUntilDue(uint64_t start, double target) const;
+  double Seconds(uint64_t ticks) const { return double(ticks) / frequency_; }
+
+  const AppOptions& options_;
+  App* app_ = nullptr;
+  DesktopServices* services_ = nullptr;
+  bool sensors_ = false, quit_ = false;
+  bool saveInstead_ = false, saved_ = false;
+  long presented_ = 0;
+  double frequency_ = double(SDL_GetPerformanceFrequency());
+};
+
+int DesktopHost::Run(App& app) {
+  uint64_t last = SDL_GetPerformanceCounter();
+  int frames = 0;
+  for (;;) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = float(std::min(0.1, Seconds(now - last)));
+    last = now;
+    const bool lastFrame = options_.frames > 0 && frames + 1 >= options_.frames;
+    saveInstead_ = lastFrame && !options_.screenshotPath.empty();
+    // The file needs this frame drawn even if it shows what is already on the screen.
+    if (saveInstead_) app.renderer().Invalidate();
+    FrameEnd end = Frame(app, *this, dt);
+    if (end == FrameEnd::Quit) break;
+    if (end == FrameEnd::Asleep) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    ++frames;
+    if (saveInstead_) return saved_ ? 0 : 1;
+    if (lastFrame) break;
+    int fps = SystemServices::Get().targetFrameRate;
+    if (fps <= 0) fps = 60;
+    SleepUntilDue(now, 1.0 / fps);
+  }
+  return 0;
+}
+
+void DesktopHost::SleepUntilDue(uint64_t start, double target) const {
+  double left = target - Seconds(SDL_GetPerformanceCounter() - start);
+  double early = left - target * 0.5;
+  if (early > 0.001) SDL_Delay(Uint32(early * 1000));
+  left = target - Seconds(SDL_GetPerformanceCounter() - start);
+  if (left > 0.001) SDL_WaitEventTimeout(nullptr, int(left * 1000));
+}
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWindowHost(const AppOptions& options) { return std::make_unique<DesktopHost>(options); }
+
+}  // namespace qx

@@ -1,0 +1,22 @@
+#include "engine/platform/stop_signal.h"
+
+#include <csignal>
+
+namespace qx {
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int sig) { stopSignal = sig; }
+}  // namespace
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+int StopSignal() { return stopSignal; }
+
+}  // namespace qx
