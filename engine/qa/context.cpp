@@ -24,7 +24,11 @@ bool QaContext::Mismatch(const std::string& expected, const std::string& got) {
 }
 
 void QaContext::Step(int frames) {
-  for (int i = 0; i < frames; ++i) host.Step();
+  for (int i = 0; i < frames; ++i) {
+    host.Step();
+    if (forbiddenSeen_.empty())
+      if (auto hit = forbiddenTexts.FirstShown(engine())) forbiddenSeen_ = *hit;
+  }
 }
 
 namespace {

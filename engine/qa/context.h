@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/qa/args.h"
+#include "engine/qa/forbidden_texts.h"
 #include "engine/qa/host.h"
 #include "engine/qa/log_record.h"
 
@@ -40,8 +41,19 @@ class QaContext {
   /// The message of the last failure (without FILE:LINE).
   const std::string& error() const { return error_; }
 
-  /// Runs `frames` frames of 1/60 s.
+  /// Runs `frames` frames of 1/60 s. After each, the texts on screen are held against
+  /// `forbiddenTexts`; the first one seen is kept in forbiddenSeen().
   void Step(int frames = 1);
+
+  /// Texts the script forbids on screen ("forbid-text").
+  ForbiddenTexts forbiddenTexts;
+  /// The first forbidden text seen on screen, as `"PATH" shows "TEXT"`; empty while none was.
+  const std::string& forbiddenSeen() const { return forbiddenSeen_; }
+  /// A new script starts with nothing forbidden.
+  void ClearForbidden() {
+    forbiddenTexts = {};
+    forbiddenSeen_.clear();
+  }
 
   /// Every live object of the scene and the persistent objects whose path ends with
   /// `nameOrPath` ("okButton", "HintPanel/bg"), in tree order.
@@ -68,6 +80,7 @@ class QaContext {
   std::string file_;
   int line_ = 0;
   std::string error_;
+  std::string forbiddenSeen_;
   std::map<std::string, size_t> cursors_;
 };
 

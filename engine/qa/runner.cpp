@@ -45,6 +45,7 @@ bool QaRunner::RunText(const std::string& text, const std::string& file) {
   auto steps = CompileQaScript(*script, error_);
   if (!steps) return false;
   ctx_.SetFile(file);
+  ctx_.ClearForbidden();
   for (auto& step : *steps) {
     ctx_.SetLine(step.line);
     bool ok = false;
@@ -56,6 +57,11 @@ bool QaRunner::RunText(const std::string& text, const std::string& file) {
       return false;
     } catch (const std::exception& e) {
       ctx_.Fail(step.command->name + " stopped with an exception: " + e.what());
+    }
+    // A forbidden text that showed during the line fails it, whatever else the line found.
+    if (!ctx_.forbiddenSeen().empty()) {
+      error_ = file + ":" + std::to_string(step.line) + ": " + ctx_.forbiddenSeen() + ", a text the script forbids";
+      return false;
     }
     if (!ok) {
       error_ = file + ":" + std::to_string(step.line) + ": " +
