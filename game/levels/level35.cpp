@@ -3,6 +3,8 @@
 #include "game/levels/level35.h"
 
 #include "engine/core/log.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
 #include "game/levels/answer_markers.h"
 
@@ -28,6 +30,12 @@ void Level35::press(Object*) {
   int p = presses++;
   if (p != 1) return;
   gameOver = true;
+  // Both sink together, so the answer shows as the two pressed buttons, not only the tick.
+  for (ButtonExtended* b : {btn1.Get(), btn2.Get()})
+    if (b) {
+      DOScale(b->gameObject(), 0.85f, 0.15f);
+      if (auto* img = b->gameObject()->GetComponent<Image>()) DOColor(img, Color{0.72f, 0.72f, 0.72f, 1}, 0.15f);
+    }
   RightAnswerAt(object().Position(), object());
 }
 

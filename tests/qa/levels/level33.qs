@@ -8,5 +8,9 @@ expect sound buttonClick
 expect markers correct 1
 release 1
 release 2
-wait 3.2
+# the two buttons stay sunk together while the tick shows
+wait 0.3
+expect scale btn1 0.85 0.85 0.01
+expect scale btn2 0.85 0.85 0.01
+wait 2.9
 expect scene NextLevel
