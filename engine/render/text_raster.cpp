@@ -185,9 +185,6 @@ struct Typesetter {
     return w;
   }
 
-  std::vector<std::string> Lines(const std::string& s, float wrapWidth) const {
-    return BreakLines(s, wrapWidth, [this](std::string_view piece) { return float(Width(piece)); });
-  }
   /// `evenly`: lines of even length as drawn; the fit search needs only the number of lines.
   std::vector<std::string> Lines(const std::string& s, const TextStyle& style, bool evenly = true) const {
     auto measure = [this](std::string_view piece) { return float(Width(piece)); };

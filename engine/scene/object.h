@@ -67,7 +67,6 @@ class Object : public Lifetime {
   RectTransform rect;
   float localRotation = 0;  ///< degrees, counter-clockwise, about the screen axis
   Vec2 localScale{1, 1};
-  float z = 0;  ///< kept for callers that write a depth; not used for drawing
 
   /// Local position of the pivot in the parent's space.
   Vec2 LocalPosition() const;

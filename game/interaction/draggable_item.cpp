@@ -89,7 +89,6 @@ void DraggableItem::MoveTo(Vec2 p) {
     return;
   }
   object().SetPosition(p);
-  object().z = 0;
 }
 
 void DraggableItem::OnUpdate() {

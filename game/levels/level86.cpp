@@ -61,10 +61,7 @@ void Level86::Touched(Collider2D& other) {
 void Level86::Res() {
   for (size_t i = 0; i < zombies.size() && i < zombieStartPoses.size(); ++i)
     if (zombies[i]) zombies[i]->SetPosition(zombieStartPoses[i]);
-  if (guy) {
-    guy->object().SetPosition(guyStartPos);
-    guy->object().z = 0;
-  }
+  if (guy) guy->object().SetPosition(guyStartPos);
 }
 
 void Level86::Bind(Binder& b) {

@@ -28,12 +28,10 @@ class DragAxisTest : public InteractionTest, public ::testing::WithParamInterfac
 TEST_P(DragAxisTest, KeepsTheGrabOffsetOnTheFollowedAxesOnly) {
   DraggableItem* item = Item("Piece", {500, 800});
   item->dragType = GetParam().type;
-  item->object().z = 5;
   Press(0, {480, 790});
   ExpectNear(item->offset, {20, 10});
   MoveTo(0, {600, 900});
   ExpectNear(item->object().Position(), GetParam().expected);
-  EXPECT_EQ(item->object().z, 0);
   MoveTo(0, {650, 950});
   MoveTo(0, {600, 900});
   ExpectNear(item->object().Position(), GetParam().expected);

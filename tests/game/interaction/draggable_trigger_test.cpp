@@ -7,16 +7,14 @@ namespace {
 
 using DraggableTriggerTest = InteractionTest;
 
-TEST_F(DraggableTriggerTest, ColliderDragKeepsTheGrabOffsetAndDepth) {
+TEST_F(DraggableTriggerTest, ColliderDragKeepsTheGrabOffset) {
   Object* rock = Place("Rock", {500, 500});
-  rock->z = 3;
   rock->AddComponent<Collider2D>();
   auto* drag = rock->AddComponent<DraggableTrigger>();
   Press(0, {530, 480});
   ExpectNear(drag->offset, {-30, 20});
   MoveTo(0, {800, 300});
   ExpectNear(rock->Position(), {770, 320});
-  EXPECT_EQ(rock->z, 3);
   Lift(0);
   MoveTo(0, {100, 100});
   ExpectNear(rock->Position(), {770, 320});
