@@ -1,5 +1,6 @@
 // Every text of every scene and template, in English and in Turkish, as its first frame shows it
-// and as the renderer sets it: no word broken across lines, and the block inside its rect.
+// and as the renderer sets it: no word broken across lines, the block inside its rect, and (on the
+// menus) no picture drawn over its lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,10 +9,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/assets.h"
+#include "engine/core/canvas.h"
 #include "engine/core/main_thread.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
 #include "engine/scene/loader.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "game/core/ad_workers.h"
 #include "tests/game/core/game_fixture.h"
@@ -56,6 +60,69 @@ std::string Problem(const Text& text) {
   if (height > box.y + 1) why << laid.metrics.lines << " lines need " << height << " in a rect " << box.y << " high; ";
   if (why.str().empty()) return "";
   return why.str() + "size " + std::to_string(int(style.size)) + " of " + std::to_string(text.fontSize);
+}
+
+// Where each line of a shown text is drawn (world units): its own width placed by the alignment,
+// one font size high around the middle of its line, as the renderer lays it out.
+std::vector<Rect> LineRects(const Text& text) {
+  std::vector<Rect> out;
+  const Object& o = *text.gameObject();
+  Rect local = o.LocalRect();
+  Vec2 scale = o.LossyScale();
+  Vec2 box{std::fabs(local.w * scale.x), std::fabs(local.h * scale.y)};
+  TextStyle style = Renderer::StyleForText(text, box, std::fabs(scale.y));
+  TextLines laid;
+  std::string error;
+  if (!TextRaster::Lines(text.text, style, laid, error)) return out;
+  const TextMetrics& m = laid.metrics;
+  Vec2 at = PlaceTextBlock({float(m.width), float(m.height)}, box, HAlign(text.HorizontalAlign()),
+                           VAlign(text.VerticalAlign()));
+  Vec2 lowerLeft = o.LocalToWorld().Apply(local.Center()) - box * 0.5f + at;
+  float top = lowerLeft.y + float(m.height);
+  for (size_t i = 0; i < laid.widths.size(); ++i) {
+    float w = float(laid.widths[i]);
+    if (w <= 0) continue;
+    float free = float(m.width) - w;
+    float left = text.HorizontalAlign() == 0 ? 0 : text.HorizontalAlign() == 1 ? free / 2 : free;
+    float middle = top - (float(i) + 0.5f) * float(m.lineHeight);
+    out.push_back({lowerLeft.x + left, middle - style.size / 2, w, style.size});
+  }
+  return out;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1 &&
+         std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1;
+}
+
+// The graphics drawn on the frame, in the renderer's order (parents first, siblings in order).
+void DrawOrder(Object& o, std::vector<Graphic*>& out) {
+  if (!o.activeSelf() || o.destroyRequested()) return;
+  for (auto& comp : o.Components())
+    if (Graphic* g = comp->enabled() && comp->Alive() ? comp->AsGraphic() : nullptr; g && g->DrawColor().a > 0.001f)
+      out.push_back(g);
+  for (auto& ch : o.Children()) DrawOrder(*ch, out);
+}
+
+// Every picture (image, badge, button) drawn after a shown text and over one of its lines.
+void CheckCovered(Object& root, const std::string& where, std::vector<std::string>& out) {
+  std::vector<Graphic*> drawn;
+  DrawOrder(root, drawn);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    auto* text = dynamic_cast<Text*>(drawn[i]);
+    if (!text || text->text.empty()) continue;
+    std::vector<Rect> lines = LineRects(*text);
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      if (dynamic_cast<Text*>(drawn[j])) continue;
+      Rect over = drawn[j]->gameObject()->WorldRect();
+      for (const Rect& line : lines)
+        if (Overlaps(line, kCanvasRect) && Overlaps(line, over)) {  // off the canvas nothing is seen
+          out.push_back(where + " " + text->gameObject()->Path() + " \"" + text->text + "\": covered by " +
+                        drawn[j]->gameObject()->Path());
+          break;
+        }
+    }
+  }
 }
 
 class TextFitTest : public ::testing::Test {
@@ -132,6 +199,7 @@ TEST_F(TextFitTest, EveryTextOfEverySceneAndTemplateFitsInBothLanguages) {
       engine.input.BeginFrame();
       if (engine.ActiveSceneName() != scene) continue;
       Check(engine.SceneRoot(), tag + " " + scene, problems);
+      if (scene.rfind("Level", 0) != 0) CheckCovered(engine.SceneRoot(), tag + " " + scene, problems);
       ++checked;
     }
     for (const std::string& tpl : Names("templates")) {
@@ -140,6 +208,7 @@ TEST_F(TextFitTest, EveryTextOfEverySceneAndTemplateFitsInBothLanguages) {
       engine.Frame(1.0f / 60);
       engine.input.BeginFrame();
       Check(engine.SceneRoot(), tag + " template " + tpl, problems);
+      CheckCovered(engine.SceneRoot(), tag + " template " + tpl, problems);
       ++checked;
     }
   }
