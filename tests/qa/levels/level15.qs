@@ -1,7 +1,8 @@
-# Passing the runner in 9th place puts you in 9th place.
+# Passing the runner in 9th place puts you in 9th place: 8 is wrong, 9 wins.
 open-level 15
 wait 0.1
 expect scene Level15
+expect text inputField "0"
 tap plusButton
 tap plusButton
 tap plusButton
@@ -10,6 +11,8 @@ tap plusButton
 tap plusButton
 tap plusButton
 tap plusButton
+tap submitButton
+expect markers wrong 1
 tap plusButton
 expect text inputField "9"
 tap submitButton

@@ -4,6 +4,7 @@ wait 0.1
 expect scene Level16
 expect shown cizt
 tap button
+expect sound buttonClick
 expect hidden cizt
 expect not-interactable button
 expect markers correct 0

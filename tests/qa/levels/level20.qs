@@ -3,9 +3,13 @@ open-level 20
 wait 0.1
 expect scene Level20
 tap redButton
+expect sound buttonClick
+expect markers correct 0
+expect markers wrong 0
 expect text question "Click on the blue button 6 times."
 tap blueButtons[0]
 expect text question "Click on the blue button 5 times."
+expect gone blueButtons[0]
 wait 0.1
 expect markers correct 0
 tap blueButtons[1]

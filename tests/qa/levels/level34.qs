@@ -1,4 +1,5 @@
-# Fish cannot drown and cannot leave the tank: still 10. Plus ten times shows 10.
+# Fish cannot drown and cannot leave the tank: still 10. Nine is wrong; upside down
+# the level plays its "level37" look once. Plus ten times shows 10.
 open-level 34
 wait 0.1
 expect scene Level34
@@ -11,6 +12,12 @@ tap plusButton
 tap plusButton
 tap plusButton
 tap plusButton
+tap submitButton
+expect markers wrong 1
+orient 2
+wait 0.1
+expect animation level level37
+orient 1
 tap plusButton
 expect text inputField "10"
 tap submitButton

@@ -19,6 +19,7 @@ expect hidden broken
 expect interactable car
 press 1 crack
 tap car
+expect not-interactable car
 wait 3.1
 expect markers correct 1
 release 1

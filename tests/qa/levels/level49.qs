@@ -3,6 +3,9 @@ open-level 49
 wait 0.1
 expect scene Level49
 expect sprite buttons[0] pads_cell_off
+# an empty grid is wrong
+tap submit
+expect markers wrong 1
 tap buttons[1]
 tap buttons[4]
 tap buttons[5]
@@ -19,6 +22,9 @@ tap buttons[21]
 tap buttons[22]
 expect sprite buttons[1] pads_cell_on
 expect sprite buttons[0] pads_cell_off
+# a cell lit and put out again counts for nothing
+tap buttons[0]
+tap buttons[0]
 tap submit
 expect markers correct 1
 expect not-interactable submit

@@ -2,6 +2,7 @@
 open-level 64
 wait 0.1
 expect scene Level64
+expect hidden babyHappy
 drag i babyCry 0.6
 expect hidden babyCry
 expect shown babyHappy

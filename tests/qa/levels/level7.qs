@@ -22,6 +22,7 @@ wait 0.92
 tap fallingApple5
 expect text questionTextField "Catch 0 Falling Apples."
 expect markers correct 1
+expect markers wrong 0
 # Caught after the end, an apple goes away and the count stays.
 wait 0.47
 tap risingApple3

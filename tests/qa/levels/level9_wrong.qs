@@ -17,6 +17,7 @@ expect text inputField ""
 tap numpadButtons[1]
 tap numpadButtons[5]
 tap okButton
+expect not-interactable okButton
 expect markers correct 1
 wait 3.2
 expect scene NextLevel
