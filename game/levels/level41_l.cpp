@@ -3,7 +3,6 @@
 #include "game/levels/level41_l.h"
 
 #include "game/core/extension_methods.h"
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
@@ -19,9 +18,8 @@ void Level41_L::OnTriggerEnter2D(Collider2D&) {
   // The letter is gone from the floor; the finger must not keep dragging an invisible one.
   StopDragging(object().GetComponent<DraggableItem>());
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
-    auto* gm = GameManager::instance.Get();
     Object& parent = ParentOrRoot(object());
-    if (gm) RightAnswerAt(gm->correctPrefab, parent.Position(), parent);
+    RightAnswerAt(parent.Position(), parent);
   });
 }
 

@@ -2,7 +2,6 @@
 // the player has to remember it. A wrong submit shows the order again and starts over.
 #include "game/levels/level42.h"
 
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/tap_order.h"
@@ -20,15 +19,14 @@ void Level42::Tapped(int i) {
 }
 
 void Level42::Submit() {
-  auto* gm = GameManager::instance.Get();
   TapOrder::HideBadges(numbers);
   if (sel == RightOrder()) {
     if (submit) submit->interactable = false;
-    if (gm) RightAnswerAt(gm->correctPrefab, gameObject()->Position(), *gameObject());
+    RightAnswerAt(gameObject()->Position(), *gameObject());
     return;
   }
   if (question) question->SetText(Strings::Get("question_40").value_or("Tap them in order: 1, 49, 80, 5, 7, 11, 101"));
-  if (gm) WrongAnswerAt(gm->wrongPrefab, gameObject()->Position(), *gameObject());
+  WrongAnswerAt(gameObject()->Position(), *gameObject());
   sel.assign(buttons.size(), -1);
   lastNum = 0;
 }

@@ -5,7 +5,6 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/auto_destroy_self.h"
-#include "game/core/game_manager.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 
@@ -28,21 +27,19 @@ void Level79::ShowStage(int stage) {
 }
 
 void Level79::Solved() {
-  auto* gm = GameManager::instance.Get();
-  if (over || !gm) return;
+  if (over || !GameRuns()) return;
   over = true;
   Click();
   for (int i = 6; i < 9 && i < int(buttons.size()); ++i)
     if (auto* b = buttons[i].Get()) b->interactable = false;
-  RightAnswerAt(gm->correctPrefab, buttons[6]->gameObject()->Position(), *gameObject());
+  RightAnswerAt(buttons[6]->gameObject()->Position(), *gameObject());
 }
 
 void Level79::Wrong(Button& sender) {
-  auto* gm = GameManager::instance.Get();
-  if (over || !gm) return;
+  if (over || !GameRuns()) return;
   Click();
   Object* parent = gameObject()->Parent();
-  if (Object* marker = WrongAnswerAt(gm->wrongPrefab, sender.gameObject()->Position(), parent ? *parent : *gameObject()))
+  if (Object* marker = WrongAnswerAt(sender.gameObject()->Position(), parent ? *parent : *gameObject()))
     if (auto* m = marker->GetComponent<AutoDestroySelf>()) m->SetTime(0.5f);
   ShowStage(0);
 }
