@@ -15,13 +15,18 @@ else()
   target_include_directories(qx_audio PUBLIC $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 endif()
 qx_module(qx_platform  engine/platform  qx_render qx_audio SDL2::SDL2 SQLite::SQLite3)
-# One window host per build: the browser page's or the desktop's.
-if(EMSCRIPTEN)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/platform/desktop_host.cpp PROPERTIES HEADER_FILE_ONLY ON)
-else()
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/platform/web_host.cpp PROPERTIES HEADER_FILE_ONLY ON)
-endif()
 qx_module(qx_qa        engine/qa        qx_platform qx_render qx_ui qx_physics qx_audio qx_tween)
+# The build picks the platform's files: the browser page's host and what only a page has, or the
+# desktop's window host.
+if(EMSCRIPTEN)
+  set(qx_not_built engine/platform/desktop_host.cpp)
+else()
+  set(qx_not_built engine/platform/web_host.cpp engine/platform/web_input.cpp engine/platform/web_services.cpp
+                   engine/qa/web_probe.cpp)
+endif()
+foreach(file ${qx_not_built})
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES HEADER_FILE_ONLY ON)
+endforeach()
 
 add_library(qx_engine INTERFACE)
 target_link_libraries(qx_engine INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,qx_qa>")

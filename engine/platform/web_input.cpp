@@ -1,4 +1,3 @@
-#ifdef __EMSCRIPTEN__
 #include "engine/platform/web_input.h"
 
 #include <emscripten.h>
@@ -92,4 +91,3 @@ void WebInput::AfterFrame() { EM_ASM(Module.qxArmBack()); }
 void WebInput::LeavePage() { EM_ASM(Module.qxLeavePage()); }
 
 }  // namespace qx
-#endif

@@ -3,7 +3,6 @@
 // the browser's back gesture as the back key, the page's visibility as pause and resume, and the
 // first touch asking for motion (iOS) and unlocking sound. Touches, the mouse and the keyboard
 // arrive as SDL events and go through SdlInput as on the desktop.
-#ifdef __EMSCRIPTEN__
 namespace qx {
 
 class App;
@@ -28,4 +27,3 @@ class WebInput {
 };
 
 }  // namespace qx
-#endif

@@ -1,4 +1,3 @@
-#ifdef __EMSCRIPTEN__
 #include "engine/platform/web_services.h"
 
 #include <emscripten.h>
@@ -95,4 +94,3 @@ void WebServices::Toast(const std::string& text) {
 std::vector<std::string> WebServices::PreferredLocales() const { return SdlPreferredLocales(); }
 
 }  // namespace qx
-#endif

@@ -3,7 +3,6 @@
 // clipboard with a toast), the device is described by the browser, and "going to the background"
 // leaves the page the way the back gesture would. Toasts show over the game as in a window; the
 // desktop's key stand-ins only where the page has a mouse.
-#ifdef __EMSCRIPTEN__
 #include <string>
 
 #include "engine/core/services.h"
@@ -36,4 +35,3 @@ class WebServices : public SystemServices {
 };
 
 }  // namespace qx
-#endif

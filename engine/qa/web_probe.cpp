@@ -1,7 +1,6 @@
 // The browser tests look into the running page the way QA scripts look into the headless game:
 // checks and state lines run against the live app between two frames, and a target's centre is
 // given in the canvas's page pixels so the test can touch it like a player.
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <cstdio>
@@ -61,4 +60,3 @@ EMSCRIPTEN_KEEPALIVE const char* qx_web_point(const char* target) {
   return (qx::Reply() = buf).c_str();
 }
 }
-#endif
