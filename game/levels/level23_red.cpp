@@ -12,10 +12,15 @@ void Level23_red::OnTriggerEnter2D(Collider2D& other) {
   over = true;
   Object& parent = ParentOrRoot(object());
   RightAnswerAt(corr, parent.Position(), parent);
+  if (auto* lamp = greenLamp.Get()) lamp->SetSprite("lvdrop_lamp_green_off");
   if (auto* cars = traffic.Get()) cars->Stop();
 }
 
-void Level23_red::Bind(Binder& b) { b.Field("corr", &Level23_red::corr).Field("traffic", &Level23_red::traffic); }
+void Level23_red::Bind(Binder& b) {
+  b.Field("corr", &Level23_red::corr)
+      .Field("traffic", &Level23_red::traffic)
+      .Field("greenLamp", &Level23_red::greenLamp);
+}
 
 QX_COMPONENT(Level23_red);
 

@@ -46,29 +46,47 @@ void Level64::StartRace() {
   if (auto* box = car->GetComponent<Collider2D>()) box->SetEnabled(false);
   if (auto* engine = car->GetComponent<AudioSource>()) engine->Play();
   Weak<Object> y = yellow, r = red, b = blue;
-  Tweens()
-      .Value<float>(rivalsFrom, rivalsTo, rivalsTime,
-                    [y, r](float x) {
-                      SetAnchoredX(y, x);
-                      SetAnchoredX(r, x);
-                    },
-                    object().Token())
-      ->SetEase(Ease::InOutSine);
+  rivalsRun = Tweens().Value<float>(
+      rivalsFrom, rivalsTo, rivalsTime,
+      [y, r](float x) {
+        SetAnchoredX(y, x);
+        SetAnchoredX(r, x);
+      },
+      object().Token());
+  rivalsRun->SetEase(Ease::InOutSine);
   Tweens()
       .Value<float>(
-          blueFrom, blueTo, nitroed ? blueNitroTime : blueTime, [b](float x) { SetAnchoredX(b, x); }, object().Token())
+          blueFrom, blueTo, nitroed ? blueNitroTime : blueTime,
+          [this, b](float x) {
+            SetAnchoredX(b, x);
+            if (nitroed && !crossed && x >= blueCrossX) Crossed();
+          },
+          object().Token())
       ->SetEase(Ease::InOutSine)
       .OnComplete([this, b] {
         if (!GameRuns() || !b) return;
         if (auto* engine = b->GetComponent<AudioSource>()) engine->Stop();
         if (nitroed)
-          RightAnswerAt(b->Position(), object());
+          RightAnswerAt(b->Position() + Vec2{-240, 0}, object());  // behind the car, so the badge shows
         else
           WrongAnswerAt(b->Position(), object(), [this] { Res(); });
       });
 }
 
+void Level64::Crossed() {
+  crossed = true;
+  if (first) first->SetActive(true);
+  if (rivalsRun) rivalsRun->Kill();
+  for (Object* car : {yellow.Get(), red.Get()})
+    if (car) {
+      Vec2 at = car->rect.anchoredPosition;
+      DOAnchorPos(car, {at.x + rivalsBrake, at.y}, rivalsBrakeTime)->SetEase(Ease::OutQuad);
+    }
+}
+
 void Level64::Res() {
+  crossed = false;
+  if (first) first->SetActive(false);
   SetAnchoredX(yellow, rivalsFrom);
   SetAnchoredX(red, rivalsFrom);
   SetAnchoredX(blue, blueFrom);
@@ -81,7 +99,8 @@ void Level64::Bind(Binder& b) {
       .Field("yellow", &Level64::yellow)
       .Field("red", &Level64::red)
       .Field("blue", &Level64::blue)
-      .Field("nitro", &Level64::nitro);
+      .Field("nitro", &Level64::nitro)
+      .Field("first", &Level64::first);
 }
 
 QX_COMPONENT(Level64);

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "engine/scene/registry.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/interaction/trigger_emitter.h"
 
@@ -11,10 +14,14 @@ class Level64 : public Component {
   Weak<Button> goButton;
   Weak<Object> yellow, red, blue;
   Weak<TriggerEmitter> nitro;
+  /// The "1st" badge on the blue car, shown as it reaches the finish ahead (optional).
+  Weak<Object> first;
 
   /// Where the cars start and stop (anchored x), and how long each takes.
   static constexpr float rivalsFrom = -319, rivalsTo = 358, rivalsTime = 2;
   static constexpr float blueFrom = -302, blueTo = 317, blueTime = 3, blueNitroTime = 1.5f;
+  /// Where the nitro car's nose is on the finish line; the beaten rivals brake there, by this much.
+  static constexpr float blueCrossX = 306, rivalsBrake = 20, rivalsBrakeTime = 0.1f;
 
   void OnStart() override;
   void StartRace();
@@ -25,8 +32,12 @@ class Level64 : public Component {
 
  private:
   void Boost();
+  /// The blue car is across first: its badge shows and the rivals give up.
+  void Crossed();
 
   bool nitroed = false;
+  bool crossed = false;
+  std::shared_ptr<Tween> rivalsRun;
 };
 
 }  // namespace qx

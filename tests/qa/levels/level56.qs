@@ -1,4 +1,5 @@
-# The nitro dropped on the blue car pulses it three times; the race is then won in 1.5 s.
+# The nitro dropped on the blue car pulses it three times; the race is then won in 1.5 s, and the
+# rivals give up once it is across.
 open-level 56
 wait 0.1
 expect scene Level56
@@ -8,11 +9,19 @@ expect hidden nitro
 expect sound nitro
 wait 1.3
 expect scale blue 1 1 0.01
+expect hidden first
 tap goButton
 expect not-interactable goButton
 wait 1.4
 expect markers correct 0
 wait 0.2
 expect markers correct 1
-wait 3.2
+# Across first: the badge is up and the rivals have braked short of the line, behind the blue car.
+expect shown first
+expect position blue 857 730 2
+expect position yellow 771 1110 3
+expect position red 771 920 3
+wait 1
+expect position yellow 771 1110 3
+wait 2.2
 expect scene NextLevel
