@@ -1,8 +1,7 @@
 // Drawing one emoji sprite of the game's manifest at a raster scale, as the texture cache does on a
 // miss: from its SVG, from its build-time PNGs, or from the emoji font.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 

@@ -43,9 +43,12 @@ void BM_LevelFrame(benchmark::State& state, const char* scene) {
     }
     for (int f = 0; f < 600; ++f) {
       float t = f / 600.0f;
-      if (f % 60 == 0) engine.input.PointerDown(0, {100 + 880 * t, 400 + 1000 * t});
-      else if (f % 60 == 30) engine.input.PointerUp(0);
-      else engine.input.PointerMove(0, {100 + 880 * t, 400 + 1000 * t});
+      if (f % 60 == 0)
+        engine.input.PointerDown(0, {100 + 880 * t, 400 + 1000 * t});
+      else if (f % 60 == 30)
+        engine.input.PointerUp(0);
+      else
+        engine.input.PointerMove(0, {100 + 880 * t, 400 + 1000 * t});
       us.push_back(TimedFrame(engine));
     }
   }

@@ -30,16 +30,24 @@ void WriteRows(const std::string& path, const uint8_t* data, size_t size) {
     len = std::min(len, size - i);
     const char* text = reinterpret_cast<const char*>(data + i);
     switch (tag % 5) {
-      case 0: sqlite3_bind_text(stmt, column, text, int(len), SQLITE_TRANSIENT); break;
-      case 1: sqlite3_bind_blob(stmt, column, text, int(len), SQLITE_TRANSIENT); break;
+      case 0:
+        sqlite3_bind_text(stmt, column, text, int(len), SQLITE_TRANSIENT);
+        break;
+      case 1:
+        sqlite3_bind_blob(stmt, column, text, int(len), SQLITE_TRANSIENT);
+        break;
       case 2: {
         sqlite3_int64 v = 0;
         for (size_t k = 0; k < len && k < 8; ++k) v = (v << 8) | data[i + k];
         sqlite3_bind_int64(stmt, column, v);
         break;
       }
-      case 3: sqlite3_bind_double(stmt, column, double(len) / 3.0); break;
-      default: sqlite3_bind_text(stmt, column, tag & 8 ? "int" : "string", -1, SQLITE_STATIC); break;
+      case 3:
+        sqlite3_bind_double(stmt, column, double(len) / 3.0);
+        break;
+      default:
+        sqlite3_bind_text(stmt, column, tag & 8 ? "int" : "string", -1, SQLITE_STATIC);
+        break;
     }
     i += len;
   };

@@ -29,7 +29,8 @@ std::string Audio::OpenDevice(const Options& options) {
   std::string why;
   const MixerLibrary* mix = Mixer(&why);
   if (!mix || mix->OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::string warning = "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
+    std::string warning =
+        "audio: cannot open the mixer (" + (mix ? std::string(SDL_GetError()) : why) + "); the game runs silent";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return warning;
   }

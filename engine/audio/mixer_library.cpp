@@ -32,7 +32,8 @@ bool Bind(void* library, const char* name, Fn& fn, std::string& error) {
 Loaded Open() {
   Loaded out;
   void* library = nullptr;
-  for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll", "libSDL2_mixer.so"}) {
+  for (const char* name :
+       {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll", "libSDL2_mixer.so"}) {
     if ((library = SDL_LoadObject(name))) break;
   }
   if (!library) {
@@ -43,10 +44,11 @@ Loaded Open() {
   MixerLibrary& t = out.table;
   std::string& e = out.error;
   out.ok = Bind(library, "Mix_OpenAudio", t.OpenAudio, e) & Bind(library, "Mix_CloseAudio", t.CloseAudio, e) &
-           Bind(library, "Mix_QuerySpec", t.QuerySpec, e) & Bind(library, "Mix_AllocateChannels", t.AllocateChannels, e) &
-           Bind(library, "Mix_LoadWAV", t.LoadWAV, e) & Bind(library, "Mix_FreeChunk", t.FreeChunk, e) &
-           Bind(library, "Mix_PlayChannel", t.PlayChannel, e) & Bind(library, "Mix_HaltChannel", t.HaltChannel, e) &
-           Bind(library, "Mix_Playing", t.Playing, e) & Bind(library, "Mix_Volume", t.Volume, e);
+           Bind(library, "Mix_QuerySpec", t.QuerySpec, e) &
+           Bind(library, "Mix_AllocateChannels", t.AllocateChannels, e) & Bind(library, "Mix_LoadWAV", t.LoadWAV, e) &
+           Bind(library, "Mix_FreeChunk", t.FreeChunk, e) & Bind(library, "Mix_PlayChannel", t.PlayChannel, e) &
+           Bind(library, "Mix_HaltChannel", t.HaltChannel, e) & Bind(library, "Mix_Playing", t.Playing, e) &
+           Bind(library, "Mix_Volume", t.Volume, e);
   return out;
 }
 #endif

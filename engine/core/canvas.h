@@ -20,7 +20,7 @@ struct PixelRect {
 
 struct Letterbox {
   int windowWidth = int(kCanvasWidth), windowHeight = int(kCanvasHeight);
-  float scale = 1;               ///< window pixels per canvas unit
+  float scale = 1;                 ///< window pixels per canvas unit
   float offsetX = 0, offsetY = 0;  ///< the canvas's top-left corner in window pixels
 
   /// The largest centred fit; sizes below 1 pixel count as 1.

@@ -21,7 +21,8 @@ bool Finite(const char* what, int fingerId, Vec2 pos) {
 }  // namespace
 
 void Input::BeginFrame() {
-  std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -37,7 +38,11 @@ void Input::PointerDown(int fingerId, Vec2 pos) {
     if (t.fingerId == fingerId) {
       // A press on a finger that ended this very frame starts a fresh touch.
       t = {fingerId, TouchPhase::Began, pos, {}};
-      if (fingerId == 0) { mouseDown = true; mouseHeld = true; mousePosition = pos; }
+      if (fingerId == 0) {
+        mouseDown = true;
+        mouseHeld = true;
+        mousePosition = pos;
+      }
       return;
     }
   touches.push_back({fingerId, TouchPhase::Began, pos, {}});

@@ -17,7 +17,15 @@ struct Touch {
 
 /// Device orientation codes: 0 unknown, 1 portrait, 2 upside down, 3 landscape left,
 /// 4 landscape right, 5 face up, 6 face down.
-enum class DeviceOrientation { Unknown = 0, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class DeviceOrientation {
+  Unknown = 0,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  FaceUp,
+  FaceDown
+};
 
 class Input {
  public:
@@ -32,7 +40,7 @@ class Input {
   Vec2 mousePosition;  ///< primary pointer, canvas units
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   bool backPressed = false;  ///< back key went down this frame
-  Vec2 acceleration{0, -1};   ///< x, y in g
+  Vec2 acceleration{0, -1};  ///< x, y in g
   float accelerationZ = 0;
   DeviceOrientation orientation = DeviceOrientation::Portrait;
   std::vector<int> keysDown;  ///< platform key codes pressed this frame (desktop stand-ins)
@@ -44,7 +52,9 @@ class Input {
   /// Called by the engine at the start of a frame: drops ended touches, turns Began/Moved
   /// into Stationary, clears one-frame flags.
   void BeginFrame();
-  bool PointerIsDown(int fingerId) const { return FindTouch(fingerId) && FindTouch(fingerId)->phase != TouchPhase::Ended; }
+  bool PointerIsDown(int fingerId) const {
+    return FindTouch(fingerId) && FindTouch(fingerId)->phase != TouchPhase::Ended;
+  }
 };
 
 }  // namespace qx

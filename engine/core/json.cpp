@@ -24,8 +24,10 @@ static size_t TooDeepAt(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -41,8 +43,8 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& fileNa
   if (size_t at = TooDeepAt(text); at != std::string::npos) {
     size_t line, col;
     LineColumn(text, at, line, col);
-    error = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
-            ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    error = fileName + ": line " + std::to_string(line) + ", column " + std::to_string(col) + ": nested deeper than " +
+            std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
   try {
@@ -74,7 +76,7 @@ std::optional<Json> ReadJsonFile(const std::string& path, std::string& error) {
 }
 
 std::optional<std::map<std::string, std::string>> ParseStringTable(const std::string& text, const std::string& fileName,
-                                                                 std::string& error) {
+                                                                   std::string& error) {
   auto json = ParseJson(text, fileName, error);
   if (!json) return std::nullopt;
   if (!json->is_object()) {

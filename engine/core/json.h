@@ -20,6 +20,6 @@ std::optional<Json> ReadJsonFile(const std::string& path, std::string& error);
 /// An object whose values are all strings. A value of another type is left out of the table and named
 /// by key in `error` (set while a table is still returned); text that is no such object gives nullopt.
 std::optional<std::map<std::string, std::string>> ParseStringTable(const std::string& text, const std::string& fileName,
-                                                                 std::string& error);
+                                                                   std::string& error);
 
 }  // namespace qx

@@ -309,7 +309,8 @@ void App::RecordFrame() {
   renderer_->AddScene(*engine_);
   if (host_->Windowed()) {
     // Fingers held by keys or the wheel show where they rest.
-    for (Vec2 p : impl_->input->StandInFingers()) renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
+    for (Vec2 p : impl_->input->StandInFingers())
+      renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
     if (!impl_->help.visible() && impl_->services->DesktopWindow()) DrawControlsChip(*renderer_);
   }
   impl_->help.Draw(*renderer_);
@@ -359,10 +360,13 @@ const std::string& App::dataFolder() const { return impl_->dataFolder; }
 
 bool App::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+      return false;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED: renderer_->Invalidate(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          renderer_->Invalidate();
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           renderer_->Invalidate();
@@ -384,19 +388,28 @@ bool App::HandleEvent(const SDL_Event& e) {
           impl_->minimised = false;
           SetPaused(false);
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetPaused(false);
+          break;
+        default:
+          break;
       }
       return true;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); return true;
+    case SDL_APP_DIDENTERBACKGROUND:
+      SetPaused(true);
+      return true;
     case SDL_APP_DIDENTERFOREGROUND:
       renderer_->Invalidate();
       SetPaused(false);
       return true;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: renderer_->Invalidate(); return true;
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_->Invalidate();
+      return true;
     default:
       impl_->input->HandleEvent(e);
       // The key help is for a keyboard and a mouse (a phone's browser has neither).

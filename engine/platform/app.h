@@ -23,14 +23,14 @@ class PrefStore;
 
 struct AppOptions {
   bool headless = false;
-  std::string scriptPath;        ///< QA script (headless)
-  std::string prefsPath;         ///< preference store file; default: <data folder>/prefs.db (headless: in memory)
-  std::string dataFolder;        ///< player's data folder; default: SDL_GetPrefPath (headless: a fresh temp folder)
+  std::string scriptPath;  ///< QA script (headless)
+  std::string prefsPath;   ///< preference store file; default: <data folder>/prefs.db (headless: in memory)
+  std::string dataFolder;  ///< player's data folder; default: SDL_GetPrefPath (headless: a fresh temp folder)
   uint64_t seed = 1;
   std::string startScene = "StartScreen";
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
-  int frames = 0;                ///< quit after this many frames (a window: 0 runs until it closes)
-  std::string screenshotPath;    ///< desktop: save the window's last frame here when `frames` ran out
+  int frames = 0;                             ///< quit after this many frames (a window: 0 runs until it closes)
+  std::string screenshotPath;                 ///< desktop: save the window's last frame here when `frames` ran out
 };
 
 class App {

@@ -1,8 +1,8 @@
 #include "engine/platform/headless_services.h"
 
-#include <cmath>
-
 #include <SDL.h>
+
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/platform/locales.h"

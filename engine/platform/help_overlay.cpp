@@ -119,16 +119,16 @@ void HelpOverlay::Build() {
   float height = 220 + kRow * float(controls.size());
   Object* card = Child(root_.get(), "card", {0, 0}, {1000, height});
   Picture(card, "panel", Color::White(), true);
-  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord("help_title", "Desktop controls"), 64, kTitleBlue, FontStyle::Bold,
-        TextAnchor::MiddleCenter);
+  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord("help_title", "Desktop controls"), 64,
+        kTitleBlue, FontStyle::Bold, TextAnchor::MiddleCenter);
   float y = height / 2 - 200;
   for (const auto& c : controls) {
     Object* key = Child(card, "key", {-255, y}, {400, 110});
     Picture(key, "desktop_key", Color::White(), true);
-    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord("help_" + c.id + "_keys", c.keys), 34, Color::White(), FontStyle::Bold,
-          TextAnchor::MiddleCenter);
-    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord("help_" + c.id + "_action", c.action), 31, kInk, FontStyle::Regular,
-          TextAnchor::MiddleLeft);
+    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord("help_" + c.id + "_keys", c.keys), 34, Color::White(),
+          FontStyle::Bold, TextAnchor::MiddleCenter);
+    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord("help_" + c.id + "_action", c.action), 31, kInk,
+          FontStyle::Regular, TextAnchor::MiddleLeft);
     y -= kRow;
   }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The preference store: the player's saved values (coins, progress, settings) by key.
 #include <atomic>
-#include <cstdint>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -198,11 +198,11 @@ class SqlitePrefStore : public PrefStore {
   bool eraseAllPending_ = false;
   std::set<std::string> grouped_;  // pending keys from a batch: never saved on their own
   int batchDepth_ = 0;
-  std::set<std::string> memoryOnly_;  // keys whose values are too large to ever save
-  bool writable_ = false;             // false: the file could not be opened for writing, memory only
-  bool newer_ = false;                // the file comes from a newer schema: read, never written
-  std::set<std::string> unreadable_;  // keys whose rows this version cannot read: never written over
-  std::set<std::string> heldBack_;    // of those, the ones the game changed (kept in memory only)
+  std::set<std::string> memoryOnly_;    // keys whose values are too large to ever save
+  bool writable_ = false;               // false: the file could not be opened for writing, memory only
+  bool newer_ = false;                  // the file comes from a newer schema: read, never written
+  std::set<std::string> unreadable_;    // keys whose rows this version cannot read: never written over
+  std::set<std::string> heldBack_;      // of those, the ones the game changed (kept in memory only)
   uint64_t fileDev_ = 0, fileIno_ = 0;  // the file opened, to notice another one under its name
   std::string lastError_;
   std::string movedAsideTo_;

@@ -345,8 +345,7 @@ void SqlitePrefStore::LoadReadOnly() {
   std::vector<std::pair<std::string, int>> attempts = {{path_, SQLITE_OPEN_READONLY}};
   std::error_code ec;
   auto walSize = fs::file_size(path_ + "-wal", ec);
-  if (ec || walSize == 0)
-    attempts.push_back({FileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI});
+  if (ec || walSize == 0) attempts.push_back({FileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI});
   std::string why;
   for (auto& [name, flags] : attempts) {
     sqlite3* db = nullptr;
@@ -800,7 +799,8 @@ void SqlitePrefStore::WriterLoop() {
     if (ok && pending_.empty() && !eraseAllPending_) {
       writerOwns_ = false;
       if (memoryOnly_.empty()) lastError_.clear();
-      MainThread::Post([path = path_] { Log::Info("prefs: '" + path + "' is free again; the waiting changes are saved"); });
+      MainThread::Post(
+          [path = path_] { Log::Info("prefs: '" + path + "' is free again; the waiting changes are saved"); });
       saved_.notify_all();
       continue;
     }

@@ -13,12 +13,18 @@ constexpr float kPinchStart = 500, kPinchMin = 60, kPinchMax = 1040;
 
 Vec3g RestAcceleration(DeviceOrientation orientation) {
   switch (orientation) {
-    case DeviceOrientation::PortraitUpsideDown: return {0, 1, 0};
-    case DeviceOrientation::LandscapeLeft: return {-1, 0, 0};
-    case DeviceOrientation::LandscapeRight: return {1, 0, 0};
-    case DeviceOrientation::FaceUp: return {0, 0, -1};
-    case DeviceOrientation::FaceDown: return {0, 0, 1};
-    default: return {0, -1, 0};
+    case DeviceOrientation::PortraitUpsideDown:
+      return {0, 1, 0};
+    case DeviceOrientation::LandscapeLeft:
+      return {-1, 0, 0};
+    case DeviceOrientation::LandscapeRight:
+      return {1, 0, 0};
+    case DeviceOrientation::FaceUp:
+      return {0, 0, -1};
+    case DeviceOrientation::FaceDown:
+      return {0, 0, 1};
+    default:
+      return {0, -1, 0};
   }
 }
 
@@ -76,7 +82,9 @@ void SdlInput::Apply(const Op& op) {
       input_.PointerDown(op.finger, op.pos);
       touchedThisFrame_.insert(op.finger);
       break;
-    case OpKind::Move: input_.PointerMove(op.finger, op.pos); break;
+    case OpKind::Move:
+      input_.PointerMove(op.finger, op.pos);
+      break;
     case OpKind::Up:
       input_.PointerUp(op.finger);
       touchedThisFrame_.insert(op.finger);
@@ -135,7 +143,8 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
       int id = FreeFinger(!mouseButton_);
       taken_.insert(id);
       touchFingers_[key] = id;
-      Submit({OpKind::Down, id, box_.WindowToCanvas({e.tfinger.x * box_.windowWidth, e.tfinger.y * box_.windowHeight})});
+      Submit(
+          {OpKind::Down, id, box_.WindowToCanvas({e.tfinger.x * box_.windowWidth, e.tfinger.y * box_.windowHeight})});
       return;
     }
     case SDL_FINGERMOTION:
@@ -143,16 +152,22 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
       auto it = touchFingers_.find({int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId)});
       if (it == touchFingers_.end()) return;
       int id = it->second;
-      Submit({OpKind::Move, id, box_.WindowToCanvas({e.tfinger.x * box_.windowWidth, e.tfinger.y * box_.windowHeight})});
+      Submit(
+          {OpKind::Move, id, box_.WindowToCanvas({e.tfinger.x * box_.windowWidth, e.tfinger.y * box_.windowHeight})});
       if (e.type == SDL_FINGERUP) {
         touchFingers_.erase(it);
         Submit({OpKind::Up, id, {}});
       }
       return;
     }
-    case SDL_KEYDOWN: KeyDown(e.key); return;
-    case SDL_KEYUP: KeyUp(e.key); return;
-    default: return;
+    case SDL_KEYDOWN:
+      KeyDown(e.key);
+      return;
+    case SDL_KEYUP:
+      KeyUp(e.key);
+      return;
+    default:
+      return;
   }
 }
 
@@ -178,21 +193,39 @@ void SdlInput::KeyDown(const SDL_KeyboardEvent& key) {
   switch (sym) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: input_.backPressed = true; return;
-    case SDLK_F1: helpToggled_ = true; return;
-    case SDLK_o: orientationArmed_ = true; return;
-    case SDLK_s: Shake(); return;
+    case SDLK_AC_BACK:
+      input_.backPressed = true;
+      return;
+    case SDLK_F1:
+      helpToggled_ = true;
+      return;
+    case SDLK_o:
+      orientationArmed_ = true;
+      return;
+    case SDLK_s:
+      Shake();
+      return;
     // Pins sit on keys that type nothing: the digits stay free for the number pads.
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: PinKey(sym, 1); return;
+    case SDLK_RSHIFT:
+      PinKey(sym, 1);
+      return;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: PinKey(sym, 2); return;
-    case SDLK_SPACE: PinKey(sym, 3); return;
+    case SDLK_RCTRL:
+      PinKey(sym, 2);
+      return;
+    case SDLK_SPACE:
+      PinKey(sym, 3);
+      return;
     case SDLK_PLUS:
     case SDLK_EQUALS:
-    case SDLK_KP_PLUS: Pinch(1); return;
+    case SDLK_KP_PLUS:
+      Pinch(1);
+      return;
     case SDLK_MINUS:
-    case SDLK_KP_MINUS: Pinch(-1); return;
+    case SDLK_KP_MINUS:
+      Pinch(-1);
+      return;
     default:
       if (key.keysym.scancode == SDL_SCANCODE_AC_BACK) input_.backPressed = true;
       return;

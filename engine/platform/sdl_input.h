@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/input.h"
 #include "engine/core/canvas.h"
+#include "engine/core/input.h"
 
 namespace qx {
 
@@ -27,11 +27,11 @@ DeviceOrientation OrientationFromGravity(Vec3g g);
 
 class SdlInput {
  public:
-  static constexpr int kShakeFrames = 6;     ///< frames a shake jolt lasts
-  static constexpr float kShakeG = 4;        ///< its strength in g
-  static constexpr float kPinchStep = 30;    ///< canvas units the pinch fingers move apart per frame
-  static constexpr float kPinchNotch = 150;  ///< separation change per wheel notch or +/- press
-  static constexpr int kPinchHoldFrames = 6; ///< frames the pinch fingers stay after reaching their spread
+  static constexpr int kShakeFrames = 6;      ///< frames a shake jolt lasts
+  static constexpr float kShakeG = 4;         ///< its strength in g
+  static constexpr float kPinchStep = 30;     ///< canvas units the pinch fingers move apart per frame
+  static constexpr float kPinchNotch = 150;   ///< separation change per wheel notch or +/- press
+  static constexpr int kPinchHoldFrames = 6;  ///< frames the pinch fingers stay after reaching their spread
 
   explicit SdlInput(Input& input);
   ~SdlInput();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/canvas.h"
 #include "engine/core/assets.h"
+#include "engine/core/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/qa/commands.h"

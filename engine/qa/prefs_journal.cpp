@@ -22,20 +22,28 @@ namespace {
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
 
 const char* StatusName(PrefStatus s) {
   switch (s) {
-    case PrefStatus::Memory: return "memory";
-    case PrefStatus::Durable: return "durable";
-    case PrefStatus::Degraded: return "degraded";
+    case PrefStatus::Memory:
+      return "memory";
+    case PrefStatus::Durable:
+      return "durable";
+    case PrefStatus::Degraded:
+      return "degraded";
   }
   return "?";
 }

@@ -68,9 +68,7 @@ namespace {
 // Unrolled, a script stays small enough to hold: `repeat` can multiply lines, the file can't.
 constexpr size_t kMaxUnrolledLines = 1'000'000;
 
-bool IsWord(const QaLine& line, std::string_view word) {
-  return !line.tokens[0].quoted && line.tokens[0].text == word;
-}
+bool IsWord(const QaLine& line, std::string_view word) { return !line.tokens[0].quoted && line.tokens[0].text == word; }
 
 // Copies lines from `i` into `out` until the `end` that closes the block (or the end of the
 // script at top level), unrolling every `repeat N` ... `end` inside. Each copy keeps its line

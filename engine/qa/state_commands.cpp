@@ -23,7 +23,8 @@ const bool registered = [] {
   // What a scene shows for a device is decided as it loads: say it before opening one.
   QaCommands::Register("device", "KIND", [](QaContext& ctx, const QaArgs& a) {
     const std::string kind = a.Text("KIND");
-    if (kind != "desktop" && kind != "phone") return ctx.Fail("expected device desktop or device phone, got \"" + kind + "\"");
+    if (kind != "desktop" && kind != "phone")
+      return ctx.Fail("expected device desktop or device phone, got \"" + kind + "\"");
     std::string error;
     return ctx.host.SetDesktop(kind == "desktop", error) || ctx.Fail(error);
   });
@@ -57,9 +58,8 @@ const bool registered = [] {
   QaCommands::Register("prefs wait-saved", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     auto timeout = std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
     auto& store = PrefStore::Get();
-    return store.WaitForWrites(timeout) ||
-           ctx.Fail("prefs wait-saved: changes are still not saved after " + std::to_string(timeout.count()) +
-                    " ms: " + store.LastError());
+    return store.WaitForWrites(timeout) || ctx.Fail("prefs wait-saved: changes are still not saved after " +
+                                                    std::to_string(timeout.count()) + " ms: " + store.LastError());
   });
   // Real time: a harness outside the game says it is ready (it has locked the store, say).
   QaCommands::Register("wait-file", "PATH SECONDS:num", [](QaContext& ctx, const QaArgs& a) {

@@ -45,7 +45,8 @@ DrawCmd Fill(SDL_FRect dst, SDL_Color colour, const DrawCmd& tint) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, SpriteManifest{}, "") {
   std::string error;
-  if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error)) Log::Error("sprite manifest: " + error);
+  if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error))
+    Log::Error("sprite manifest: " + error);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error)
@@ -67,8 +68,8 @@ Renderer::~Renderer() {
 bool Renderer::StartCrossFade(float seconds) {
   if (seconds <= 0 || !SDL_RenderTargetSupported(sdl_) || submitted_ == 0) return false;
   UpdateViewport();
-  SDL_Texture* picture =
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_), std::max(1, outH_));
+  SDL_Texture* picture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, outW_),
+                                           std::max(1, outH_));
   if (!picture) return false;
   // Draw the last frame again, into the texture: its textures are all still alive before the
   // new screen's first frame is recorded.
@@ -103,7 +104,6 @@ void Renderer::AddCrossFade(float dt) {
   Add(cmd);
   fadeLeft_ -= std::max(0.f, dt);
 }
-
 
 void Renderer::SetPlannedOutputSize(int width, int height) {
   plannedW_ = std::max(1, width);
@@ -200,7 +200,8 @@ void Renderer::Submit() {
   SDL_FRect canvas = ToScreen(kCanvasRect);
   bool bars = canvas.x > 0.5f || canvas.y > 0.5f || canvas.w < outW_ - 0.5f || canvas.h < outH_ - 0.5f;
   if (bars) {
-    SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)), int(std::ceil(canvas.h))};
+    SDL_Rect clip{int(std::floor(canvas.x)), int(std::floor(canvas.y)), int(std::ceil(canvas.w)),
+                  int(std::ceil(canvas.h))};
     SDL_RenderSetClipRect(sdl_, &clip);
   }
   SubmitDrawn();

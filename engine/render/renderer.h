@@ -112,7 +112,7 @@ class Renderer {
   int outW_ = int(kCanvasWidth), outH_ = int(kCanvasHeight);
   int plannedW_ = int(kCanvasWidth), plannedH_ = int(kCanvasHeight);
   DrawList list_, shown_, drawn_;
-  ResampleAtlas atlas_;  // batched output only
+  ResampleAtlas atlas_;                    // batched output only
   SDL_Texture* fade_ = nullptr;            // the old screen's picture while it fades
   std::vector<SDL_Texture*> fadeRetired_;  // freed once a frame without them is drawn
   float fadeLeft_ = 0, fadeTotal_ = 0;

@@ -33,7 +33,7 @@ class AtlasPacker {
 
 class ResampleAtlas {
  public:
-  static constexpr int kSide = 2048;  // atlas pixels a side (less if the renderer cannot)
+  static constexpr int kSide = 2048;    // atlas pixels a side (less if the renderer cannot)
   static constexpr int kMaxSide = 512;  // larger pictures are drawn from their own textures
 
   /// Where a resampled picture is: its pixels at (x, y) in the atlas, w × h of them, drawn with

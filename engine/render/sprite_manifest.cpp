@@ -1,9 +1,8 @@
 #include "engine/render/sprite_manifest.h"
 
 #include <algorithm>
-#include <filesystem>
-
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/assets.h"
@@ -163,7 +162,8 @@ struct Parser {
     return ok;
   }
 
-  bool CheckKeys(const Json& j, const std::string& sprite, const std::string& at, const std::string& kind, bool inLayer) {
+  bool CheckKeys(const Json& j, const std::string& sprite, const std::string& at, const std::string& kind,
+                 bool inLayer) {
     static const std::map<std::string, std::set<std::string>> kAllowed = {
         {"shape", {"radius", "points", "fill", "outline", "outlineWidth"}}, {"emoji", {}}, {"png", {}}, {"layers", {}}};
     bool ok = true;
@@ -192,8 +192,9 @@ struct Parser {
       }
     }
     if (kinds != 1) {
-      Fail(sprite, at, std::string(kinds ? "more than one" : "no") +
-                           " kind: give exactly one of \"shape\", \"emoji\", \"png\", \"layers\"");
+      Fail(sprite, at,
+           std::string(kinds ? "more than one" : "no") +
+               " kind: give exactly one of \"shape\", \"emoji\", \"png\", \"layers\"");
       return false;
     }
     bool ok = CheckKeys(j, sprite, at, kind, depth > 0);
@@ -244,8 +245,9 @@ struct Parser {
     }
     bool known = def.size.x > 0 && def.size.y > 0;
     if (known && (b.left + b.right > def.size.x || b.bottom + b.top > def.size.y)) {
-      Fail(sprite, field, "insets " + j.dump() + " do not fit the size " + std::to_string(int(def.size.x)) + "x" +
-                              std::to_string(int(def.size.y)));
+      Fail(sprite, field,
+           "insets " + j.dump() + " do not fit the size " + std::to_string(int(def.size.x)) + "x" +
+               std::to_string(int(def.size.y)));
       return false;
     }
     return true;

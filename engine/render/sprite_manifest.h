@@ -17,11 +17,11 @@ enum class ShapeType { Rect, Rounded, Circle, Ellipse, Polygon };
 /// The outline lies inside the shape's edge, so the shape keeps its size.
 struct ShapeDef {
   ShapeType type = ShapeType::Rect;
-  float radius = 0;           // corner radius of "rounded", clamped to half the shorter side
-  std::vector<Vec2> points;   // corners of "polygon", filled by the even-odd rule
+  float radius = 0;          // corner radius of "rounded", clamped to half the shorter side
+  std::vector<Vec2> points;  // corners of "polygon", filled by the even-odd rule
   Color fill = Color::White();
   Color outline = Color::Clear();
-  float outlineWidth = 0;     // 0: no outline
+  float outlineWidth = 0;  // 0: no outline
 };
 
 /// Nine-slice insets in sprite units: the corners keep their size when the sprite is stretched.
@@ -33,22 +33,22 @@ struct SpriteBorder {
 struct SpriteLayer;
 
 struct SpriteDef {
-  std::string name;             // manifest key ("" for a sprite written inline in a layer)
+  std::string name;  // manifest key ("" for a sprite written inline in a layer)
   SpriteKind kind = SpriteKind::Shape;
   /// Native size in sprite units (= canvas units). Zero for a PNG without "size": its pixel size then.
   Vec2 size;
   ShapeDef shape;
-  std::string emoji;            // UTF-8 text of one emoji
-  std::string pngPath;          // resolved path of the PNG file
+  std::string emoji;    // UTF-8 text of one emoji
+  std::string pngPath;  // resolved path of the PNG file
   std::vector<SpriteLayer> layers;
   SpriteBorder border;
-  Vec2 pivot{0.5f, 0.5f};       // normalised, (0, 0) = lower-left
+  Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) = lower-left
 };
 
 /// One picture of a layered sprite: drawn centred on the sprite, moved by `offset` (sprite units, y up)
 /// and scaled by `scale`, in list order (later layers on top).
 struct SpriteLayer {
-  std::string sprite;           // name of another manifest sprite, or "" when `def` is inline
+  std::string sprite;  // name of another manifest sprite, or "" when `def` is inline
   SpriteDef def;
   Vec2 offset;
   float scale = 1;

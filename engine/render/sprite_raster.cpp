@@ -124,8 +124,7 @@ const VectorEmojiFiles* FindVectorEmoji(const std::string& emoji) {
   auto [withSelector, plain] = CodePointNames(emoji);
   for (const std::string& name : {withSelector, plain}) {
     auto it = index.find(name);
-    if (!name.empty() && it != index.end() && (!it->second.svg.empty() || !it->second.pngs.empty()))
-      return &it->second;
+    if (!name.empty() && it != index.end() && (!it->second.svg.empty() || !it->second.pngs.empty())) return &it->second;
   }
   return nullptr;
 }
@@ -182,8 +181,7 @@ SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   } else {
     std::string why;
     picture = LoadEmojiPng(path, side, why);
-    if (!picture)
-      Log::Error("emoji " + emoji + ": " + path + ": " + why + " (drawn from the emoji font instead)");
+    if (!picture) Log::Error("emoji " + emoji + ": " + path + ": " + why + " (drawn from the emoji font instead)");
   }
   SurfacePtr out = picture ? NewRgbaSurface(w, h) : nullptr;
   if (!out) return nullptr;

@@ -128,8 +128,8 @@ std::string BreakWord(const std::string& word, float maxWidth, const MeasureWidt
   return piece;
 }
 
-void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& measure,
-                    std::vector<std::string>& lines, bool splitWords) {
+void BreakParagraph(std::string_view text, float maxWidth, const MeasureWidth& measure, std::vector<std::string>& lines,
+                    bool splitWords) {
   std::string line;
   bool started = false;  // the line holds at least one word (it may be an empty one between two spaces)
   size_t pos = 0;

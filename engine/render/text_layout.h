@@ -29,7 +29,7 @@ struct GlyphCoverage {
 bool IsEmojiCluster(std::u32string_view cluster, const GlyphCoverage& fonts);
 
 struct TextRun {
-  std::string text;   // UTF-8
+  std::string text;  // UTF-8
   bool emoji = false;
   bool operator==(const TextRun&) const = default;
 };

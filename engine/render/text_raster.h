@@ -16,7 +16,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
   TextFont font = TextFont::Regular;
-  float size = 32;              // font size in pixels (rounded to whole pixels)
+  float size = 32;               // font size in pixels (rounded to whole pixels)
   Color color = Color::White();  // text is drawn in this colour; emoji keep theirs, both take its alpha
   HAlign align = HAlign::Left;   // of each line within the block
   float wrapWidth = 0;           // > 0: lines are wrapped at this width in pixels
@@ -72,8 +72,7 @@ class TextRaster {
   /// `text` fits a box of `boxWidth` × `boxHeight` pixels: no word (wrapped text) or line (unwrapped)
   /// wider than the box less a small margin, and the block no taller than the box (its last line
   /// counted by the font size). At `minSize` it stops, fitting or not. Results are cached.
-  static float FitSize(const std::string& text, const TextStyle& style, float boxWidth, float boxHeight,
-                       float minSize);
+  static float FitSize(const std::string& text, const TextStyle& style, float boxWidth, float boxHeight, float minSize);
   /// Lays out and draws `text` ("\n" breaks lines; emoji come from the emoji font, scaled to the
   /// line height). `out` is null when there is nothing to draw (empty text). Without the emoji font,
   /// emoji show as the text font's missing-glyph box.

@@ -14,7 +14,8 @@ constexpr Vec2 kPlaceholderSize{64, 64};
 std::string TextKey(const std::string& text, const TextStyle& s) {
   auto byte = [](float f) { return std::to_string(std::lround(std::fmin(std::fmax(f, 0.f), 1.f) * 255)); };
   return std::to_string(int(s.font)) + "|" + std::to_string(s.size) + "|" + byte(s.color.r) + "," + byte(s.color.g) +
-         "," + byte(s.color.b) + "|" + std::to_string(int(s.align)) + "|" + std::to_string(s.wrapWidth) + (s.keepWords ? "w|" : "|") + text;
+         "," + byte(s.color.b) + "|" + std::to_string(int(s.align)) + "|" + std::to_string(s.wrapWidth) +
+         (s.keepWords ? "w|" : "|") + text;
 }
 
 // The start of a text for a log line, cut between characters.
@@ -29,7 +30,9 @@ void Scan(SDL_Surface* s, SDL_Rect r, bool& opaque, bool& solid, SDL_Color& colo
   opaque = solid = false;
   if (r.w <= 0 || r.h <= 0) return;
   const Uint32 mask = s->format->Amask;
-  auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch); };
+  auto row = [&](int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  };
   const Uint32 first = row(r.y)[r.x];
   opaque = solid = true;
   for (int y = r.y; y < r.y + r.h && (opaque || solid); ++y) {

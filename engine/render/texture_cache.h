@@ -18,17 +18,17 @@ namespace qx {
 
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;   // texture pixels
-  Vec2 size;                   // native size in canvas units
-  SpriteBorder border;         // nine-slice insets in canvas units (texture pixels = border * width / size.x)
+  int width = 0, height = 0;  // texture pixels
+  Vec2 size;                  // native size in canvas units
+  SpriteBorder border;        // nine-slice insets in canvas units (texture pixels = border * width / size.x)
   Vec2 pivot{0.5f, 0.5f};
-  bool placeholder = false;    // the magenta stand-in for a missing or broken sprite
-  bool opaque = false;         // every pixel fully opaque: what it covers need not be drawn
-  bool solid = false;          // every pixel the same: drawable as a filled rectangle of `solidColor`
+  bool placeholder = false;  // the magenta stand-in for a missing or broken sprite
+  bool opaque = false;       // every pixel fully opaque: what it covers need not be drawn
+  bool solid = false;        // every pixel the same: drawable as a filled rectangle of `solidColor`
   SDL_Color solidColor{};
-  bool centreSolid = false;    // nine-slice: the stretched centre is one colour (`centreColor`)
+  bool centreSolid = false;  // nine-slice: the stretched centre is one colour (`centreColor`)
   SDL_Color centreColor{};
-  uint64_t id = 0;             // unique per texture made by this cache (never reused)
+  uint64_t id = 0;  // unique per texture made by this cache (never reused)
 };
 
 struct TextTexture {
@@ -36,7 +36,7 @@ struct TextTexture {
   int width = 0, height = 0;       // texture pixels
   Vec2 size;                       // block size in canvas units
   int lines = 0;
-  uint64_t id = 0;                 // unique per texture made by this cache (never reused)
+  uint64_t id = 0;  // unique per texture made by this cache (never reused)
 };
 
 /// Destroy or Clear() the cache before its SDL_Renderer: SDL frees the textures with the renderer.

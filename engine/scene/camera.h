@@ -6,6 +6,8 @@
 namespace qx::Camera {
 
 inline constexpr Vec2 ScreenToWorldPoint(Vec2 screen) { return screen; }
-inline constexpr Vec2 ScreenToViewportPoint(Vec2 screen) { return {screen.x / qx::kCanvasSize.x, screen.y / qx::kCanvasSize.y}; }
+inline constexpr Vec2 ScreenToViewportPoint(Vec2 screen) {
+  return {screen.x / qx::kCanvasSize.x, screen.y / qx::kCanvasSize.y};
+}
 
 }  // namespace qx::Camera

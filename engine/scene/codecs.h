@@ -178,7 +178,8 @@ struct FieldCodec<std::vector<T>> {
 };
 
 /// Persistent listeners: [{"target": "objectName", "method": "Type.Method" | "Method", "arg": value}].
-void ReadPersistentCalls(const Json& j, BindContext& ctx, std::function<void(const Lifetime*, std::function<void()>)> add);
+void ReadPersistentCalls(const Json& j, BindContext& ctx,
+                         std::function<void(const Lifetime*, std::function<void()>)> add);
 
 template <class... Args>
 struct FieldCodec<Event<Args...>> {

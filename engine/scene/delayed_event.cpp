@@ -6,7 +6,9 @@ void DelayedEvent::OnStart() {
   StartSequence(TimedSequence().Wait(delay).Do([this] { onElapsed.Invoke(); }));
 }
 
-void DelayedEvent::Bind(Binder& b) { b.Field("delay", &DelayedEvent::delay).Field("onElapsed", &DelayedEvent::onElapsed); }
+void DelayedEvent::Bind(Binder& b) {
+  b.Field("delay", &DelayedEvent::delay).Field("onElapsed", &DelayedEvent::onElapsed);
+}
 
 QX_COMPONENT(DelayedEvent);
 

@@ -183,9 +183,8 @@ void Engine::Frame(float dt) {
   RunPhase(list, &Component::OnLateUpdate);
 
   for (auto& s : systems_) s->OnAnimate(*this, time.deltaTime, time.unscaledDeltaTime);
-  sequences_.Advance(time.deltaTime, time.unscaledDeltaTime, [](const void* owner) {
-    return static_cast<const Component*>(owner)->isActiveAndEnabled();
-  });
+  sequences_.Advance(time.deltaTime, time.unscaledDeltaTime,
+                     [](const void* owner) { return static_cast<const Component*>(owner)->isActiveAndEnabled(); });
 
   accumulator_ += time.deltaTime;
   int steps = 0;

@@ -40,8 +40,9 @@ class EngineSystem {
 using SystemFactory = std::function<std::unique_ptr<EngineSystem>()>;
 /// Registers a system type; every Engine creates one of each (call at file scope).
 bool RegisterSystem(std::type_index type, SystemFactory factory);
-#define QX_SYSTEM(T) \
-  [[maybe_unused]] static const bool qx_system_##T = ::qx::RegisterSystem(typeid(T), [] { return std::make_unique<T>(); })
+#define QX_SYSTEM(T)                                 \
+  [[maybe_unused]] static const bool qx_system_##T = \
+      ::qx::RegisterSystem(typeid(T), [] { return std::make_unique<T>(); })
 
 class Engine {
  public:

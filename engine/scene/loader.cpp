@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/core/canvas.h"
 #include "engine/core/assets.h"
+#include "engine/core/canvas.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -86,15 +86,15 @@ namespace {
 // Shorthand keys for the engine's own components.
 const std::map<std::string, std::string>& Shorthands() {
   static const std::map<std::string, std::string> m = {
-      {"image", "Image"},          {"rawImage", "RawImage"}, {"text", "Text"},          {"button", "Button"},
-      {"collider", "Collider2D"},  {"body", "Rigidbody2D"},  {"audio", "AudioSource"},  {"animator", "Animator"},
-      {"trigger", "PointerTrigger"}};
+      {"image", "Image"},       {"rawImage", "RawImage"},   {"text", "Text"},
+      {"button", "Button"},     {"collider", "Collider2D"}, {"body", "Rigidbody2D"},
+      {"audio", "AudioSource"}, {"animator", "Animator"},   {"trigger", "PointerTrigger"}};
   return m;
 }
 const std::set<std::string>& ObjectKeys() {
-  static const std::set<std::string> k = {"name",  "tag",  "active", "anchor", "anchorMin", "anchorMax", "pivot",
-                                          "pos",   "size", "rot",    "scale",  "plain",     "template",  "override",
-                                          "components", "children", "comment"};
+  static const std::set<std::string> k = {"name",     "tag",      "active",     "anchor",   "anchorMin", "anchorMax",
+                                          "pivot",    "pos",      "size",       "rot",      "scale",     "plain",
+                                          "template", "override", "components", "children", "comment"};
   return k;
 }
 

@@ -203,9 +203,7 @@ Vec2 Object::Position() const {
   return {m.tx, m.ty};
 }
 
-void Object::SetPosition(Vec2 world) {
-  SetLocalPosition(parent_ ? parent_->WorldToLocal().Apply(world) : world);
-}
+void Object::SetPosition(Vec2 world) { SetLocalPosition(parent_ ? parent_->WorldToLocal().Apply(world) : world); }
 
 float Object::Rotation() const {
   float r = localRotation;

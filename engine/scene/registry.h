@@ -56,10 +56,10 @@ class BindContext {
 template <class E>
 struct EnumTraits;
 
-#define QX_ENUM_NAMES(E, ...)                                   \
-  template <>                                                   \
-  struct qx::EnumTraits<E> {                                    \
-    static constexpr const char* names[] = {__VA_ARGS__};        \
+#define QX_ENUM_NAMES(E, ...)                                      \
+  template <>                                                      \
+  struct qx::EnumTraits<E> {                                       \
+    static constexpr const char* names[] = {__VA_ARGS__};          \
     static constexpr int count = sizeof(names) / sizeof(names[0]); \
   }
 
@@ -166,7 +166,7 @@ struct ComponentRegistry {
     t->type = typeid(T);
     t->create = [] { return std::unique_ptr<Component>(new T()); };
     Binder b(*t);
-    if constexpr (requires(Binder& bb) { T::Bind(bb); }) T::Bind(b);
+    if constexpr (requires(Binder & bb) { T::Bind(bb); }) T::Bind(b);
     Add(std::move(t));
     return true;
   }

@@ -16,14 +16,15 @@ std::shared_ptr<ValueTween<Vec2>> DOLocalMove(Object* o, Vec2 localTo, float dur
                            duration, o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOAnchorPos(Object* o, Vec2 to, float duration) {
-  return Tweens().To<Vec2>([o] { return o->rect.anchoredPosition; }, [o](Vec2 v) { o->rect.anchoredPosition = v; },
-                           to, duration, o->Token());
+  return Tweens().To<Vec2>([o] { return o->rect.anchoredPosition; }, [o](Vec2 v) { o->rect.anchoredPosition = v; }, to,
+                           duration, o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, Vec2 to, float duration) {
-  return Tweens().To<Vec2>([o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; }, to, duration,
-                           o->Token());
+  return Tweens().To<Vec2>([o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; }, to, duration, o->Token());
 }
-std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, float to, float duration) { return DOScale(o, Vec2{to, to}, duration); }
+std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, float to, float duration) {
+  return DOScale(o, Vec2{to, to}, duration);
+}
 std::shared_ptr<ValueTween<float>> DORotate(Object* o, float degreesTo, float duration) {
   return Tweens().To<float>([o] { return o->localRotation; }, [o](float v) { o->localRotation = v; }, degreesTo,
                             duration, o->Token());

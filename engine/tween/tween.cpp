@@ -241,8 +241,10 @@ void Tween::Seek(float time) {
   if (!started_ && !Start()) return;
   position_ = time - delay_;
   bool atEnd = position_ >= total;
-  if (atEnd) RenderLoop(LastLoop(), 1);
-  else RenderPosition(position_);
+  if (atEnd)
+    RenderLoop(LastLoop(), 1);
+  else
+    RenderPosition(position_);
   if (!IsActive()) return;
   Fire(onUpdate_);
   if (!atEnd) {

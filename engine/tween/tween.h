@@ -34,8 +34,7 @@ class TweenId {
   }
   TweenId(std::string text) : value_(std::move(text)) {}
   template <std::integral I>
-    requires(!std::same_as<I, bool>)
-  TweenId(I number) : value_(static_cast<std::int64_t>(number)) {}
+  requires(!std::same_as<I, bool>) TweenId(I number) : value_(static_cast<std::int64_t>(number)) {}
   template <class T>
   TweenId(const T* object) {
     if (object) value_ = static_cast<const void*>(object);
@@ -246,9 +245,12 @@ class ValueTween final : public Tween {
       b = tween_math::Add(a, change);
     }
     if (!setter_) return;
-    if (progress == 0) setter_(a);
-    else if (progress == 1) setter_(b);
-    else setter_(tween_math::Add(a, tween_math::Mul(tween_math::Sub(b, a), progress)));
+    if (progress == 0)
+      setter_(a);
+    else if (progress == 1)
+      setter_(b);
+    else
+      setter_(tween_math::Add(a, tween_math::Mul(tween_math::Sub(b, a), progress)));
   }
 
   void Release() override {

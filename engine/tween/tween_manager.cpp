@@ -77,8 +77,8 @@ void TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-  return int(std::count_if(tweens_.begin(), tweens_.end(),
-                           [](const TweenPtr& t) { return !t->nested_ && t->IsActive(); }));
+  return int(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return !t->nested_ && t->IsActive(); }));
 }
 
 bool TweenManager::IsTweening(const TweenId& id) const {

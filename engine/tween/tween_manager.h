@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/tween/tween_sequence.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_sequence.h"
 
 namespace qx {
 

@@ -40,14 +40,30 @@ void Deliver(Object* o, PointerEventType t, PointerEventData& d) {
     if (!c || !c->isActiveAndEnabled()) continue;
     auto* h = dynamic_cast<PointerHandler*>(c);
     switch (t) {
-      case PointerEventType::Down: h->OnPointerDown(d); break;
-      case PointerEventType::Up: h->OnPointerUp(d); break;
-      case PointerEventType::Enter: h->OnPointerEnter(d); break;
-      case PointerEventType::Exit: h->OnPointerExit(d); break;
-      case PointerEventType::Click: h->OnPointerClick(d); break;
-      case PointerEventType::BeginDrag: h->OnBeginDrag(d); break;
-      case PointerEventType::Drag: h->OnDrag(d); break;
-      case PointerEventType::EndDrag: h->OnEndDrag(d); break;
+      case PointerEventType::Down:
+        h->OnPointerDown(d);
+        break;
+      case PointerEventType::Up:
+        h->OnPointerUp(d);
+        break;
+      case PointerEventType::Enter:
+        h->OnPointerEnter(d);
+        break;
+      case PointerEventType::Exit:
+        h->OnPointerExit(d);
+        break;
+      case PointerEventType::Click:
+        h->OnPointerClick(d);
+        break;
+      case PointerEventType::BeginDrag:
+        h->OnBeginDrag(d);
+        break;
+      case PointerEventType::Drag:
+        h->OnDrag(d);
+        break;
+      case PointerEventType::EndDrag:
+        h->OnEndDrag(d);
+        break;
     }
   }
 }

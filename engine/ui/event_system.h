@@ -34,9 +34,9 @@ class EventSystem : public EngineSystem {
  private:
   struct PointerState {
     PointerEventData data;
-    Weak<Object> press;  ///< object whose handlers got the press
-    Weak<Object> drag;   ///< object whose handlers take the drag
-    Weak<Object> enter;  ///< topmost hit under the pointer
+    Weak<Object> press;                 ///< object whose handlers got the press
+    Weak<Object> drag;                  ///< object whose handlers take the drag
+    Weak<Object> enter;                 ///< topmost hit under the pointer
     std::vector<Weak<Object>> hovered;  ///< objects that got an enter and no exit yet
     bool eligibleForClick = false;
     bool stale = false;  ///< the scene went away during a handler: stop delivering

@@ -10,9 +10,9 @@ class Object;
 /// One pointer (finger) as the event system sees it. The pointers are valid during the call only.
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position;       ///< canvas units, y up
-  Vec2 pressPosition;  ///< where the pointer went down
-  Vec2 delta;          ///< movement since the last frame
+  Vec2 position;                   ///< canvas units, y up
+  Vec2 pressPosition;              ///< where the pointer went down
+  Vec2 delta;                      ///< movement since the last frame
   Object* pointerPress = nullptr;  ///< object whose handlers received the press
   Object* pointerEnter = nullptr;  ///< topmost raycast target under the pointer
   bool dragging = false;

@@ -1,7 +1,6 @@
 #include "game/core/ads.h"
 
 #include <filesystem>
-
 #include <mutex>
 #include <set>
 
@@ -65,7 +64,8 @@ std::optional<Json> ReadServiceConfig() {
   if (!json) {
     LogServiceConfigOnce(LogLevel::Warning, "services: " + error + "; using the built-in settings");
   } else if (!json->is_object()) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + path + ": expected an object of settings; using the built-in settings");
+    LogServiceConfigOnce(LogLevel::Error,
+                         "services: " + path + ": expected an object of settings; using the built-in settings");
     json.reset();
   }
   if (ec)
@@ -103,12 +103,13 @@ void ReadSeconds(const Json& config, const char* key, float& out, bool zeroAllow
     missing.push_back(key);
     return;
   }
-  bool ok = it->is_number() && (zeroAllowed ? it->get<double>() >= 0 : it->get<double>() > 0) &&
-            it->get<double>() < 3600;
+  bool ok =
+      it->is_number() && (zeroAllowed ? it->get<double>() >= 0 : it->get<double>() > 0) && it->get<double>() < 3600;
   if (!ok) {
     LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) + ": \"" + key +
                                               "\" must be a number of seconds, " +
-                                              (zeroAllowed ? "0 or more" : "above 0") + " and below 3600, got " + it->dump() + "; using the default");
+                                              (zeroAllowed ? "0 or more" : "above 0") + " and below 3600, got " +
+                                              it->dump() + "; using the default");
     return;
   }
   out = it->get<float>();

@@ -13,7 +13,7 @@ namespace qx {
 
 struct AdSettings {
   std::string mobileAppId, mobileRewardedUnitId, mediationAppKey;
-  float videoSeconds = 5;  ///< length of the stand-in video
+  float videoSeconds = 5;    ///< length of the stand-in video
   float loadSeconds = 0.3f;  ///< how long loading takes on the worker thread
 };
 

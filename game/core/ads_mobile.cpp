@@ -22,7 +22,10 @@ LocalRewardedAd::LocalRewardedAd(std::string unitId, float loadSeconds)
 void LocalRewardedAd::LoadAd() {
   if (shown_ || state_->loading || state_->loaded) {
     Log::Warn("mobile ads: the ad for \"" + unitId_ + "\" is already " +
-              (shown_ ? "shown" : state_->loading ? "loading" : "loaded") + "; a rewarded ad loads once");
+              (shown_            ? "shown"
+               : state_->loading ? "loading"
+                                 : "loaded") +
+              "; a rewarded ad loads once");
     return;
   }
   state_->loading = true;

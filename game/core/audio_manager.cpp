@@ -45,11 +45,16 @@ void AudioManager::OnCreate() {
   instance = Weak<AudioManager>(this);
   isInstance_ = true;
   Engine::Current()->DontDestroyOnLoad(object());
-  sounds = {{SoundType::babyCry, babyCryingSounr},       {SoundType::babyLaugh, babyLaughSound},
-            {SoundType::buttonClick, buttonClickSound},   {SoundType::dailyGift, dailyGiftSound},
-            {SoundType::getCouns, getCoinsSound},         {SoundType::konfeti, konfetiSound},
-            {SoundType::swish, swishSound},               {SoundType::tick, tickSound},
-            {SoundType::wrongAnswer, wrongAnswerSound},   {SoundType::correctAnswer, correctAnswerSound}};
+  sounds = {{SoundType::babyCry, babyCryingSounr},
+            {SoundType::babyLaugh, babyLaughSound},
+            {SoundType::buttonClick, buttonClickSound},
+            {SoundType::dailyGift, dailyGiftSound},
+            {SoundType::getCouns, getCoinsSound},
+            {SoundType::konfeti, konfetiSound},
+            {SoundType::swish, swishSound},
+            {SoundType::tick, tickSound},
+            {SoundType::wrongAnswer, wrongAnswerSound},
+            {SoundType::correctAnswer, correctAnswerSound}};
   auto* sfx = object().AddComponent<AudioSource>();
   sfx->playOnAwake = false;
   sfx->group = soundGroup;

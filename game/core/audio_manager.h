@@ -9,7 +9,18 @@ namespace qx {
 
 class AudioSource;
 
-enum class SoundType { babyCry, babyLaugh, buttonClick, dailyGift, getCouns, konfeti, swish, tick, wrongAnswer, correctAnswer };
+enum class SoundType {
+  babyCry,
+  babyLaugh,
+  buttonClick,
+  dailyGift,
+  getCouns,
+  konfeti,
+  swish,
+  tick,
+  wrongAnswer,
+  correctAnswer
+};
 
 class AudioManager : public Component {
  public:

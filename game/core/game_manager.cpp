@@ -204,7 +204,9 @@ void GameManager::PaySkip(int price) {
   LoadLevelScene(next);
 }
 
-bool GameManager::IsLevelSkipped(int levelIndex) const { return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1; }
+bool GameManager::IsLevelSkipped(int levelIndex) const {
+  return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1;
+}
 void GameManager::SetLevelSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 1); }
 void GameManager::SetLevelNotSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 0); }
 

@@ -14,8 +14,8 @@ struct Key {
 
 inline constexpr Key coins{"coins", Kind::Int, 50};
 inline constexpr Key lastUnlockedLevel{"lastUnlockedLevel", Kind::Int, 0};
-inline constexpr Key currentLevel{"currentLevel", Kind::Int, -1};  ///< read at start, never written
-inline constexpr Key lastGiftTime{"lastGiftTime", Kind::Presence, 0};  ///< string, gift-time encoding
+inline constexpr Key currentLevel{"currentLevel", Kind::Int, -1};            ///< read at start, never written
+inline constexpr Key lastGiftTime{"lastGiftTime", Kind::Presence, 0};        ///< string, gift-time encoding
 inline constexpr Key facebookClaimed{"facebookClaimed", Kind::Presence, 0};  ///< int 1 once claimed
 inline constexpr Key instagramClaimed{"instagramClaimed", Kind::Presence, 0};
 inline constexpr Key shareClaimed{"shareClaimed", Kind::Presence, 0};
@@ -29,7 +29,8 @@ inline std::string Skipped(int levelIndex) { return "skipped" + std::to_string(l
 /// Saves from before it was kept have none: their levels count as solved without a hint.
 inline std::string Hinted(int levelIndex) { return "hinted" + std::to_string(levelIndex); }
 
-inline constexpr Key all[] = {coins,           lastUnlockedLevel, currentLevel, lastGiftTime, facebookClaimed,
-                              instagramClaimed, shareClaimed,      soundOn,      musicOn,      lang};
+inline constexpr Key all[] = {
+    coins,        lastUnlockedLevel, currentLevel, lastGiftTime, facebookClaimed, instagramClaimed,
+    shareClaimed, soundOn,           musicOn,      lang};
 
 }  // namespace qx::keys

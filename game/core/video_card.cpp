@@ -84,7 +84,8 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
   AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), Word("video_card_title", "Rewarded video"), 76, kWhite);
   AddImage(Place(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
   Object* count = Place(card, "videoCountdown", {0, -250}, {800, 160});
-  AddText(Place(card, "videoService", {0, -470}, {800, 80}), WithName(Word("video_card_via", "via {0}"), serviceName), 44, kMuted, FontStyle::Regular);
+  AddText(Place(card, "videoService", {0, -470}, {800, 80}), WithName(Word("video_card_via", "via {0}"), serviceName),
+          44, kMuted, FontStyle::Regular);
   Object* close = Place(card, "videoClose", {375, 545}, {130, 130});
   AddImage(close, "video_close", kWhite, true);
   auto* button = close->AddComponent<Button>();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/canvas.h"
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/event_system.h"
@@ -48,9 +48,12 @@ Vec2 DraggableItem::TargetPoint() const {
   Vec2 finger = FingerPosition();
   Vec2 here = object().Position();
   switch (dragType) {
-    case DragType::Horizontal: return {offset.x + finger.x, here.y};
-    case DragType::Vertical: return {here.x, offset.y + finger.y};
-    case DragType::Both: break;
+    case DragType::Horizontal:
+      return {offset.x + finger.x, here.y};
+    case DragType::Vertical:
+      return {here.x, offset.y + finger.y};
+    case DragType::Both:
+      break;
   }
   return offset + finger;
 }

@@ -45,9 +45,7 @@ void Level10::ResetOk() {
   if (auto* item = clone->GetComponent<DraggableItem>()) item->OnPointerUp();
 }
 
-void Level10::Bind(Binder& b) {
-  b.Field("ok", &Level10::ok).Field("correctPrefab", &Level10::correctPrefab);
-}
+void Level10::Bind(Binder& b) { b.Field("ok", &Level10::ok).Field("correctPrefab", &Level10::correctPrefab); }
 
 QX_COMPONENT(Level10);
 QX_COMPONENT(Level10_Ok);

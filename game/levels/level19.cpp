@@ -18,12 +18,13 @@ void Level19::OnUpdate() {
   const float h = tears ? tears->rect.sizeDelta.y : 0;
   Weak<Object> weakTears(tears);
   Tweens()
-      .Value(1.0f, 0.0f, 3.0f,
-             [weakTears, raw, h](float v) {
-               if (weakTears) weakTears->rect.sizeDelta.y = h * v;
-               if (raw) raw->uvRect = {0, raw->uvRect.y, raw->uvRect.w, v};
-             },
-             Token())
+      .Value(
+          1.0f, 0.0f, 3.0f,
+          [weakTears, raw, h](float v) {
+            if (weakTears) weakTears->rect.sizeDelta.y = h * v;
+            if (raw) raw->uvRect = {0, raw->uvRect.y, raw->uvRect.w, v};
+          },
+          Token())
       ->OnComplete([this] {
         if (baby) baby->SetSprite(babySmiling.name);
         if (auto* source = gameObject()->GetComponent<AudioSource>()) {

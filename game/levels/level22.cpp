@@ -33,7 +33,10 @@ void Level22::press() {
 void Level22::release() { --presses; }
 
 void Level22::Bind(Binder& b) {
-  b.Field("corr", &Level22::corr).Field("btn1", &Level22::btn1).Field("btn2", &Level22::btn2).Field("ekran", &Level22::ekran);
+  b.Field("corr", &Level22::corr)
+      .Field("btn1", &Level22::btn1)
+      .Field("btn2", &Level22::btn2)
+      .Field("ekran", &Level22::ekran);
 }
 
 QX_COMPONENT(Level22);

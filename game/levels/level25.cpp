@@ -17,8 +17,7 @@ void Level25::OnUpdate() {
   shaked = true;
   if (bottle) bottle->SetSprite(bottleOpen.name);
   if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
-  if (Object* cap = kapak.Get())
-    DOMove(cap, {cap->Position().x, 5000}, 400)->SetSpeedBased().SetEase(Ease::Linear);
+  if (Object* cap = kapak.Get()) DOMove(cap, {cap->Position().x, 5000}, 400)->SetSpeedBased().SetEase(Ease::Linear);
   ExtensionMethods::WaitAndDo(this, 2.0f, [this] { RightAnswerAt(corr, gameObject()->Position(), *gameObject()); });
 }
 

@@ -14,7 +14,8 @@ void Level30_Tunnel::OnStart() {
     return;
   }
   // One wrong marker per push against the rock.
-  if (auto* drag = truck->GetComponent<DraggableItem>()) drag->DragEndedEvent.AddListener(this, [this] { bumped = false; });
+  if (auto* drag = truck->GetComponent<DraggableItem>())
+    drag->DragEndedEvent.AddListener(this, [this] { bumped = false; });
   fromRight = truck->WorldRect().Center().x > mouth->WorldRect().Center().x;
 }
 
@@ -32,7 +33,9 @@ void Level30_Tunnel::OnLateUpdate() {
   WrongAnswerAt({edge, m.y + m.h * 0.5f}, object());
 }
 
-void Level30_Tunnel::Bind(Binder& b) { b.Field("truck", &Level30_Tunnel::truck).Field("mouth", &Level30_Tunnel::mouth); }
+void Level30_Tunnel::Bind(Binder& b) {
+  b.Field("truck", &Level30_Tunnel::truck).Field("mouth", &Level30_Tunnel::mouth);
+}
 
 QX_COMPONENT(Level30_Tunnel);
 

@@ -11,7 +11,9 @@
 namespace qx {
 
 namespace {
-Collider2D* DoorCollider(const Weak<Image>& door) { return door ? door->gameObject()->GetComponent<Collider2D>() : nullptr; }
+Collider2D* DoorCollider(const Weak<Image>& door) {
+  return door ? door->gameObject()->GetComponent<Collider2D>() : nullptr;
+}
 }  // namespace
 
 // A scene cannot author a disabled component, so the door's way out starts shut here.

@@ -35,7 +35,8 @@ void Level42::OnStart() {
   sel.assign(buttons.size(), -1);
   for (int i = 0; i < int(buttons.size()); ++i)
     if (auto* b = buttons[i].Get()) b->onClick.AddListener(this, [this, i] { Tapped(i); });
-  if (submit) submit->onClick.AddListener(this, [this] {
+  if (submit)
+    submit->onClick.AddListener(this, [this] {
       if (submit && submit->interactable) Submit();
     });
 }

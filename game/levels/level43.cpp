@@ -30,9 +30,7 @@ void Level43::Shaked() {
   });
 }
 
-void Level43::Bind(Binder& b) {
-  b.Field("b", &Level43::b).Field("broke", &Level43::broke).Field("btn", &Level43::btn);
-}
+void Level43::Bind(Binder& b) { b.Field("b", &Level43::b).Field("broke", &Level43::broke).Field("btn", &Level43::btn); }
 
 QX_COMPONENT(Level43);
 

@@ -53,7 +53,10 @@ void Level48::press(Object* sender) {
 void Level48::release() { --presses; }
 
 void Level48::Bind(Binder& b) {
-  b.Field("btn1", &Level48::btn1).Field("btn2", &Level48::btn2).Field("btn3", &Level48::btn3).Field("clock", &Level48::clock);
+  b.Field("btn1", &Level48::btn1)
+      .Field("btn2", &Level48::btn2)
+      .Field("btn3", &Level48::btn3)
+      .Field("clock", &Level48::clock);
 }
 
 QX_COMPONENT(Level48);

@@ -16,9 +16,7 @@ int LevelIndex() {
 }
 }  // namespace
 
-std::string Level49ShortSum(int levelIndex) {
-  return "1000  +  50  =  " + std::to_string(levelIndex + 11) + "50";
-}
+std::string Level49ShortSum(int levelIndex) { return "1000  +  50  =  " + std::to_string(levelIndex + 11) + "50"; }
 
 std::string Level49FullSum(int levelIndex) {
   return "1000  +  " + std::to_string(levelIndex + 1) + "50  =  " + std::to_string(levelIndex + 11) + "50";

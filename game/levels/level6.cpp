@@ -24,14 +24,15 @@ void Level6::Submit() {
 }
 
 void Level6::OnStart() {
-  const std::pair<Weak<Button>*, int*> pictures[] = {{&fil, &filSel}, {&agac, &agacSel}, {&fare, &fareSel},
-                                                     {&aslan, &aslanSel}};
+  const std::pair<Weak<Button>*, int*> pictures[] = {
+      {&fil, &filSel}, {&agac, &agacSel}, {&fare, &fareSel}, {&aslan, &aslanSel}};
   for (auto [button, sel] : pictures) {
     if (!*button) continue;
     Weak<Button> weak(*button);
     (*button)->onClick.AddListener(this, [this, weak, sel = sel] { Picked(*sel, weak); });
   }
-  if (submit) submit->onClick.AddListener(this, [this] {
+  if (submit)
+    submit->onClick.AddListener(this, [this] {
       if (submit && submit->interactable) Submit();
     });
 }

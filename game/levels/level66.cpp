@@ -32,7 +32,8 @@ void Level66::OnStart() {
   if (!walletBtn) return;
   home = walletBtn->gameObject()->rect.anchoredPosition;
   wallet.Listen(*walletBtn, *this);
-  if (auto* button = walletBtn->gameObject()->GetComponent<Button>()) button->onClick.AddListener(this, [this] { Pay(); });
+  if (auto* button = walletBtn->gameObject()->GetComponent<Button>())
+    button->onClick.AddListener(this, [this] { Pay(); });
 }
 
 void Level66::OnUpdate() {

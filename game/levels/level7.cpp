@@ -17,7 +17,8 @@ void Level7::setCatchReq(int value) {
   if (!questionTextField) return;
   // The count is read in the player's language, with "1 apple" in the singular where the language has one.
   const char* key = value == 1 ? "catch_apples_one" : "catch_apples_other";
-  const std::string format = Strings::Get(key).value_or(value == 1 ? "Catch {0} Falling Apple." : "Catch {0} Falling Apples.");
+  const std::string format =
+      Strings::Get(key).value_or(value == 1 ? "Catch {0} Falling Apple." : "Catch {0} Falling Apples.");
   questionTextField->SetText(Strings::Format(format, value));
 }
 
@@ -30,7 +31,8 @@ void Level7::InstantiateApple() {
   const float x = Random::Range(150.0f, area.x - 150.0f);
   const float y = falling ? area.y / 2 + 150 : -area.y / 2 - 150;
   if (Object* o = Engine::Current()->Instantiate(applePrefab, {x, y}, 0, gameObject())) {
-    o->name = falling ? "fallingApple" + std::to_string(++fallingCount_) : "risingApple" + std::to_string(++risingCount_);
+    o->name =
+        falling ? "fallingApple" + std::to_string(++fallingCount_) : "risingApple" + std::to_string(++risingCount_);
     if (auto* apple = o->GetComponent<Level7_Apple>())
       apple->Init(falling)->OnClicked([this, falling, o] { Caught(falling, o->Position()); });
     else

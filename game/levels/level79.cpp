@@ -65,7 +65,9 @@ void Level79::OnStart() {
 }
 
 void Level79::Bind(Binder& b) {
-  b.Field("questionField", &Level79::questionField).Field("buttons", &Level79::buttons).Field("stages", &Level79::stages);
+  b.Field("questionField", &Level79::questionField)
+      .Field("buttons", &Level79::buttons)
+      .Field("stages", &Level79::stages);
 }
 
 QX_COMPONENT(Level79);

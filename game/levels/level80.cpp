@@ -16,7 +16,8 @@ namespace qx {
 void Level80::OnStart() {
   // The flame area exists only once the stove is lit.
   if (ocakTrigger) ocakTrigger->SetEnabled(false);
-  if (ocakBtn) ocakBtn->onClick.AddListener(this, [this] {
+  if (ocakBtn)
+    ocakBtn->onClick.AddListener(this, [this] {
       if (ocakBtn) ocakBtn->interactable = false;
       if (ocakTrigger) ocakTrigger->SetEnabled(true);
       if (ocak) ocak->SetSprite(ocakBurn.name);

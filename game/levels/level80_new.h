@@ -11,8 +11,8 @@ class Level80_new : public Component {
   std::vector<Weak<Button>> sticks;
 
   /// Stick i stays in the answer where this is true; the other six are taken away.
-  static constexpr std::array<bool, 15> pattern = {true, false, false, true,  false, true,  true, true,
-                                                   true, false, false, false, true,  true,  true};
+  static constexpr std::array<bool, 15> pattern = {true, false, false, true,  false, true, true, true,
+                                                   true, false, false, false, true,  true, true};
   static constexpr int takes = 6;
 
   void OnStart() override;

@@ -11,7 +11,7 @@ class Level81_other : public Component {
   Weak<ButtonExtended> kibirtKutusu;  ///< the closed matchbox
   Weak<Image> bg;                     ///< the table; shows the open box once it is slid open
   SpriteRef kibritKutusuOpen;
-  Weak<TriggerEmitter> kibrit;        ///< the match, hidden until the box is open
+  Weak<TriggerEmitter> kibrit;  ///< the match, hidden until the box is open
   SpriteRef kibritBurning;
 
   /// To the left, the way the drawer slides out, longer than a tenth of the screen.

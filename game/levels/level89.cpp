@@ -21,8 +21,7 @@ void Level89::OnStart() {
       if (Object* f = fallen.Get()) f->SetActive(true);
     });
   }
-  if (TriggerEmitter* worm = kurt.Get())
-    worm->OnTriggerEnter2d.AddListener(this, [this](Collider2D&) { Baited(); });
+  if (TriggerEmitter* worm = kurt.Get()) worm->OnTriggerEnter2d.AddListener(this, [this](Collider2D&) { Baited(); });
 }
 
 void Level89::Baited() {

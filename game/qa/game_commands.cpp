@@ -49,7 +49,8 @@ bool OpenLevel(QaContext& ctx, const QaArgs& a) {
   // the scene's own business, as on any later frame.
   if (ctx.engine().SceneGeneration() != before) return true;
   for (auto& line : ctx.TakeLog("open-level"))
-    if (line.level != LogLevel::Info) return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
+    if (line.level != LogLevel::Info)
+      return ctx.Fail("open-level " + std::to_string(a.Int("INDEX")) + ": " + line.text);
   return true;
 }
 
@@ -87,7 +88,8 @@ bool ExpectMarkers(QaContext& ctx, const QaArgs& a) {
     if (m && !m->ended() && !m->gameObject()->destroyRequested() && m->Kind() == want) ++live;
     // A level that times its own plain icons (tick and cross) shows them as markers too.
     if (auto* icon = dynamic_cast<MarkerMotion*>(&c); icon && !c.gameObject()->GetComponent<AutoDestroySelf>() &&
-                                                      !c.gameObject()->destroyRequested() && IconKind(*c.gameObject()) == want)
+                                                      !c.gameObject()->destroyRequested() &&
+                                                      IconKind(*c.gameObject()) == want)
       ++live;
   });
   if (live == a.Int("N")) return true;
@@ -129,7 +131,8 @@ bool AdWatch(QaContext& ctx, const QaArgs&) {
   if (!card) return ctx.Fail("ad watch: no video is showing");
   int bound = int(std::ceil(card->remaining() * 60)) + 120;
   for (int i = 0; i < bound && VideoCard::Showing(); ++i) ctx.Step();
-  if (VideoCard::Showing()) return ctx.Fail("ad watch: the video did not end within " + std::to_string(bound) + " frames");
+  if (VideoCard::Showing())
+    return ctx.Fail("ad watch: the video did not end within " + std::to_string(bound) + " frames");
   StepUntilPostedWorkRan(ctx);
   if (!VideoCard::LastWatched()) return ctx.Fail("ad watch: the video was closed before its end");
   return true;

@@ -40,8 +40,9 @@ std::optional<std::string> StoredGiftTime(Clock::time_point now) {
 }
 
 GiftPanel::GiftPanel()
-    : PopUpPanel({.hiddenFactor = 0.5f, .hiddenOffset = 500, .openTime = 0.5f, .closeTime = 0.5f,
-                  .closeEase = Ease::InBack}) {}
+    : PopUpPanel(
+          {.hiddenFactor = 0.5f, .hiddenOffset = 500, .openTime = 0.5f, .closeTime = 0.5f, .closeEase = Ease::InBack}) {
+}
 
 void GiftPanel::OnCreate() {
   Register(instance, this);

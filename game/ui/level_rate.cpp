@@ -30,7 +30,8 @@ void LevelRate::OnStart() {
     // A rating is at least one star: submit wakes up with the first star tapped.
     submit->interactable = curStar > 0;
   }
-  if (auto* notNow = notNowButton.Get()) notNow->onClick.AddListener(this, [this] {
+  if (auto* notNow = notNowButton.Get())
+    notNow->onClick.AddListener(this, [this] {
       if (!submitted_) OpenFifthLevel();
     });
 }

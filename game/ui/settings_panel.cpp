@@ -98,8 +98,8 @@ void SettingsPanel::Share() {
 void SettingsPanel::SendEmail() {
   Click();
   auto& sys = SystemServices::Get();
-  sys.OpenURL(FeedbackMailUrl(LoadServiceLinks().feedbackMail, sys.DeviceModel(), sys.OperatingSystem(),
-                              sys.AppVersion()));
+  sys.OpenURL(
+      FeedbackMailUrl(LoadServiceLinks().feedbackMail, sys.DeviceModel(), sys.OperatingSystem(), sys.AppVersion()));
 }
 
 void SettingsPanel::Bind(Binder& b) {

@@ -14,9 +14,12 @@ int SocialRewards::Coins(SocialReward r) { return r == SocialReward::share ? 25 
 
 const char* SocialRewards::Key(SocialReward r) {
   switch (r) {
-    case SocialReward::facebook: return keys::facebookClaimed.name;
-    case SocialReward::instagram: return keys::instagramClaimed.name;
-    case SocialReward::share: return keys::shareClaimed.name;
+    case SocialReward::facebook:
+      return keys::facebookClaimed.name;
+    case SocialReward::instagram:
+      return keys::instagramClaimed.name;
+    case SocialReward::share:
+      return keys::shareClaimed.name;
   }
   return "";
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/canvas.h"
 #include "engine/core/input.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/canvas.h"
 
 namespace qx {
 namespace {

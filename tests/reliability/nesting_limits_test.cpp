@@ -91,7 +91,8 @@ TEST_F(NestingLimits, TemplateCyclesAreRefusedNamingTheTemplates) {
 
 TEST_F(NestingLimits, ATemplateUsedTwiceSideBySideIsNoCycle) {
   Template("Leaf", R"({"name": "Leaf"})");
-  Template("Tree", R"({"children": [{"template": "Leaf"}, {"template": "Leaf"}, {"children": [{"template": "Leaf"}]}]})");
+  Template("Tree",
+           R"({"children": [{"template": "Leaf"}, {"template": "Leaf"}, {"children": [{"template": "Leaf"}]}]})");
   Object parent("parent");
   std::string error;
   EXPECT_NE(SceneBuilder::InstantiateTemplate("Tree", &parent, error), nullptr) << error;

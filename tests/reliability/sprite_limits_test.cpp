@@ -41,7 +41,7 @@ TEST(SpriteLimits, LongLayerChainsAreCutAtTheDepthCap) {
   EXPECT_NE(error.find("sprites.json: sprite 'c"), std::string::npos) << error.substr(0, 300);
   EXPECT_NE(error.find("layers nest deeper than 16 levels"), std::string::npos) << error.substr(0, 300);
   EXPECT_NE(error.find("more errors"), std::string::npos);  // not twenty thousand lines
-  ASSERT_NE(m.Find("c15"), nullptr);  // sixteen levels: still drawn
+  ASSERT_NE(m.Find("c15"), nullptr);                        // sixteen levels: still drawn
   EXPECT_EQ(m.Find("c16"), nullptr);
   EXPECT_EQ(m.Find("c19999"), nullptr);
   std::string why;
@@ -72,14 +72,14 @@ TEST(SpriteLimits, AHugePngIsRefusedBeforeDecoding) {
   auto dir = fs::temp_directory_path() / ("qx-sprite-limits-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   // A PNG header that claims 30000 x 30000 pixels, then rubbish.
-  const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30, 8, 6, 0, 0, 0};
+  const unsigned char head[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                'R',  0,   0,   0x75, 0x30, 0,    0,    0x75, 0x30, 8, 6, 0,  0,   0};
   std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
   std::ofstream(dir / "text.png") << "not a picture at all, but long enough";
   SpriteManifest m;
   std::string error;
-  ASSERT_TRUE(m.LoadText(R"({"huge": {"png": "huge.png"}, "text": {"png": "text.png"}})", "sprites.json",
-                         dir.string(), error))
+  ASSERT_TRUE(
+      m.LoadText(R"({"huge": {"png": "huge.png"}, "text": {"png": "text.png"}})", "sprites.json", dir.string(), error))
       << error;
   for (auto [name, says] : {std::pair{"huge", "refused: 30000 x 30000 pixels; at most 4096 a side"},
                             std::pair{"text", "refused: not a PNG file"}}) {

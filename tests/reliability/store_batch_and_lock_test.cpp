@@ -126,7 +126,10 @@ TEST_F(StoreFile, LockedFileKeepsChangesAndSavesThemWhenItIsFree) {
 }
 
 TEST_F(StoreFile, LockHeldPastExitIsReportedWithWhatWasNotSaved) {
-  { SqlitePrefStore store(path_); store.SetInt("coins", 1); }
+  {
+    SqlitePrefStore store(path_);
+    store.SetInt("coins", 1);
+  }
   Holder other(path_);
   LogLines log;
   {

@@ -15,9 +15,9 @@
 #include "engine/platform/headless_services.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/render/text_raster.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
-#include "engine/render/text_raster.h"
 
 namespace qx {
 namespace {
@@ -45,7 +45,8 @@ class AppTest : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     std::ofstream(dir / "sprites.json") << "{}";
-    std::ofstream(dir / "scenes/Tiny.json") << R"({"objects": [{"name": "probe", "components": [{"type": "FrameProbe"}]}]})";
+    std::ofstream(dir / "scenes/Tiny.json")
+        << R"({"objects": [{"name": "probe", "components": [{"type": "FrameProbe"}]}]})";
     savedRoot = Assets::Root();
     Assets::SetRoot(dir.string());
     AssetCatalog::Get().Reload();

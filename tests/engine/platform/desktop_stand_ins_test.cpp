@@ -88,7 +88,8 @@ TEST_F(DesktopStandIns, TheWheelPinchesWithTheMouseFingerAsOneOfTwo) {
   Send(Mouse(SDL_MOUSEMOTION, 150, 400));
   mapper.Update();
   Step();
-  EXPECT_NEAR(Vec2::Distance(input.touches[0].position, input.touches[1].position), end, 0.5f) << "it follows the mouse";
+  EXPECT_NEAR(Vec2::Distance(input.touches[0].position, input.touches[1].position), end, 0.5f)
+      << "it follows the mouse";
   Send(Mouse(SDL_MOUSEBUTTONUP, 150, 400));
   mapper.Update();
   for (int i = 0; i < 3; ++i) Step();

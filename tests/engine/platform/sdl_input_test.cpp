@@ -125,9 +125,9 @@ TEST_F(SdlInputTest, SdlsMouseCopiesOfTouchesAreIgnored) {
 
 TEST_F(SdlInputTest, PinnedKeysAddFingersWhereTheMouseIsUntilReleased) {
   Send(MouseMove(270, 480));
-  Press(SDLK_LSHIFT);      // finger 1 pinned at the centre
-  Send(MouseMove(0, 0));   // the mouse goes on, finger 1 stays
-  Press(SDLK_LCTRL);       // Ctrl pins finger 2
+  Press(SDLK_LSHIFT);     // finger 1 pinned at the centre
+  Send(MouseMove(0, 0));  // the mouse goes on, finger 1 stays
+  Press(SDLK_LCTRL);      // Ctrl pins finger 2
   Send(MouseButton(SDL_MOUSEBUTTONDOWN, 540, 960));
   Read();
   ASSERT_EQ(input.touchCount(), 3);
@@ -276,14 +276,10 @@ TEST(OrientationFromGravity, DominantAxisPicksTheOrientation) {
     DeviceOrientation want;
   };
   const Case cases[] = {
-      {{0.1f, -0.9f, 0.2f}, DeviceOrientation::Portrait},
-      {{0, 0.8f, 0.3f}, DeviceOrientation::PortraitUpsideDown},
-      {{-0.9f, 0.1f, 0}, DeviceOrientation::LandscapeLeft},
-      {{0.7f, 0.2f, 0.2f}, DeviceOrientation::LandscapeRight},
-      {{0, 0.1f, -1}, DeviceOrientation::FaceUp},
-      {{0.2f, 0, 0.95f}, DeviceOrientation::FaceDown},
-      {{0.2f, 0.2f, 0.2f}, DeviceOrientation::Unknown},
-      {{NAN, 0, 0}, DeviceOrientation::Unknown},
+      {{0.1f, -0.9f, 0.2f}, DeviceOrientation::Portrait},   {{0, 0.8f, 0.3f}, DeviceOrientation::PortraitUpsideDown},
+      {{-0.9f, 0.1f, 0}, DeviceOrientation::LandscapeLeft}, {{0.7f, 0.2f, 0.2f}, DeviceOrientation::LandscapeRight},
+      {{0, 0.1f, -1}, DeviceOrientation::FaceUp},           {{0.2f, 0, 0.95f}, DeviceOrientation::FaceDown},
+      {{0.2f, 0.2f, 0.2f}, DeviceOrientation::Unknown},     {{NAN, 0, 0}, DeviceOrientation::Unknown},
   };
   for (const auto& c : cases) EXPECT_EQ(OrientationFromGravity(c.g), c.want) << c.g.x << " " << c.g.y << " " << c.g.z;
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/assets.h"
-
 #include "engine/qa/runner.h"
 
 namespace qx {

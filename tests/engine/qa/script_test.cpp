@@ -74,8 +74,8 @@ std::vector<int> LineNumbers(const QaScript& s) {
 
 TEST(QaScriptParser, UnrollsRepeatBlocksKeepingTheirLineNumbers) {
   std::string error;
-  auto script = ParseQaScript("wait 1\nrepeat 3\n  tap a\n  repeat 2\n    tap b\n  end\nend\nrepeat 0\ntap c\nend\ntap d\n",
-                              "r.qs", error);
+  auto script = ParseQaScript(
+      "wait 1\nrepeat 3\n  tap a\n  repeat 2\n    tap b\n  end\nend\nrepeat 0\ntap c\nend\ntap d\n", "r.qs", error);
   ASSERT_TRUE(script) << error;
   EXPECT_EQ(LineNumbers(*script), (std::vector<int>{1, 3, 5, 5, 3, 5, 5, 3, 5, 5, 11}));
   EXPECT_EQ(script->lines.back().tokens[1].text, "d");

@@ -49,8 +49,8 @@ TEST_P(ShapeCoverage, CoveredAreaMatchesTheGeometry) {
 
 const std::vector<Vec2> kTriangle{{0, 0}, {40, 0}, {20, 30}};
 const std::vector<Vec2> kL{{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 40}, {0, 40}};
-const std::vector<Vec2> kStar{{64, 122},   {49.3, 82.2}, {6.9, 80.5},  {40.2, 54.3}, {28.7, 13.5},
-                              {64, 37},    {99.3, 13.5}, {87.8, 54.3}, {121.1, 80.5}, {78.7, 82.2}};
+const std::vector<Vec2> kStar{{64, 122}, {49.3, 82.2}, {6.9, 80.5},  {40.2, 54.3},  {28.7, 13.5},
+                              {64, 37},  {99.3, 13.5}, {87.8, 54.3}, {121.1, 80.5}, {78.7, 82.2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeCoverage,

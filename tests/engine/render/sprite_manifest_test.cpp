@@ -1,12 +1,12 @@
 #include "engine/render/sprite_manifest.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/assets.h"
 #include "tests/engine/render/render_test_util.h"
@@ -45,7 +45,9 @@ TEST(SpriteManifest, ParsesEveryKindWithItsFields) {
     "small_apple": {"emoji": "🍎", "size": [64, 64]},
     "pic": {"png": "pic.png"},
     "combo": {"size": [200, 100], "layers": [{"sprite": "card"}, {"emoji": "🪙", "offset": [10, -5], "scale": 0.5}]}
-  })", error, dir)) << error;
+  })",
+                    error, dir))
+      << error;
 
   const SpriteDef* card = m.Find("card");
   ASSERT_NE(card, nullptr);
@@ -108,8 +110,7 @@ TEST_P(SpriteManifestBadEntry, IsAnErrorNamingFileSpriteAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteManifestBadEntry,
     testing::Values(
-        BadEntry{"not an object", R"("circle")", ""},
-        BadEntry{"no kind", R"({"size": [4, 4]})", ""},
+        BadEntry{"not an object", R"("circle")", ""}, BadEntry{"no kind", R"({"size": [4, 4]})", ""},
         BadEntry{"two kinds", R"({"emoji": "🍎", "png": "a.png"})", ""},
         BadEntry{"unknown shape", R"({"shape": "hexagon", "size": [4, 4]})", "shape"},
         BadEntry{"shape without size", R"({"shape": "circle"})", "size"},
@@ -157,7 +158,8 @@ TEST(SpriteManifest, ReportsEveryBadEntryAndDropsSpritesBuiltOnThem) {
     "b": {"shape": "rect", "size": [1, 1], "fill": "blue"},
     "uses_a": {"size": [4, 4], "layers": [{"sprite": "a"}]},
     "fine": {"shape": "rect", "size": [1, 1]}
-  })", error));
+  })",
+                     error));
   EXPECT_NE(error.find("sprite 'a'"), std::string::npos) << error;
   EXPECT_NE(error.find("sprite 'b'"), std::string::npos) << error;
   EXPECT_NE(error.find("sprite 'uses_a': field 'layers[0].sprite': sprite 'a' has errors"), std::string::npos) << error;
@@ -170,7 +172,8 @@ TEST(SpriteManifest, LayerCycleIsAnError) {
   EXPECT_FALSE(Parse(m, R"({
     "x": {"size": [4, 4], "layers": [{"sprite": "y"}]},
     "y": {"size": [4, 4], "layers": [{"shape": "rect", "size": [1, 1]}, {"sprite": "x"}]}
-  })", error));
+  })",
+                     error));
   EXPECT_NE(error.find("cycle"), std::string::npos) << error;
   EXPECT_FALSE(m.Has("x"));
   EXPECT_FALSE(m.Has("y"));

@@ -7,7 +7,9 @@ namespace {
 
 TEST(TextLayout, DecodesTurkishAndReplacesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("ğüşıöçİ"), U"ğüşıöçİ");
-  EXPECT_EQ(DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
+  EXPECT_EQ(DecodeUtf8("a\xff"
+                       "b"),
+            U"a\uFFFDb");
   EXPECT_EQ(DecodeUtf8("\xe2\x82"), U"\uFFFD\uFFFD") << "cut-off sequence";
   EXPECT_EQ(DecodeUtf8("\xc0\xaf"), U"\uFFFD\uFFFD") << "overlong slash";
   EXPECT_EQ(EncodeUtf8(U"İğ🍎"), "İğ🍎");
@@ -28,11 +30,11 @@ TEST_P(TextClusters, KeepUserPerceivedCharactersWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextClusters,
                          testing::Values(ClusterCase{"abc", 3}, ClusterCase{"ğüş", 3},
-                                         ClusterCase{"i\u0307", 1},       // i with a combining dot
+                                         ClusterCase{"i\u0307", 1},             // i with a combining dot
                                          ClusterCase{"👍🏽", 1},            // skin tone
                                          ClusterCase{"👨‍👩‍👧", 1},  // joined family
-                                         ClusterCase{"🇹🇷🇬🇧", 2},          // two flags
-                                         ClusterCase{"1️⃣2", 2},           // keycap, then a digit
+                                         ClusterCase{"🇹🇷🇬🇧", 2},                // two flags
+                                         ClusterCase{"1️⃣2", 2},            // keycap, then a digit
                                          ClusterCase{"❤️a", 2}));
 
 // Fonts as the real ones behave: the text font has Latin, Turkish and a few symbols; the emoji
@@ -57,10 +59,10 @@ TEST_P(EmojiClusters, GoToTheEmojiFontWhenTheyAskForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmojiClusters,
                          testing::Values(EmojiCase{"a", false}, EmojiCase{"ş", false},
-                                         EmojiCase{"🍎", true},          // a picture
-                                         EmojiCase{"✅", true},          // only the emoji font has it
-                                         EmojiCase{"❤", false},          // both have it, text by default
-                                         EmojiCase{"❤️", true},          // ... unless it asks for emoji
+                                         EmojiCase{"🍎", true},         // a picture
+                                         EmojiCase{"✅", true},         // only the emoji font has it
+                                         EmojiCase{"❤", false},        // both have it, text by default
+                                         EmojiCase{"❤️", true},    // ... unless it asks for emoji
                                          EmojiCase{"🍎\uFE0E", false},  // asks for text
                                          EmojiCase{"7", false}, EmojiCase{"7️⃣", true}, EmojiCase{"🇹🇷", true}));
 
@@ -88,20 +90,19 @@ TEST_P(LineBreaking, BreaksAtNewlinesSpacesAndInsideOverlongWords) {
   EXPECT_EQ(BreakLines(GetParam().text, GetParam().width, Chars), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LineBreaking,
-    testing::Values(BreakCase{"one two three", 0, {"one two three"}},
-                    BreakCase{"one\ntwo\n\nthree", 0, {"one", "two", "", "three"}},
-                    BreakCase{"one\r\ntwo", 0, {"one", "two"}},
-                    BreakCase{"one two three", 7, {"one two", "three"}},
-                    BreakCase{"one two three", 3, {"one", "two", "thr", "ee"}},
-                    BreakCase{"one two three", 100, {"one two three"}},
-                    BreakCase{"ab abcdefgh", 4, {"ab", "abcd", "efgh"}},
-                    BreakCase{"aa abcdef b", 4, {"aa", "abcd", "ef b"}},
-                    BreakCase{"ğüşıöç İİ", 6, {"ğüşıöç", "İİ"}},
-                    BreakCase{"🍎🍎🍎 👍🏽👍🏽", 2, {"🍎🍎", "🍎", "👍🏽👍🏽"}},
-                    BreakCase{"a   b", 2, {"a", " b"}},
-                    BreakCase{"first line\nsecond line", 6, {"first", "line", "second", "line"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LineBreaking,
+                         testing::Values(BreakCase{"one two three", 0, {"one two three"}},
+                                         BreakCase{"one\ntwo\n\nthree", 0, {"one", "two", "", "three"}},
+                                         BreakCase{"one\r\ntwo", 0, {"one", "two"}},
+                                         BreakCase{"one two three", 7, {"one two", "three"}},
+                                         BreakCase{"one two three", 3, {"one", "two", "thr", "ee"}},
+                                         BreakCase{"one two three", 100, {"one two three"}},
+                                         BreakCase{"ab abcdefgh", 4, {"ab", "abcd", "efgh"}},
+                                         BreakCase{"aa abcdef b", 4, {"aa", "abcd", "ef b"}},
+                                         BreakCase{"ğüşıöç İİ", 6, {"ğüşıöç", "İİ"}},
+                                         BreakCase{"🍎🍎🍎 👍🏽👍🏽", 2, {"🍎🍎", "🍎", "👍🏽👍🏽"}},
+                                         BreakCase{"a   b", 2, {"a", " b"}},
+                                         BreakCase{"first line\nsecond line", 6, {"first", "line", "second", "line"}}));
 
 struct EvenCase {
   const char* text;

@@ -63,8 +63,15 @@ TEST(TextRaster, TurkishTextDrawsInTheRequestedColour) {
 TEST(TextRaster, TurkishLettersAreRealGlyphsNotMissingBoxes) {
   // Each accented letter advances like its base letter; a missing-glyph box or a byte read as
   // Latin-1 would not.
-  for (auto [turkish, base] : {std::pair{"ğ", "g"}, {"ü", "u"}, {"ş", "s"}, {"ı", "i"}, {"ö", "o"}, {"ç", "c"},
-                               {"İ", "I"}, {"Ğ", "G"}, {"Ş", "S"}}) {
+  for (auto [turkish, base] : {std::pair{"ğ", "g"},
+                               {"ü", "u"},
+                               {"ş", "s"},
+                               {"ı", "i"},
+                               {"ö", "o"},
+                               {"ç", "c"},
+                               {"İ", "I"},
+                               {"Ğ", "G"},
+                               {"Ş", "S"}}) {
     TextMetrics a, b;
     std::string error;
     ASSERT_TRUE(TextRaster::Measure(turkish, Style(), a, error)) << error;

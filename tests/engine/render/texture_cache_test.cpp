@@ -24,7 +24,9 @@ class TextureCacheTest : public testing::Test {
     ASSERT_TRUE(manifest_.LoadText(R"({
       "circle": {"shape": "circle", "size": [128, 128]},
       "card": {"shape": "rounded", "size": [100, 80], "radius": 20, "border": [24, 22, 24, 22], "pivot": [0.5, 0]}
-    })", "test.json", ".", error)) << error;
+    })",
+                                   "test.json", ".", error))
+        << error;
     cache_ = std::make_unique<TextureCache>(renderer_, &manifest_);
     sink_ = Log::AddSink([this](LogLevel level, const std::string& line) {
       if (level == LogLevel::Error) errors_.push_back(line);

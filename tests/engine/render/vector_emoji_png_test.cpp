@@ -1,15 +1,14 @@
 // Emoji whose vector picture comes as PNGs of a few sides (drawn at build time from an SVG the
 // loader cannot draw): the smallest PNG at least as large as the picture is used, scaled into the
 // box where an SVG would sit, and a PNG that cannot be read leaves the font's picture and a log line.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -51,7 +50,7 @@ class VectorEmojiPngTest : public testing::Test {
     SaveSquare(emoji / "2B50.64.png", 64, kBlue);
     SaveSquare(emoji / "1F7E6.64.png", 64, kBlue, 16);
     std::ofstream(emoji / "1F7E5.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">)"
-                                        << R"(<rect x="32" y="32" width="64" height="64" fill="#dc0000"/></svg>)";
+                                       << R"(<rect x="32" y="32" width="64" height="64" fill="#dc0000"/></svg>)";
     SaveSquare(emoji / "1F600.png", 16, kGreen);
     SaveSquare(emoji / "1F601.big.png", 16, kGreen);
     std::ofstream(emoji / "README.txt") << "not a picture";
@@ -76,7 +75,9 @@ class VectorEmojiPngTest : public testing::Test {
       "grin": {"emoji": "😀"},
       "tile": {"emoji": "🟦"},
       "redTile": {"emoji": "🟥"}
-    })", "test.json", ".", error)) << error;
+    })",
+                                   "test.json", ".", error))
+        << error;
   }
   void TearDown() override {
     Assets::SetRoot(previous_);
@@ -94,8 +95,13 @@ TEST_F(VectorEmojiPngTest, TheSmallestPngAtLeastThePictureSideIsChosen) {
     int side;
     const char* file;
   } cases[] = {
-      {"⭐", 0, "2B50.16.png"},  {"⭐", 16, "2B50.16.png"}, {"⭐", 17, "2B50.64.png"},
-      {"⭐", 64, "2B50.64.png"}, {"⭐", 512, "2B50.64.png"}, {"😀", 16, ""}, {"😁", 16, ""},
+      {"⭐", 0, "2B50.16.png"},
+      {"⭐", 16, "2B50.16.png"},
+      {"⭐", 17, "2B50.64.png"},
+      {"⭐", 64, "2B50.64.png"},
+      {"⭐", 512, "2B50.64.png"},
+      {"😀", 16, ""},
+      {"😁", 16, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.emoji) + " at " + std::to_string(c.side));
@@ -127,7 +133,10 @@ TEST_F(VectorEmojiPngTest, PictureIsScaledIntoItsBoxWhereAnSvgWouldSit) {
     EXPECT_EQ(s->w, c.boxW);
     EXPECT_EQ(s->h, c.boxH);
     const SDL_Rect& r = c.picture;
-    for (auto [x, y] : {std::pair{r.x, r.y}, {r.x + r.w - 1, r.y}, {r.x, r.y + r.h - 1}, {r.x + r.w - 1, r.y + r.h - 1},
+    for (auto [x, y] : {std::pair{r.x, r.y},
+                        {r.x + r.w - 1, r.y},
+                        {r.x, r.y + r.h - 1},
+                        {r.x + r.w - 1, r.y + r.h - 1},
                         {r.x + r.w / 2, r.y + r.h / 2}}) {
       SDL_Color p = PixelAt(s.get(), x, y);
       EXPECT_EQ(p.a, 255) << x << "," << y;

@@ -1,12 +1,12 @@
 // Emoji with a vector picture are drawn from it at the size they are shown: found by their code
 // points, sharp at 4x, and drawn at a few fixed detail steps only where the picture needs them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/core/assets.h"
 #include "engine/render/sprite_raster.h"
@@ -26,7 +26,8 @@ class VectorEmojiTest : public testing::Test {
     root_ = fs::temp_directory_path() / ("vector_emoji_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "emoji");
     // A red disc; the bed is stored without its presentation selector, as the vector set does.
-    const char* disc = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><circle cx="64" cy="64" r="60" fill="#e53935"/></svg>)";
+    const char* disc =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><circle cx="64" cy="64" r="60" fill="#e53935"/></svg>)";
     std::ofstream(root_ / "emoji" / "2B50.svg") << disc;
     std::ofstream(root_ / "emoji" / "1F6CF.svg") << disc;
     Assets::SetRoot(root_.string());
@@ -38,7 +39,9 @@ class VectorEmojiTest : public testing::Test {
       "badge": {"size": [200, 200], "layers": [{"shape": "circle", "size": [200, 200]}, {"sprite": "star", "scale": 0.5}]},
       "disc": {"shape": "circle", "size": [128, 128]},
       "card": {"emoji": "⭐", "size": [136, 128], "border": [20, 20, 20, 20]}
-    })", "test.json", ".", error)) << error;
+    })",
+                                   "test.json", ".", error))
+        << error;
     target_ = NewRgbaSurface(64, 64);
     renderer_ = SDL_CreateSoftwareRenderer(target_.get());
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -101,9 +104,9 @@ TEST_F(VectorEmojiTest, DetailStepsFollowTheShownSizeOnlyForVectorPictures) {
     Vec2 drawn;
     int detail;
   } cases[] = {
-      {"star", {136, 128}, 1}, {"star", {140, 130}, 1}, {"star", {200, 190}, 2}, {"star", {420, 396}, 4},
-      {"star", {2000, 2000}, 4}, {"badge", {600, 600}, 4}, {"elephant", {420, 396}, 1},
-      {"disc", {1000, 1000}, 1}, {"card", {600, 600}, 1}, {"missing", {600, 600}, 1},
+      {"star", {136, 128}, 1},   {"star", {140, 130}, 1},    {"star", {200, 190}, 2},     {"star", {420, 396}, 4},
+      {"star", {2000, 2000}, 4}, {"badge", {600, 600}, 4},   {"elephant", {420, 396}, 1}, {"disc", {1000, 1000}, 1},
+      {"card", {600, 600}, 1},   {"missing", {600, 600}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);

@@ -1,9 +1,9 @@
 // The main camera's conversions and the vector angles that gestures are measured with.
+#include "engine/scene/camera.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/scene/camera.h"
 
 namespace qx {
 namespace {

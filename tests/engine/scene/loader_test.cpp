@@ -1,3 +1,5 @@
+#include "engine/scene/loader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
 
 namespace qx {
@@ -146,22 +147,30 @@ struct BadCase {
 
 TEST_F(LoaderTest, BrokenFilesFailWithOneErrorNamingFileObjectAndField) {
   const BadCase cases[] = {
-      {"unknown component", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+      {"unknown component",
+       R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
        {"Bad.json", "\"a\"", "unknown component \"Nope\""}},
-      {"unknown field", R"({"objects": [{"name": "b", "components": [{"type": "Holder", "sped": 1}]}]})",
+      {"unknown field",
+       R"({"objects": [{"name": "b", "components": [{"type": "Holder", "sped": 1}]}]})",
        {"\"b\"", "Holder.sped", "unknown field"}},
-      {"unknown sprite", R"({"objects": [{"name": "c", "components": [{"type": "Holder", "picture": "pear"}]}]})",
+      {"unknown sprite",
+       R"({"objects": [{"name": "c", "components": [{"type": "Holder", "picture": "pear"}]}]})",
        {"\"c\"", "Holder.picture", "unknown sprite \"pear\""}},
-      {"unknown object", R"({"objects": [{"name": "d", "components": [{"type": "Holder", "target": "ghost"}]}]})",
+      {"unknown object",
+       R"({"objects": [{"name": "d", "components": [{"type": "Holder", "target": "ghost"}]}]})",
        {"\"d\"", "Holder.target", "unknown object \"ghost\""}},
-      {"wrong type", R"({"objects": [{"name": "f", "components": [{"type": "Holder", "count": "three"}]}]})",
+      {"wrong type",
+       R"({"objects": [{"name": "f", "components": [{"type": "Holder", "count": "three"}]}]})",
        {"\"f\"", "Holder.count", "expected an integer"}},
-      {"bad enum", R"({"objects": [{"name": "g", "components": [{"type": "Holder", "mood": "Sleepy"}]}]})",
+      {"bad enum",
+       R"({"objects": [{"name": "g", "components": [{"type": "Holder", "mood": "Sleepy"}]}]})",
        {"\"g\"", "Holder.mood", "Calm, Happy, Angry"}},
-      {"unknown method", R"({"objects": [{"name": "h", "components": [{"type": "Holder", "onPoke": [{"method": "Jump"}]}]}]})",
+      {"unknown method",
+       R"({"objects": [{"name": "h", "components": [{"type": "Holder", "onPoke": [{"method": "Jump"}]}]}]})",
        {"\"h\"", "Holder.onPoke", "no method \"Jump\""}},
       {"unknown object key", R"({"objects": [{"name": "i", "colour": "#fff"}]})", {"\"i\"", "colour", "unknown key"}},
-      {"nested child path", R"({"objects": [{"name": "j", "children": [{"name": "k", "components": [{"type": "Holder", "flag": 1}]}]}]})",
+      {"nested child path",
+       R"({"objects": [{"name": "j", "children": [{"name": "k", "components": [{"type": "Holder", "flag": 1}]}]}]})",
        {"j/k", "Holder.flag", "expected true or false"}},
       {"syntax error", "{\"objects\": [\n  {\"name\": }\n]}", {"Bad.json", "line 2", "syntax error"}},
   };

@@ -7,8 +7,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/scene/loader.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/loader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
@@ -87,8 +87,9 @@ TEST(AnimatorSample, KeyFramesFollowTheEaseOfTheLaterKey) {
     float grey;
   };
   // pos: linear to t 1, then OutQuad; rot and colour span 0..2 with the state's OutQuad.
-  const Case cases[] = {{-1, {0, 0}, 0, 0},        {0.5f, {50, 0}, 39.375f, 0.4375f}, {1, {100, 0}, 67.5f, 0.75f},
-                        {1.5f, {100, 150}, 84.375f, 0.9375f}, {2, {100, 200}, 90, 1}, {5, {100, 200}, 90, 1}};
+  const Case cases[] = {{-1, {0, 0}, 0, 0},          {0.5f, {50, 0}, 39.375f, 0.4375f},
+                        {1, {100, 0}, 67.5f, 0.75f}, {1.5f, {100, 150}, 84.375f, 0.9375f},
+                        {2, {100, 200}, 90, 1},      {5, {100, 200}, 90, 1}};
   for (auto& c : cases) {
     Animator::Sample(states["S"], c.t, *o);
     EXPECT_NEAR(o->rect.anchoredPosition.x, c.pos.x, 1e-3) << "t " << c.t;
@@ -139,7 +140,8 @@ TEST_F(AnimatorTest, SpritesStepAtTheirKeyTimes) {
     float t;
     const char* sprite;
   };
-  const Case cases[] = {{0, "star"}, {0.49f, "star"}, {0.5f, "star_empty"}, {0.74f, "star_empty"}, {0.75f, "star"}, {3, "star"}};
+  const Case cases[] = {{0, "star"},           {0.49f, "star"}, {0.5f, "star_empty"},
+                        {0.74f, "star_empty"}, {0.75f, "star"}, {3, "star"}};
   AnimationState& blink = anim->states["Blink"];
   for (auto& c : cases) {
     Animator::Sample(blink, c.t, *thing);

@@ -9,9 +9,9 @@
 namespace qx {
 namespace {
 
-constexpr Ease kAllEases[] = {Ease::Linear,    Ease::InSine,     Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
-                              Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
-                              Ease::InBack,    Ease::OutBack,    Ease::InOutBack, Ease::OutElastic, Ease::OutBounce};
+constexpr Ease kAllEases[] = {Ease::Linear,  Ease::InSine,    Ease::OutSine,   Ease::InOutSine,  Ease::InQuad,
+                              Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,
+                              Ease::InBack,  Ease::OutBack,   Ease::InOutBack, Ease::OutElastic, Ease::OutBounce};
 
 struct EaseCase {
   Ease ease;
@@ -21,19 +21,19 @@ struct EaseCase {
 
 // Expected values worked out by hand from the textbook formulas (overshoot 1.70158 for back).
 const EaseCase kEaseCases[] = {
-    {Ease::Linear, 0.25f, 0.25f},         {Ease::Linear, 0.5f, 0.5f},
-    {Ease::InQuad, 0.25f, 0.0625f},       {Ease::InQuad, 0.5f, 0.25f},
-    {Ease::OutQuad, 0.25f, 0.4375f},      {Ease::OutQuad, 0.5f, 0.75f},
-    {Ease::InOutQuad, 0.25f, 0.125f},     {Ease::InOutQuad, 0.5f, 0.5f},
-    {Ease::InOutQuad, 0.75f, 0.875f},     {Ease::InSine, 0.5f, 0.29289322f},
-    {Ease::OutSine, 0.25f, 0.38268343f},  {Ease::InOutSine, 0.25f, 0.14644661f},
-    {Ease::InOutSine, 0.5f, 0.5f},        {Ease::InCubic, 0.5f, 0.125f},
-    {Ease::OutCubic, 0.25f, 0.578125f},   {Ease::InOutCubic, 0.25f, 0.0625f},
-    {Ease::InBack, 0.25f, -0.06413656f},  {Ease::InBack, 0.5f, -0.0876975f},
-    {Ease::OutBack, 0.25f, 0.81740969f},  {Ease::OutBack, 0.5f, 1.0876975f},
-    {Ease::InOutBack, 0.25f, -0.0996818f}, {Ease::InOutBack, 0.5f, 0.5f},
+    {Ease::Linear, 0.25f, 0.25f},           {Ease::Linear, 0.5f, 0.5f},
+    {Ease::InQuad, 0.25f, 0.0625f},         {Ease::InQuad, 0.5f, 0.25f},
+    {Ease::OutQuad, 0.25f, 0.4375f},        {Ease::OutQuad, 0.5f, 0.75f},
+    {Ease::InOutQuad, 0.25f, 0.125f},       {Ease::InOutQuad, 0.5f, 0.5f},
+    {Ease::InOutQuad, 0.75f, 0.875f},       {Ease::InSine, 0.5f, 0.29289322f},
+    {Ease::OutSine, 0.25f, 0.38268343f},    {Ease::InOutSine, 0.25f, 0.14644661f},
+    {Ease::InOutSine, 0.5f, 0.5f},          {Ease::InCubic, 0.5f, 0.125f},
+    {Ease::OutCubic, 0.25f, 0.578125f},     {Ease::InOutCubic, 0.25f, 0.0625f},
+    {Ease::InBack, 0.25f, -0.06413656f},    {Ease::InBack, 0.5f, -0.0876975f},
+    {Ease::OutBack, 0.25f, 0.81740969f},    {Ease::OutBack, 0.5f, 1.0876975f},
+    {Ease::InOutBack, 0.25f, -0.0996818f},  {Ease::InOutBack, 0.5f, 0.5f},
     {Ease::OutElastic, 0.25f, 0.91161165f}, {Ease::OutElastic, 0.5f, 1.015625f},
-    {Ease::OutBounce, 0.25f, 0.47265625f}, {Ease::OutBounce, 0.5f, 0.765625f},
+    {Ease::OutBounce, 0.25f, 0.47265625f},  {Ease::OutBounce, 0.5f, 0.765625f},
 };
 
 TEST(Ease, ValuesAtChosenTimes) {

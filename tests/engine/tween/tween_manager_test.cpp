@@ -20,8 +20,8 @@ class TweenManagerTest : public ::testing::Test {
     for (int i = 0, n = int(seconds / kStep + 0.5f); i < n; ++i) tweens.Advance(kStep, kStep);
   }
   std::shared_ptr<ValueTween<float>> TweenOf(float& value, float to, float duration, LifeRef target = nullptr) {
-    auto t = tweens.To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration,
-                              std::move(target));
+    auto t =
+        tweens.To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration, std::move(target));
     t->SetEase(Ease::Linear);
     return t;
   }
@@ -85,8 +85,12 @@ TEST_F(TweenManagerTest, TweenOfADeadTargetIsRemovedWithoutSetterOrCallbacks) {
   auto thing = std::make_unique<Thing>();
   Thing* raw = thing.get();
   int sets = 0, completed = 0, killed = 0;
-  auto t = tweens.To<float>([raw] { return raw->x; }, [raw, &sets](float v) { raw->x = v; ++sets; }, 10, 1,
-                            thing->Token());
+  auto t = tweens.To<float>([raw] { return raw->x; },
+                            [raw, &sets](float v) {
+                              raw->x = v;
+                              ++sets;
+                            },
+                            10, 1, thing->Token());
   t->OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
   Run(0.5f);
   int setsBefore = sets;
@@ -104,7 +108,14 @@ TEST_F(TweenManagerTest, TweenOfADeadTargetIsRemovedWithoutSetterOrCallbacks) {
 TEST_F(TweenManagerTest, TargetDyingDuringTheDelayMeansTheGetterIsNeverCalled) {
   auto thing = std::make_unique<Thing>();
   int reads = 0;
-  tweens.To<float>([&] { ++reads; return 0.f; }, [](float) {}, 10, 1, thing->Token())->SetDelay(0.5f);
+  tweens
+      .To<float>(
+          [&] {
+            ++reads;
+            return 0.f;
+          },
+          [](float) {}, 10, 1, thing->Token())
+      ->SetDelay(0.5f);
   Run(0.25f);
   thing.reset();
   Run(1);
@@ -116,7 +127,12 @@ TEST_F(TweenManagerTest, TargetKilledByAnEarlierTweensCallbackIsNotWrittenThatFr
   Thing* raw = thing.get();
   int sets = 0;
   TweenOf(a, 10, 0.5f)->OnComplete([&] { thing.reset(); });
-  tweens.To<float>([raw] { return raw->x; }, [&](float v) { raw->x = v; ++sets; }, 10, 1, thing->Token());
+  tweens.To<float>([raw] { return raw->x; },
+                   [&](float v) {
+                     raw->x = v;
+                     ++sets;
+                   },
+                   10, 1, thing->Token());
   Run(0.375f);
   int setsBefore = sets;
   Run(0.125f);
@@ -147,7 +163,10 @@ TEST_F(TweenManagerTest, TweenKillingItselfInOnUpdateGetsNoOnComplete) {
   int completed = 0;
   std::shared_ptr<ValueTween<float>> self;
   self = TweenOf(a, 10, 1);
-  self->OnUpdate([&] { if (a >= 5) self->Kill(); }).OnComplete([&] { ++completed; });
+  self->OnUpdate([&] {
+        if (a >= 5) self->Kill();
+      })
+      .OnComplete([&] { ++completed; });
   Run(2);
   EXPECT_FLOAT_EQ(a, 5);
   EXPECT_EQ(completed, 0);

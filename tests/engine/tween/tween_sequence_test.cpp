@@ -22,8 +22,8 @@ class SequenceTest : public ::testing::Test {
     for (int i = 0, n = int(seconds / kStep + 0.5f); i < n; ++i) tweens.Advance(kStep, kStep);
   }
   std::shared_ptr<ValueTween<float>> TweenOf(float& value, float to, float duration, LifeRef target = nullptr) {
-    auto t = tweens.To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration,
-                              std::move(target));
+    auto t =
+        tweens.To<float>([&value] { return value; }, [&value](float v) { value = v; }, to, duration, std::move(target));
     t->SetEase(Ease::Linear);
     return t;
   }
@@ -147,8 +147,12 @@ TEST_F(SequenceTest, TweenOfADeadTargetIsSkippedWhileTheRestPlays) {
   Thing* raw = thing.get();
   int sets = 0;
   auto seq = tweens.CreateSequence();
-  seq->Append(tweens.To<float>([raw] { return raw->x; }, [&, raw](float v) { raw->x = v; ++sets; }, 10, 1,
-                               thing->Token()))
+  seq->Append(tweens.To<float>([raw] { return raw->x; },
+                               [&, raw](float v) {
+                                 raw->x = v;
+                                 ++sets;
+                               },
+                               10, 1, thing->Token()))
       .Join(TweenOf(a, 10, 1));
   Run(0.5f);
   int setsBefore = sets;

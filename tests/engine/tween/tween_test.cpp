@@ -34,8 +34,8 @@ struct TimedValue {
 
 TEST_F(TweenTest, ValueAtChosenTimesFollowsTheEase) {
   const TimedValue cases[] = {
-      {Ease::Linear, 0.5f, 25},   {Ease::Linear, 1, 50},       {Ease::OutQuad, 1, 75},  {Ease::InQuad, 1, 25},
-      {Ease::InOutSine, 1, 50},   {Ease::OutQuad, 2, 100},     {Ease::Linear, 3, 100},  {Ease::OutBack, 1, 108.76975f},
+      {Ease::Linear, 0.5f, 25}, {Ease::Linear, 1, 50},   {Ease::OutQuad, 1, 75}, {Ease::InQuad, 1, 25},
+      {Ease::InOutSine, 1, 50}, {Ease::OutQuad, 2, 100}, {Ease::Linear, 3, 100}, {Ease::OutBack, 1, 108.76975f},
   };
   for (const auto& c : cases) {
     x = 0;
@@ -66,7 +66,12 @@ TEST_F(TweenTest, EndsExactlyOnItsEndValueAndCompletesOnce) {
 
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenFirstRunsAfterItsDelay) {
   int reads = 0;
-  auto t = tweens.To<float>([&] { ++reads; return x; }, [&](float v) { x = v; }, 100, 1);
+  auto t = tweens.To<float>(
+      [&] {
+        ++reads;
+        return x;
+      },
+      [&](float v) { x = v; }, 100, 1);
   t->SetDelay(0.5f).SetEase(Ease::Linear);
   Run(0.25f);
   x = 50;  // moved by someone else while the tween waits
@@ -96,7 +101,12 @@ TEST_F(TweenTest, DelayLeavesTheValueAloneUntilItIsOver) {
 
 TEST_F(TweenTest, FromReplacesTheGetter) {
   int reads = 0;
-  auto t = tweens.To<float>([&] { ++reads; return x; }, [&](float v) { x = v; }, 20, 1);
+  auto t = tweens.To<float>(
+      [&] {
+        ++reads;
+        return x;
+      },
+      [&](float v) { x = v; }, 20, 1);
   t->From(10).SetEase(Ease::Linear);
   x = 99;
   Run(0.5f);
@@ -154,8 +164,8 @@ TEST_F(TweenTest, YoyoLoopsGoThereAndBackAndCompleteOnceAtTheVeryEnd) {
   int completed = 0;
   auto t = TweenX(10, 1);
   t->SetEase(Ease::Linear).SetLoops(4, LoopType::Yoyo).OnComplete([&] { ++completed; });
-  const LoopPoint points[] = {{0.5f, 5, 0}, {1, 10, 1},  {1.5f, 5, 1}, {2, 0, 2},
-                              {2.5f, 5, 2}, {3, 10, 3},  {3.75f, 2.5f, 3}};
+  const LoopPoint points[] = {{0.5f, 5, 0}, {1, 10, 1}, {1.5f, 5, 1},    {2, 0, 2},
+                              {2.5f, 5, 2}, {3, 10, 3}, {3.75f, 2.5f, 3}};
   float now = 0;
   for (const auto& p : points) {
     Run(p.time - now);
@@ -188,9 +198,9 @@ struct LoopTypeCase {
 
 TEST_F(TweenTest, LoopTypesDecideWhereEachLoopStarts) {
   const LoopTypeCase cases[] = {
-      {LoopType::Restart, 2, 1.5f, 5},     {LoopType::Restart, 2, 2, 10},  {LoopType::Yoyo, 3, 2.5f, 5},
-      {LoopType::Yoyo, 3, 3, 10},          {LoopType::Incremental, 3, 1.5f, 15},
-      {LoopType::Incremental, 3, 3, 30},   {LoopType::Incremental, 3, 9, 30},
+      {LoopType::Restart, 2, 1.5f, 5},   {LoopType::Restart, 2, 2, 10},        {LoopType::Yoyo, 3, 2.5f, 5},
+      {LoopType::Yoyo, 3, 3, 10},        {LoopType::Incremental, 3, 1.5f, 15}, {LoopType::Incremental, 3, 3, 30},
+      {LoopType::Incremental, 3, 9, 30},
   };
   for (const auto& c : cases) {
     x = 0;

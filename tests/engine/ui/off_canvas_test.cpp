@@ -12,7 +12,7 @@ TEST_F(UiTest, PointsOffTheCanvasTouchNothing) {
     bool hit;
   };
   const Case cases[] = {
-      {{1000, 960}, true}, {{1080, 960}, true},  {{1081, 960}, false},
+      {{1000, 960}, true},  {{1080, 960}, true}, {{1081, 960}, false},
       {{1200, 960}, false}, {{1000, -1}, false}, {{1000, 1921}, false},
   };
   for (const Case& c : cases) {

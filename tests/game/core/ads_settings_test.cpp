@@ -1,6 +1,5 @@
-#include "game/core/ads.h"
-
 #include "engine/core/log.h"
+#include "game/core/ads.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace qx::test {
@@ -38,7 +37,7 @@ TEST_F(AdSettingsTest, TheBuildsSettingsAreRead) {
 TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
   struct Case {
     const char* name;
-    const char* file;  // nullptr: no file
+    const char* file;                 // nullptr: no file
     std::vector<std::string> logged;  // each must appear in the one line
     AdSettings want;
   };
@@ -50,8 +49,10 @@ TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
       {"no file", nullptr, {"services.json"}, defaults},
       {"not JSON", "{\"mobileAppId\": ", {"services.json", "line"}, defaults},
       {"not an object", "[1, 2]", {"services.json", "object"}, defaults},
-      {"some keys", R"({"mobileAppId": "my-app", "videoSeconds": 2})",
-       {"lacks mobileRewardedUnitId, mediationAppKey, loadSeconds"}, custom},
+      {"some keys",
+       R"({"mobileAppId": "my-app", "videoSeconds": 2})",
+       {"lacks mobileRewardedUnitId, mediationAppKey, loadSeconds"},
+       custom},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

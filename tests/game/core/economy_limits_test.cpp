@@ -123,4 +123,4 @@ TEST_F(EconomyLimitsTest, CoinsAndWhatTheyPayForAreSavedTogether) {
 }
 
 }  // namespace
-}  // namespace qx
+}  // namespace qx::test

@@ -14,10 +14,7 @@ TEST(ExtensionMethods, RotateTurnsCounterClockwise) {
     Vec2 want;
   };
   const Case cases[] = {
-      {{1, 0}, 90, {0, 1}},
-      {{0, 1}, -30, {0.5f, std::sqrt(3.0f) / 2}},
-      {{2, 0}, 180, {-2, 0}},
-      {{3, 4}, 0, {3, 4}},
+      {{1, 0}, 90, {0, 1}},  {{0, 1}, -30, {0.5f, std::sqrt(3.0f) / 2}}, {{2, 0}, 180, {-2, 0}}, {{3, 4}, 0, {3, 4}},
       {{1, 1}, 360, {1, 1}},
   };
   for (const auto& c : cases) {

@@ -205,8 +205,8 @@ TEST_F(GameManagerTest, BackKeyGoesOneLevelBackOrReturnsToTheLevel) {
     int wantCurrent;
   };
   const Case cases[] = {
-      {"Level5", 5, "Level4", 4},       {"Level0", 0, "StartScreen", -1}, {"LevelRate", 4, "Level4", 4},
-      {"Settings", 5, "Level5", 5},     {"Levels", 2, "Level2", 2},       {"NextLevel", 6, "Level6", 6},
+      {"Level5", 5, "Level4", 4},   {"Level0", 0, "StartScreen", -1}, {"LevelRate", 4, "Level4", 4},
+      {"Settings", 5, "Level5", 5}, {"Levels", 2, "Level2", 2},       {"NextLevel", 6, "Level6", 6},
   };
   GameManager* gm = MakeManager();
   Frames(1);

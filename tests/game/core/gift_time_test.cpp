@@ -97,8 +97,8 @@ TEST(GiftTime, LocalTicksAddTheZoneOffsetInForceAtThatMoment) {
 }
 
 TEST(GiftTime, TextThatIsNotAWholeSigned64BitNumberFailsToDecode) {
-  for (const char* junk : {"", "abc", "12x", " 1", "1 ", "-", "1.5", "0x10", "99999999999999999999",
-                           "-9223372036854775809"}) {
+  for (const char* junk :
+       {"", "abc", "12x", " 1", "1 ", "-", "1.5", "0x10", "99999999999999999999", "-9223372036854775809"}) {
     SCOPED_TRACE(junk);
     EXPECT_FALSE(DecodeGiftTime(junk).has_value());
   }

@@ -66,10 +66,15 @@ TEST_F(CounterTest, SubmitPassesOnlyTheAnswer) {
     bool right;
   };
   const Case cases[] = {
-      {"Level3", "", 8, true},      {"Level3", "", 9, false},  {"Level3", "", 0, false},
-      {"Level3", R"(, "correctAnswer": 2)", 2, true},          {"Level15", "", 9, true},
-      {"Level15", "", 8, false},    {"Level15", R"(, "correctValue": 3)", 3, true},
-      {"Level15", R"(, "correctValue": 3)", 9, false},         {"Level36", "", 10, true},
+      {"Level3", "", 8, true},
+      {"Level3", "", 9, false},
+      {"Level3", "", 0, false},
+      {"Level3", R"(, "correctAnswer": 2)", 2, true},
+      {"Level15", "", 9, true},
+      {"Level15", "", 8, false},
+      {"Level15", R"(, "correctValue": 3)", 3, true},
+      {"Level15", R"(, "correctValue": 3)", 9, false},
+      {"Level36", "", 10, true},
       {"Level36", "", 5, false},
   };
   for (const auto& c : cases) {

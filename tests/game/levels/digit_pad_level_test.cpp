@@ -25,9 +25,8 @@ std::string PadLevel(const std::string& type, const std::string& extra = "") {
          keys + "], " + markers + extra + "}";
 }
 
-const char* kLevel1Icons =
-    R"(, {"name": "correctIcon", "active": false, "image": {"sprite": "tick"}},)"
-    R"( {"name": "wrongIcon", "active": false, "image": {"sprite": "cross"}})";
+const char* kLevel1Icons = R"(, {"name": "correctIcon", "active": false, "image": {"sprite": "tick"}},)"
+                           R"( {"name": "wrongIcon", "active": false, "image": {"sprite": "cross"}})";
 
 class DigitPadTest : public LevelSceneTest {
  protected:
@@ -72,10 +71,18 @@ TEST_F(DigitPadTest, OkComparesTheWholeTextWithTheAnswer) {
     bool right;
   };
   const Case cases[] = {
-      {"Level1", "", "40", true},      {"Level1", "", "040", false},  {"Level1", "", "4", false},
-      {"Level1", "", "", false},       {"Level9", "", "15", true},    {"Level9", "", "015", false},
-      {"Level9", "", "21", false},     {"Level24", "", "67", true},   {"Level24", "", "35", false},
-      {"Level21", "", "6", true},      {"Level21", "", "10", false},  {"Level21", "", "06", false},
+      {"Level1", "", "40", true},
+      {"Level1", "", "040", false},
+      {"Level1", "", "4", false},
+      {"Level1", "", "", false},
+      {"Level9", "", "15", true},
+      {"Level9", "", "015", false},
+      {"Level9", "", "21", false},
+      {"Level24", "", "67", true},
+      {"Level24", "", "35", false},
+      {"Level21", "", "6", true},
+      {"Level21", "", "10", false},
+      {"Level21", "", "06", false},
       {"Level21", R"(, "correctAnswer": "12")", "12", true},
       {"Level21", R"(, "correctAnswer": "12")", "6", false},
   };

@@ -52,8 +52,11 @@ TEST_F(DropLevelsTest, OkButtonPushedPast310IsReplacedAtItsStartAndLetsGo) {
 TEST_F(DropLevelsTest, CookieStaysInsideItsArea) {
   const struct {
     Vec2 to, kept;
-  } cases[] = {{{-900, 300}, {-400, 300}}, {{900, 300}, {400, 300}}, {{0, -300}, {0, -40}},
-               {{500, -41}, {400, -40}}, {{120, 2000}, {120, 2000}}};
+  } cases[] = {{{-900, 300}, {-400, 300}},
+               {{900, 300}, {400, 300}},
+               {{0, -300}, {0, -40}},
+               {{500, -41}, {400, -40}},
+               {{120, 2000}, {120, 2000}}};
   Open(11);
   Object* cookie = Find("cookie");
   for (const auto& c : cases) {

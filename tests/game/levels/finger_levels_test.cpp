@@ -133,9 +133,9 @@ struct ScaleCase {
 
 TEST(Level50Scale, EachAxisStaysWithinItsLimits) {
   const ScaleCase cases[] = {
-      {{1, 1}, 0.5f, {0.5f, 0.5f}},   {{1, 1}, 0.1f, {0.3f, 0.3f}},     {{1, 1}, 3, {1, 1}},
-      {{0.5f, 0.5f}, 1.5f, {0.75f, 0.75f}}, {{0.3f, 0.3f}, 0.5f, {0.3f, 0.3f}}, {{1, 0.4f}, 0.9f, {0.9f, 0.36f}}, {{1, 0.4f}, 0.5f, {0.5f, 0.3f}},
-      {{1, 1}, 0, {0.3f, 0.3f}},
+      {{1, 1}, 0.5f, {0.5f, 0.5f}},         {{1, 1}, 0.1f, {0.3f, 0.3f}},       {{1, 1}, 3, {1, 1}},
+      {{0.5f, 0.5f}, 1.5f, {0.75f, 0.75f}}, {{0.3f, 0.3f}, 0.5f, {0.3f, 0.3f}}, {{1, 0.4f}, 0.9f, {0.9f, 0.36f}},
+      {{1, 0.4f}, 0.5f, {0.5f, 0.3f}},      {{1, 1}, 0, {0.3f, 0.3f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.initial.x << "," << c.initial.y << " x " << c.ratio);

@@ -72,7 +72,8 @@ TEST(HintText, FirstSeriesHintsDoNotSpellOutTheSolution) {
       ASSERT_TRUE(table.contains(key)) << lang << " " << key;
       const std::string hint = Lower(table[key].get<std::string>());
       for (const auto& word : std::string(lang) == "en" ? c.en : c.tr)
-        EXPECT_EQ(hint.find(word), std::string::npos) << lang << " " << key << " gives away \"" << word << "\": " << hint;
+        EXPECT_EQ(hint.find(word), std::string::npos)
+            << lang << " " << key << " gives away \"" << word << "\": " << hint;
     }
   }
 }

@@ -40,7 +40,8 @@ bool IsQuestion(const Json& o) {
 TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryLevel) {
   for (int n = 0; n < 78; ++n) {
     SCOPED_TRACE("Level" + std::to_string(n));
-    Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
+    Json j =
+        Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
     for (auto& o : j["objects"]) {
       const std::string name = o.value("name", "");
       if (name == "title") {
@@ -58,7 +59,8 @@ TEST(LevelLayout, TitleAndQuestionSitAtOneHeightInEveryLevel) {
 TEST(LevelLayout, EveryLevelHasItsQuestionText) {
   for (int n = 0; n < 78; ++n) {
     SCOPED_TRACE("Level" + std::to_string(n));
-    Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
+    Json j =
+        Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(n) + ".json")));
     int questions = 0;
     for (auto& o : j["objects"]) questions += IsQuestion(o);
     EXPECT_EQ(questions, 1);
@@ -67,9 +69,11 @@ TEST(LevelLayout, EveryLevelHasItsQuestionText) {
 
 // Scene objects are drawn in file order: the index of each named top-level object.
 std::map<std::string, size_t> DrawOrder(int scene) {
-  Json j = Json::parse(std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(scene) + ".json")));
+  Json j = Json::parse(
+      std::ifstream(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / ("Level" + std::to_string(scene) + ".json")));
   std::map<std::string, size_t> at;
-  for (size_t i = 0; i < j["objects"].size(); ++i) at[j["objects"][i].value("name", j["objects"][i].value("template", ""))] = i;
+  for (size_t i = 0; i < j["objects"].size(); ++i)
+    at[j["objects"][i].value("name", j["objects"][i].value("template", ""))] = i;
   return at;
 }
 
@@ -95,12 +99,14 @@ using LevelLayoutTest = RealSceneTest;
 TEST_F(LevelLayoutTest, ClosedPanelsLeaveNoEdgeOnTheScreen) {
   Open(0);
   Frames(5);
-  for (const char* panel : {"LevelUI/HintPanel/popUp", "LevelUI/SkipPanel/popUp", "LevelUI/WatchAdPanel/popUp", "LevelUI/GiftPanel/popUp"}) {
+  for (const char* panel : {"LevelUI/HintPanel/popUp", "LevelUI/SkipPanel/popUp", "LevelUI/WatchAdPanel/popUp",
+                            "LevelUI/GiftPanel/popUp"}) {
     Object* card = Find(panel);
     ASSERT_NE(card, nullptr);
     ForEachActive(*card, [&](Object& o) {
       Rect r = o.WorldRect();
-      EXPECT_FALSE(Overlap(r, kCanvasAndEdge)) << o.Path() << " at " << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
+      EXPECT_FALSE(Overlap(r, kCanvasAndEdge))
+          << o.Path() << " at " << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
     });
   }
 }

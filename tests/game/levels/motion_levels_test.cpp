@@ -208,7 +208,8 @@ TEST_F(MotionLevelsTest, ApplesCountDownFallingCatchesAndUpRisingOnes) {
     for (size_t i = 0; i < c.catches.size(); ++i) {
       Catch(c.catches[i] == 'F');
       const int n = c.shown[i];
-      EXPECT_EQ(Question(), "Catch " + std::to_string(n) + (n == 1 ? " Falling Apple." : " Falling Apples.")) << "catch " << i + 1;
+      EXPECT_EQ(Question(), "Catch " + std::to_string(n) + (n == 1 ? " Falling Apple." : " Falling Apples."))
+          << "catch " << i + 1;
     }
     EXPECT_EQ(Markers(MarkerKind::correct), c.passed ? 1 : 0);
   }

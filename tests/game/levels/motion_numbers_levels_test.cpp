@@ -108,13 +108,20 @@ struct PourCase {
 
 DeviceOrientation Code(char c) {
   switch (c) {
-    case 'P': return DeviceOrientation::Portrait;
-    case 'U': return DeviceOrientation::PortraitUpsideDown;
-    case 'L': return DeviceOrientation::LandscapeLeft;
-    case 'R': return DeviceOrientation::LandscapeRight;
-    case 'F': return DeviceOrientation::FaceUp;
-    case 'D': return DeviceOrientation::FaceDown;
-    default: return DeviceOrientation::Unknown;
+    case 'P':
+      return DeviceOrientation::Portrait;
+    case 'U':
+      return DeviceOrientation::PortraitUpsideDown;
+    case 'L':
+      return DeviceOrientation::LandscapeLeft;
+    case 'R':
+      return DeviceOrientation::LandscapeRight;
+    case 'F':
+      return DeviceOrientation::FaceUp;
+    case 'D':
+      return DeviceOrientation::FaceDown;
+    default:
+      return DeviceOrientation::Unknown;
   }
 }
 
@@ -300,8 +307,8 @@ TEST_F(MotionNumbersLevelsTest, MinusTurnsOnly999IntoMinus999) {
     const char* shown;
     bool used;
   };
-  const Case cases[] = {{"", "", false}, {"99", "99", false}, {"9999", "999", true},
-                        {"100", "100", false}, {"998", "998", false}};
+  const Case cases[] = {
+      {"", "", false}, {"99", "99", false}, {"9999", "999", true}, {"100", "100", false}, {"998", "998", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE("typed " + c.typed);
     Open(65);

@@ -91,7 +91,8 @@ TEST_F(PickLevelsTest, ColourWordsWalkThreeQuestionsAndAnyWrongTapStartsOver) {
     if (c.stage == -1) {
       EXPECT_EQ(Markers(MarkerKind::correct).size(), 1u);
       EXPECT_EQ(ShownStage(), 2);
-      for (int i : {6, 7, 8}) EXPECT_FALSE(Find("buttons[" + std::to_string(i) + "]")->GetComponent<Button>()->interactable);
+      for (int i : {6, 7, 8})
+        EXPECT_FALSE(Find("buttons[" + std::to_string(i) + "]")->GetComponent<Button>()->interactable);
     } else {
       EXPECT_EQ(Markers(MarkerKind::correct).size(), 0u);
       EXPECT_EQ(ShownStage(), c.stage);
@@ -126,9 +127,9 @@ TEST_F(PickLevelsTest, TheColourQuestionsAreAskedInThePlayersLanguage) {
 
 TEST(SceneNumberOfName, ReadsOnlyLevelScenes) {
   const std::pair<const char*, int> cases[] = {
-      {"Level0", 0},     {"Level77", 77},  {"Level12_Turkish", 12}, {"Levels", -1},         {"LevelRate", -1},
-      {"Level", -1},     {"Level1x", -1},  {"Level07", -1},         {"LevelUnderTest3", -1}, {"NextLevel", -1},
-      {"StartScreen", -1}, {"Level99999999999", -1},
+      {"Level0", 0},           {"Level77", 77},   {"Level12_Turkish", 12}, {"Levels", -1},
+      {"LevelRate", -1},       {"Level", -1},     {"Level1x", -1},         {"Level07", -1},
+      {"LevelUnderTest3", -1}, {"NextLevel", -1}, {"StartScreen", -1},     {"Level99999999999", -1},
   };
   for (auto& [name, want] : cases) EXPECT_EQ(GameManager::SceneNumberOfName(name), want) << name;
 }

@@ -105,16 +105,20 @@ class PullThroughPointerTest : public LevelSceneTest {
 };
 
 TEST_F(PullThroughPointerTest, ATenthOfTheScreenIs108UnitsAcrossAnd192Down) {
-  const std::string carpet = R"({"name": "carpet", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
+  const std::string carpet =
+      R"({"name": "carpet", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
       {"name": "initial", "size": [10, 10]}, {"name": "final", "active": false, "size": [10, 10]}, {"name": "mouse", "size": [10, 10]})";
-  const std::string carpetLevel = R"({"type": "Level73", "carpet": "carpet", "initial": "initial", "final": "final", "mouse": "mouse"})";
+  const std::string carpetLevel =
+      R"({"type": "Level73", "carpet": "carpet", "initial": "initial", "final": "final", "mouse": "mouse"})";
   EXPECT_FALSE(Pull(carpet, carpetLevel, "final", {0, -191}));
   EXPECT_TRUE(Pull(carpet, carpetLevel, "final", {0, -193}));
 
-  const std::string box = R"({"name": "kibirtKutusu", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
+  const std::string box =
+      R"({"name": "kibirtKutusu", "size": [400, 400], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
       {"name": "bg", "size": [10, 10], "image": {"sprite": "white", "raycastTarget": false}},
       {"name": "kibrit", "active": false, "size": [10, 10], "image": {"sprite": "white"}, "components": [{"type": "TriggerEmitter"}]})";
-  const std::string boxLevel = R"({"type": "Level81_other", "kibirtKutusu": "kibirtKutusu", "bg": "bg", "kibritKutusuOpen": "white", "kibrit": "kibrit", "kibritBurning": "white"})";
+  const std::string boxLevel =
+      R"({"type": "Level81_other", "kibirtKutusu": "kibirtKutusu", "bg": "bg", "kibritKutusuOpen": "white", "kibrit": "kibrit", "kibritBurning": "white"})";
   EXPECT_TRUE(Pull(box, boxLevel, "kibirtKutusu", {-107, 0}));
   EXPECT_FALSE(Pull(box, boxLevel, "kibirtKutusu", {-109, 0}));
 }
@@ -271,8 +275,10 @@ class CardPairsTest : public LevelSceneTest {
     std::string objects = R"({"name": "itemsRoot", "size": [1080, 400], "children": [)";
     for (int i = 0; i < 9; ++i)
       objects += std::string(i ? "," : "") + R"({"name": "items[)" + std::to_string(i) + R"(]", "pos": [)" +
-                 std::to_string(-480 + 120 * i) + R"(, 0], "size": [100, 100], "image": {"sprite": "lvpull_card_back"}, "button": {}})";
-    objects += R"(,{"name": "splitStartBtn", "active": false, "pos": [0, 150], "size": [80, 80], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
+                 std::to_string(-480 + 120 * i) +
+                 R"(, 0], "size": [100, 100], "image": {"sprite": "lvpull_card_back"}, "button": {}})";
+    objects +=
+        R"(,{"name": "splitStartBtn", "active": false, "pos": [0, 150], "size": [80, 80], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]},
                  {"name": "splitEndBtn", "active": false, "pos": [0, -150], "size": [80, 80], "image": {"sprite": "white"}, "components": [{"type": "ButtonExtended"}]}]},
                  {"name": "splitted", "active": false, "size": [100, 100]})";
     const char* faces[] = {"apple", "apple", "dog", "dog", "twins", "star", "star", "flower", "flower"};
@@ -281,9 +287,10 @@ class CardPairsTest : public LevelSceneTest {
       sprites += std::string(i ? "," : "") + "\"lvpull_face_" + faces[i] + "\"";
       items += std::string(i ? "," : "") + "\"items[" + std::to_string(i) + "]\"";
     }
-    LoadLevel(objects, R"({"type": "Level77", "itemsRoot": "itemsRoot", "splitted": "splitted", "itemBack": "lvpull_card_back",
-                           "splitStartBtn": "splitStartBtn", "splitEndBtn": "splitEndBtn", "items": [)" + items +
-                           "], \"sprites\": [" + sprites + "]}");
+    LoadLevel(objects,
+              R"({"type": "Level77", "itemsRoot": "itemsRoot", "splitted": "splitted", "itemBack": "lvpull_card_back",
+                           "splitStartBtn": "splitStartBtn", "splitEndBtn": "splitEndBtn", "items": [)" +
+                  items + "], \"sprites\": [" + sprites + "]}");
     level = engine->Find("level")->GetComponent<Level77>();
   }
   std::string Face(int i) { return engine->Find(Card(i))->GetComponent<Image>()->sprite.name; }

@@ -171,7 +171,8 @@ TEST_F(SecondDropLevelsTest, TheBoneReachesTheDogWithoutTheDigAndOnlyTheDogTakes
 
 TEST_F(SecondDropLevelsTest, ApplesDoNotFinishTheFishingAndTheWormBringsTheFishToTheHook) {
   Open(77);
-  for (const char* apple : {"apple1Off", "apple2Off", "apple3Off"}) Find(apple)->GetComponent<Button>()->OnClickInvoke();
+  for (const char* apple : {"apple1Off", "apple2Off", "apple3Off"})
+    Find(apple)->GetComponent<Button>()->OnClickInvoke();
   Seconds(3);
   EXPECT_EQ(Correct(), 0);
   EXPECT_TRUE(Find("apple3On")->activeSelf());
@@ -194,7 +195,7 @@ TEST_F(SecondDropLevelsTest, TheDraggedObjectOfAnUntaggedLevelCanMeetOnlyItsTarg
     const char* dragged;
     const char* target;
   } cases[] = {{43, "red", "paddock"}, {51, "answer", "question"}, {52, "lamp", "light"},
-               {64, "i", "babyCry"},   {74, "gift", "kid"},          {77, "kurt", "oltaOff"}};
+               {64, "i", "babyCry"},   {74, "gift", "kid"},        {77, "kurt", "oltaOff"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     Open(c.scene);

@@ -96,8 +96,8 @@ TEST_F(StagedDragLevelsTest, ThirdLampPastHalfItsPanelFliesFurtherThatWay) {
     Vec2 at, end;
   };
   const std::vector<Case> cases = {
-      {{480, 0}, {980, 0}}, {{-480, 0}, {-980, 0}}, {{0, 190}, {0, 690}}, {{0, -190}, {0, -690}},
-      {{480, 190}, {980, 190}},  // x is tested first
+      {{480, 0}, {980, 0}},   {{-480, 0}, {-980, 0}},   {{0, 190}, {0, 690}},
+      {{0, -190}, {0, -690}}, {{480, 190}, {980, 190}},  // x is tested first
   };
   for (const Case& c : cases) {
     LoadLamps();
@@ -125,10 +125,11 @@ class FaceTest : public StagedDragLevelsTest {
  protected:
   void SetUp() override {
     StagedDragLevelsTest::SetUp();
-    LoadLevel(R"({"name": "kulak", "components": [{"type": "DraggableItem"}]},
+    LoadLevel(
+        R"({"name": "kulak", "components": [{"type": "DraggableItem"}]},
                  {"name": "burun", "components": [{"type": "DraggableItem"}]},
                  {"name": "goz", "components": [{"type": "DraggableItem"}]})",
-              R"({"type": "Level8", "correctPrefab": "CorrectMarker", "kulak": "kulak", "burun": "burun", "goz": "goz"})");
+        R"({"type": "Level8", "correctPrefab": "CorrectMarker", "kulak": "kulak", "burun": "burun", "goz": "goz"})");
     face = Level8::instance.Get();
     ASSERT_NE(face, nullptr);
   }

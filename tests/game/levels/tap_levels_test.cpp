@@ -100,7 +100,8 @@ TEST_F(TapLevelsTest, AnimalBadgeGoesOnTheTappedPictureAndAWrongSubmitStartsOver
 }
 
 TEST_F(TapLevelsTest, NumberOrderNeedsAllSevenInTheOrderTheFirstQuestionGave) {
-  const Names right = {"buttons[4]", "buttons[0]", "buttons[1]", "buttons[5]", "buttons[3]", "buttons[2]", "buttons[6]"};
+  const Names right = {"buttons[4]", "buttons[0]", "buttons[1]", "buttons[5]",
+                       "buttons[3]", "buttons[2]", "buttons[6]"};
   Names sixOfSeven(right.begin(), right.end() - 1);
   Names leftToRight;
   for (int i = 0; i < 7; ++i) leftToRight.push_back("buttons[" + std::to_string(i) + "]");

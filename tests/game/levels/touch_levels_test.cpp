@@ -38,7 +38,9 @@ const std::vector<TwoButtonCase> kTwoButtonCases = {
     {"hold the first, press the second", {{Step::down, 1, kBtn1}, {Step::down, 2, kBtn2}}, true},
     {"hold the second, press the first", {{Step::down, 1, kBtn2}, {Step::down, 2, kBtn1}}, true},
     {"second finger on the same button", {{Step::down, 1, kBtn1}, {Step::down, 2, kBtn1}}, true},
-    {"one after the other", {{Step::down, 1, kBtn1}, {Step::up, 1, {}}, {Step::down, 2, kBtn2}, {Step::up, 2, {}}}, false},
+    {"one after the other",
+     {{Step::down, 1, kBtn1}, {Step::up, 1, {}}, {Step::down, 2, kBtn2}, {Step::up, 2, {}}},
+     false},
     {"one finger only", {{Step::down, 1, kBtn2}}, false},
     {"second finger beside the buttons", {{Step::down, 1, kBtn1}, {Step::down, 2, {540, 300}}}, false},
 };
@@ -63,7 +65,8 @@ TEST_F(TouchLevelsTest, TwoButtonLevelsPassOnlyWhileOneAnswerButtonIsStillHeld) 
 }
 
 TEST_F(TouchLevelsTest, Level22LightsTheScreenAtOnceAndPassesTwoSecondsLater) {
-  LoadLevel(kButtons, R"({"type": "Level22", "corr": "CorrectMarker", "btn1": "btn1", "btn2": "btn2", "ekran": "ekran"})");
+  LoadLevel(kButtons,
+            R"({"type": "Level22", "corr": "CorrectMarker", "btn1": "btn1", "btn2": "btn2", "ekran": "ekran"})");
   Down(1, kBtn1);
   EXPECT_FALSE(Find("ekran")->activeSelf());
   Down(2, kBtn2);

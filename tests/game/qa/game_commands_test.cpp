@@ -62,7 +62,8 @@ expect coins 50
 open-level -1
 expect scene StartScreen
 )")) << runner->error();
-  EXPECT_EQ(Failure("expect analytics LevelStarted"), "game.qs:1: expected analytics event \"LevelStarted\", got no event since the last check");
+  EXPECT_EQ(Failure("expect analytics LevelStarted"),
+            "game.qs:1: expected analytics event \"LevelStarted\", got no event since the last check");
   Run("open-level 2");
   EXPECT_EQ(Failure("expect analytics LevelStarted Level=3"),
             "game.qs:1: expected analytics event \"LevelStarted Level=3\", got LevelStarted Level=2");
@@ -86,7 +87,8 @@ expect analytics LevelCompleted Level=2
 }
 
 TEST_F(GameCommandsTest, CommandsNeedARunningGameManager) {
-  EXPECT_EQ(Failure("expect coins 50"), "game.qs:1: expect coins: no GameManager is running (the start scene carries it)");
+  EXPECT_EQ(Failure("expect coins 50"),
+            "game.qs:1: expect coins: no GameManager is running (the start scene carries it)");
   EXPECT_EQ(Failure("open-level 0"), "game.qs:1: open-level: no GameManager is running (the start scene carries it)");
 }
 
@@ -156,8 +158,10 @@ TEST_F(GameCommandsTest, ExpectSoundTakesASoundTypeOrAClipName) {
   EXPECT_TRUE(Run("expect sound getCouns")) << runner->error();
   am->PlaySound(SoundType::getCouns);
   EXPECT_TRUE(Run("expect sound getCoins")) << runner->error();
-  EXPECT_EQ(Failure("expect sound getCouns"), "game.qs:1: expected sound \"getCouns\" (clip \"getCoins\"), got no sound");
-  EXPECT_EQ(Failure("expect sound konfeti"), "game.qs:1: expect sound konfeti: the AudioManager has no clip for this sound type");
+  EXPECT_EQ(Failure("expect sound getCouns"),
+            "game.qs:1: expected sound \"getCouns\" (clip \"getCoins\"), got no sound");
+  EXPECT_EQ(Failure("expect sound konfeti"),
+            "game.qs:1: expect sound konfeti: the AudioManager has no clip for this sound type");
 }
 
 // The stored "lang" alone changes nothing; the command sets the language as a start in it would.
@@ -167,7 +171,8 @@ TEST_F(GameCommandsTest, LanguageLoadsItsTableAndRebuildsTheLevelList) {
     int code;
     size_t levels;
     const char* title;
-  } cases[] = {{"tr", Strings::Turkish, 8, "Seviye {0}"}, {"es", Strings::Spanish, 7, "Level {0}"},
+  } cases[] = {{"tr", Strings::Turkish, 8, "Seviye {0}"},
+               {"es", Strings::Spanish, 7, "Level {0}"},
                {"en", Strings::English, 8, "Level {0}"}};
   GameManager* gm = StartGame();
   gm->latinSkippedLevels = {5};
@@ -179,7 +184,8 @@ TEST_F(GameCommandsTest, LanguageLoadsItsTableAndRebuildsTheLevelList) {
     EXPECT_EQ(gm->currentLanguageLevelList.size(), c.levels);
     EXPECT_EQ(Strings::Get("level_title").value_or(""), c.title);
   }
-  EXPECT_EQ(Failure("language de"), "game.qs:1: language: expected en|tr|es|ja, got \"de\" (usage: language en|tr|es|ja)");
+  EXPECT_EQ(Failure("language de"),
+            "game.qs:1: language: expected en|tr|es|ja, got \"de\" (usage: language en|tr|es|ja)");
 }
 
 }  // namespace

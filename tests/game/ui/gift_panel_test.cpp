@@ -27,8 +27,10 @@ class ZoneScope {
     tzset();
   }
   ~ZoneScope() {
-    if (had_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
+    if (had_)
+      setenv("TZ", old_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -44,8 +46,8 @@ TEST(GiftDue, NeedsMoreThanOneDay) {
   struct Case {
     long long after;
     bool due;
-  } cases[] = {{0, false},         {23 * 3600, false}, {86399, false}, {86400, false},
-               {86401, true},      {3 * 86400, true},  {-3600, false}, {-5 * 86400, false}};
+  } cases[] = {{0, false},    {23 * 3600, false}, {86399, false}, {86400, false},
+               {86401, true}, {3 * 86400, true},  {-3600, false}, {-5 * 86400, false}};
   const std::string stored = EncodeGiftTime(kLast);
   for (auto& c : cases) EXPECT_EQ(GiftDue(stored, kLast + seconds(c.after)), c.due) << c.after << " s after";
 }

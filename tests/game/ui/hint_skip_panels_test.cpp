@@ -15,7 +15,7 @@ TEST(LevelEventName, PadsTheLevelNumberToThreeDigits) {
   struct Case {
     int number;
     const char* name;
-  } cases[] = {{1, "Hint_Level_001"}, {7, "Hint_Level_007"}, {12, "Hint_Level_012"},
+  } cases[] = {{1, "Hint_Level_001"},  {7, "Hint_Level_007"},   {12, "Hint_Level_012"},
                {45, "Hint_Level_045"}, {100, "Hint_Level_100"}, {1234, "Hint_Level_1234"}};
   for (auto& c : cases) EXPECT_EQ(Analytics::LevelName("Hint_Level_", c.number), c.name) << c.number;
 }

@@ -22,8 +22,8 @@ struct FirstFrame {
 };
 
 FirstFrame DrawFirstFrame(bool withSetupHook) {
-  const fs::path data = fs::temp_directory_path() /
-                        ("qx_prepared_" + std::to_string(::getpid()) + (withSetupHook ? "_hook" : "_plain"));
+  const fs::path data =
+      fs::temp_directory_path() / ("qx_prepared_" + std::to_string(::getpid()) + (withSetupHook ? "_hook" : "_plain"));
   fs::remove_all(data);
   // A setup hook makes the start scene wait for Start(): the plain way, nothing prepared.
   App::SetGameSetup(withSetupHook ? std::function<void(App&)>([](App&) {}) : nullptr);

@@ -157,7 +157,8 @@ class TextFitTest : public ::testing::Test {
   void Check(Object& root, const std::string& where, std::vector<std::string>& out) {
     for (auto* t : root.GetComponentsInChildren<Text>(true))
       if (!t->text.empty())
-        if (auto p = Problem(*t); !p.empty()) out.push_back(where + " " + t->gameObject()->Path() + " \"" + t->text + "\": " + p);
+        if (auto p = Problem(*t); !p.empty())
+          out.push_back(where + " " + t->gameObject()->Path() + " \"" + t->text + "\": " + p);
   }
 
   std::vector<std::string> Names(const std::string& folder) {
