@@ -183,7 +183,11 @@ void GameManager::OpenRateLevel() {
 
 void GameManager::LevelPassed() {
   Analytics::CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
-  SetLevelNotSkipped(LevelOnScreen(currentLevel));
+  {
+    PrefBatch batch;
+    SetLevelNotSkipped(LevelOnScreen(currentLevel));
+    PrefStore::Get().SetInt(keys::Solved(LevelOnScreen(currentLevel)), 1);
+  }
   Load("NextLevel");
 }
 

@@ -25,6 +25,9 @@ inline constexpr Key lang{"lang", Kind::Int, 10};  ///< written by SetLanguage, 
 
 /// "skipped" + level index in plain decimal; 1 = skipped and not solved since.
 inline std::string Skipped(int levelIndex) { return "skipped" + std::to_string(levelIndex); }
+/// "solved" + level index; 1 once the level was solved (kept, also when it is skipped on a replay).
+/// Saves from before it was kept know a solved level by its "skipped" key set back to 0.
+inline std::string Solved(int levelIndex) { return "solved" + std::to_string(levelIndex); }
 /// "hinted" + level index; 1 once a hint was bought for that level (kept, also after solving).
 /// Saves from before it was kept have none: their levels count as solved without a hint.
 inline std::string Hinted(int levelIndex) { return "hinted" + std::to_string(levelIndex); }

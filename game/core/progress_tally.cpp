@@ -6,15 +6,27 @@
 
 namespace qx {
 
+namespace {
+
+// Solving a level has always set its skipped key back to 0, so an older save without solved marks
+// still tells a solved level from one that was only opened (a jump, a look at the level selection).
+bool WasSolved(PrefStore& store, int i) {
+  if (store.GetInt(keys::Solved(i), 0) == 1) return true;
+  return store.HasKey(keys::Skipped(i)) && store.GetInt(keys::Skipped(i), 0) == 0;
+}
+
+}  // namespace
+
 ProgressTally TallyOf(const GameManager& gm, int levels) {
+  PrefStore& store = PrefStore::Get();
   ProgressTally t;
   for (int i = 0; i < levels; ++i) {
-    if (gm.IsLevelSkipped(i)) {
+    if (WasSolved(store, i)) {
+      ++t.solved;
+      if (store.GetInt(keys::Hinted(i), 0) != 1) ++t.withoutHint;
+    } else if (gm.IsLevelSkipped(i)) {
       ++t.skipped;
-      continue;
     }
-    ++t.solved;
-    if (PrefStore::Get().GetInt(keys::Hinted(i), 0) != 1) ++t.withoutHint;
   }
   return t;
 }

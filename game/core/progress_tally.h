@@ -1,7 +1,8 @@
 #pragma once
 // What the player did over the whole game, for its end: levels solved, solved without a hint,
-// skipped. Worked out from the save: a level of the list is behind the player once it has been
-// solved or skipped, and its skipped mark goes when it is solved later.
+// skipped. Worked out from the save, level by level: a level counts as solved once it was solved
+// (also if it was skipped on a later replay), as skipped while it was skipped and never solved;
+// a level only opened, or jumped over, counts as neither.
 namespace qx {
 
 class GameManager;
@@ -12,8 +13,7 @@ struct ProgressTally {
   int skipped = 0;
 };
 
-/// Over the first `levels` levels of the list, all of them behind the player (the last one
-/// just solved).
+/// Over the first `levels` levels of the list.
 ProgressTally TallyOf(const GameManager& gm, int levels);
 
 /// Notes that a hint was bought for the level at `levelIndex` (a list position).

@@ -9,19 +9,40 @@ namespace {
 
 class ProgressTallyTest : public GameTest {};
 
-TEST_F(ProgressTallyTest, CountsFromTheSkippedAndHintMarks) {
+TEST_F(ProgressTallyTest, CountsWhatTheSaveSaysWasSolvedHintedAndSkipped) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, int>> saved;
     int solved, withoutHint, skipped;
   };
+  auto solvedAll = [] {
+    std::vector<std::pair<std::string, int>> v;
+    for (int i = 0; i < 10; ++i) v.push_back({keys::Solved(i), 1});
+    return v;
+  };
+  auto with = [](std::vector<std::pair<std::string, int>> v, std::vector<std::pair<std::string, int>> more) {
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+  };
   const Case cases[] = {
-      {"a save from before hints were noted", {}, 10, 10, 0},
-      {"skipped and not solved since", {{keys::Skipped(3), 1}, {keys::Skipped(7), 1}}, 8, 8, 2},
-      {"skipped, then solved", {{keys::Skipped(3), 0}}, 10, 10, 0},
-      {"hints bought", {{keys::Hinted(0), 1}, {keys::Hinted(9), 1}}, 10, 8, 0},
-      {"a hint, then skipped anyway", {{keys::Hinted(4), 1}, {keys::Skipped(4), 1}}, 9, 9, 1},
-      {"marks past the levels counted", {{keys::Skipped(10), 1}, {keys::Hinted(11), 1}}, 10, 10, 0},
+      {"nothing solved: a jump to the end", {}, 0, 0, 0},
+      {"every level solved", solvedAll(), 10, 10, 0},
+      {"a save from before solved marks were kept",
+       {{keys::Skipped(0), 0}, {keys::Skipped(1), 0}, {keys::Skipped(2), 1}},
+       2,
+       2,
+       1},
+      {"skipped and not solved since", with(solvedAll(), {{keys::Solved(3), 0}, {keys::Skipped(3), 1}}), 9, 9, 1},
+      {"skipped, then solved", {{keys::Skipped(3), 0}, {keys::Solved(3), 1}}, 1, 1, 0},
+      {"solved, then skipped on a replay", {{keys::Solved(3), 1}, {keys::Skipped(3), 1}}, 1, 1, 0},
+      {"hints bought", with(solvedAll(), {{keys::Hinted(0), 1}, {keys::Hinted(9), 1}}), 10, 8, 0},
+      {"a hint, then skipped anyway", {{keys::Hinted(4), 1}, {keys::Skipped(4), 1}}, 0, 0, 1},
+      {"a hint on a level only opened", {{keys::Hinted(4), 1}}, 0, 0, 0},
+      {"marks past the levels counted",
+       {{keys::Solved(10), 1}, {keys::Skipped(11), 1}, {keys::Hinted(10), 1}},
+       0,
+       0,
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 # The end of the game. Solving the level before the last leads on as usual; solving the last one
-# turns the card into the finale: confetti, a fanfare, the tally of the whole game (a level
-# counts as solved unless its skipped mark is still set, and without a hint unless one was
-# bought for it), and two ways on. The saved progress stays on the last level.
+# turns the card into the finale: confetti, a fanfare, the tally of the whole game (what the save
+# says was solved, solved without a hint and skipped; levels jumped over count as neither), and two
+# ways on. The saved progress stays on the last level.
 open-level 76
 wait 0.2
 level-passed
@@ -12,11 +12,20 @@ expect hidden tally
 expect hidden replayButton
 expect shown nextButton
 expect text levelTitle "Level 77"
+# A few levels behind the player: 5 and 12 solved with a hint, 20 solved in an older save (its
+# skipped key set back to 0 is all it has), 9 and 30 skipped (30 after a hint), 41 solved and then
+# skipped on a replay, 50 only given a hint.
+pref set solved5 1
 pref set hinted5 1
+pref set solved12 1
+pref set hinted12 1
+pref set skipped20 0
 pref set skipped9 1
 pref set skipped30 1
 pref set hinted30 1
-pref set hinted12 1
+pref set solved41 1
+pref set skipped41 1
+pref set hinted50 1
 open-level 77
 wait 0.2
 expect scene Level77
@@ -27,8 +36,8 @@ expect scene NextLevel
 expect shown allDone
 expect text allDone/label "Every level is done!\nYou finished the game."
 expect shown tally
-expect text solvedCount "Levels solved: 76"
-expect text noHintCount "Solved without a hint: 74"
+expect text solvedCount "Levels solved: 6"
+expect text noHintCount "Solved without a hint: 4"
 expect text skippedCount "Skipped: 2"
 expect sound fanfare
 expect hidden nextButton
@@ -71,6 +80,7 @@ wait 0.5
 expect scene NextLevel
 expect shown allDone
 expect pref skipped77 0
+expect pref solved77 1
 expect no-pref skipped78
 expect text skippedCount "Skipped: 2"
 expect no-log-errors
