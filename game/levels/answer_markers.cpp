@@ -5,12 +5,15 @@
 #include "engine/ui/stand_in_badge.h"
 #include "game/core/auto_destroy_self.h"
 #include "game/core/game_manager.h"
+#include "game/levels/cheer.h"
 
 namespace qx {
 
 namespace {
 
 Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
+  // The scene's own payoff plays with the tick.
+  Cheer::AllInScene();
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) {
     m->WinOnDestroyed();
     return marker;

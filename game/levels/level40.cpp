@@ -19,19 +19,43 @@ void Level40::OnStart() {
     item->DragStartedEvent.AddListener(this, [weak] {
       if (weak) Tweens().KillById(TweenId(weak.Get()));
     });
-    item->DragEndedEvent.AddListener(this, [this, weak, i] {
-      if (!weak) return;
-      Tweens().KillById(TweenId(weak.Get()));
-      DOMove(&weak->object(), itemsStartPoses[i], 100)->SetSpeedBased().SetId(TweenId(weak.Get()));
-    });
+    item->DragEndedEvent.AddListener(this, [this, i] { SendHome(i); });
   }
+}
+
+void Level40::SendHome(size_t i) {
+  DraggableItem* item = i < items.size() ? items[i].Get() : nullptr;
+  if (!item || item->dragging) return;
+  Object* o = &item->object();
+  if (Vec2::Distance(o->Position(), itemsStartPoses[i]) < 1) return;
+  Tweens().KillById(TweenId(item));
+  if (!over) {
+    DOMove(o, itemsStartPoses[i], 100)->SetSpeedBased().SetId(TweenId(item));
+    return;
+  }
+  // Once the balloon is gone a glide home would drag the pin across the boy's smile: it ducks
+  // out where it is and pops back up in its place in the tray.
+  Weak<Object> weak(o);
+  Vec2 home = itemsStartPoses[i], size = o->localScale;
+  DOScale(o, 0, 0.2f)->SetEase(Ease::InBack).SetId(TweenId(item)).OnComplete([weak, home, size] {
+    if (!weak) return;
+    weak->SetPosition(home);
+    DOScale(weak.Get(), size, 0.3f)->SetEase(Ease::OutBack);
+  });
 }
 
 void Level40::Bom() {
   if (over) return;
   over = true;
-  if (balon) balon->SetSprite(bomImage.name);
+  if (balon) {
+    balon->SetSprite(bomImage.name);
+    // The bang is a moment, not a thing: it puffs out and leaves the sky to the smile.
+    Object* bang = &balon->object();
+    DOScale(bang, bang->localScale * 1.25f, 0.35f)->SetDelay(0.45f).SetEase(Ease::OutQuad);
+    DOFade(balon.Get(), 0, 0.35f)->SetDelay(0.45f);
+  }
   if (auto* a = object().GetComponent<AudioSource>()) a->Play();
+  for (size_t i = 0; i < items.size(); ++i) SendHome(i);
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
     if (auto* b = boy.Get()) {
       if (auto* a = b->object().GetComponent<AudioSource>()) a->Play();

@@ -21,6 +21,8 @@ class Level40 : public Component {
   void OnStart() override;
   /// Bursts the balloon and cheers the boy up, once.
   void Bom();
+  /// Sends a let-go item back to its place in the tray.
+  void SendHome(size_t i);
   static void Bind(Binder& b);
 
  private:

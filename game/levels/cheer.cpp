@@ -1,0 +1,58 @@
+#include "game/levels/cheer.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/engine.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/tween_manager.h"
+#include "game/core/audio_manager.h"
+
+namespace qx {
+
+namespace {
+
+void PlayNamed(Object& o, const std::string& name) {
+  AudioSource* src = o.GetComponent<AudioSource>();
+  if (!src)
+    if (auto* am = AudioManager::instance.Get()) src = am->audioSource.Get();
+  if (src) src->PlayOneShot(name);
+}
+
+}  // namespace
+
+void Cheer::AllInScene() {
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  for (auto* c : engine->SceneRoot().GetComponentsInChildren<Cheer>(true)) c->Cue();
+}
+
+void Cheer::Cue() {
+  if (cued_) return;
+  cued_ = true;
+  Weak<Cheer> self(this);
+  if (!state.empty())
+    Tweens().DelayedCall(
+        delay,
+        [self] {
+          if (!self) return;
+          if (auto* a = self->object().GetComponent<Animator>()) a->Play(self->state);
+        },
+        object().Token());
+  if (!sound.empty())
+    Tweens().DelayedCall(
+        soundDelay,
+        [self] {
+          if (self) PlayNamed(self->object(), self->sound);
+        },
+        object().Token());
+}
+
+void Cheer::Bind(Binder& b) {
+  b.Field("state", &Cheer::state)
+      .Field("sound", &Cheer::sound)
+      .Field("delay", &Cheer::delay)
+      .Field("soundDelay", &Cheer::soundDelay);
+}
+
+QX_COMPONENT(Cheer);
+
+}  // namespace qx
