@@ -48,6 +48,11 @@ gen babyLaugh --norm -9 \
   synth 0.1 triangle 730:810 lowpass 2400 fade t 0.01 0.1 0.05 : synth 0.06 sine 1 vol 0 : \
   synth 0.1 triangle 760:840 lowpass 2400 fade t 0.01 0.1 0.05 : synth 0.06 sine 1 vol 0 : \
   synth 0.16 triangle 800:700 lowpass 2400 fade t 0.01 0.16 0.1
+# Three soft sips from a bottle: short falling bubbles with a breath between them.
+gen sip --norm -12 \
+  synth 0.08 sine 620:280 fade q 0.006 0.08 0.05 : synth 0.16 sine 1 vol 0 : \
+  synth 0.08 sine 620:280 fade q 0.006 0.08 0.05 : synth 0.16 sine 1 vol 0 : \
+  synth 0.08 sine 620:280 fade q 0.006 0.08 0.05
 
 # --- level effects ---
 gen pop --norm -6 synth 0.08 sine 300:900 fade q 0.002 0.08 0.06
@@ -55,6 +60,9 @@ gen splash --norm -10 synth 0.6 brownnoise highpass 300 lowpass 4000 tremolo 23 
 gen bell --norm -7 synth 1.2 sine 880 fade l 0.003 1.2 1.18
 gen horn --norm -10 synth 0.6 sawtooth 233 lowpass 900 fade t 0.05 0.6 0.15
 gen drum --norm -4 synth 0.3 sine 110:45 fade l 0.001 0.3 0.29
+# A wick catching: a short breathy whoosh. A match shaken out: a softer, duller puff.
+gen ignite --norm -10 synth 0.35 pinknoise highpass 700 lowpass 5000 fade t 0.01 0.35 0.3
+gen puff --norm -14 synth 0.22 pinknoise lowpass 1100 fade h 0.02 0.22 0.18
 gen crack --norm -8 synth 0.09 whitenoise highpass 1800 fade q 0.001 0.09 0.08
 gen crackBig --norm -6 synth 0.16 whitenoise highpass 1200 lowpass 6000 fade q 0.001 0.16 0.14
 gen smash --norm -4 synth 0.5 whitenoise highpass 900 tremolo 31 70 fade q 0.001 0.5 0.45

@@ -37,6 +37,20 @@ std::shared_ptr<ValueTween<float>> DOFade(Graphic* g, float alphaTo, float durat
                             g->Token());
 }
 
+std::shared_ptr<ValueTween<float>> DOJump(Object* o, Vec2 worldTo, float height, float duration) {
+  auto from = std::make_shared<Vec2>();
+  auto tween = Tweens().Value<float>(
+      0, 1, duration,
+      [=](float p) {
+        Vec2 at = *from + (worldTo - *from) * p;
+        at.y += height * 4 * p * (1 - p);
+        o->SetPosition(at);
+      },
+      o->Token());
+  tween->SetEase(Ease::Linear).OnStart([=] { *from = o->Position(); });
+  return tween;
+}
+
 float PunchWave(float t, int swings) {
   if (t <= 0 || t >= 1) return 0;
   return std::sin(float(swings) * std::numbers::pi_v<float> * t) * (1 - t);

@@ -19,6 +19,10 @@ std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, float to, float duration);
 std::shared_ptr<ValueTween<float>> DORotate(Object* o, float degreesTo, float duration);
 std::shared_ptr<ValueTween<Color>> DOColor(Graphic* g, Color to, float duration);
 std::shared_ptr<ValueTween<float>> DOFade(Graphic* g, float alphaTo, float duration);
+/// A hop: the object moves from where it is when the tween starts to `worldTo` on an arc that
+/// peaks `height` above the straight line halfway (a throw, a handing-over, a leap). The tween
+/// runs progress 0..1; an ease on it shapes the travel along the arc.
+std::shared_ptr<ValueTween<float>> DOJump(Object* o, Vec2 worldTo, float height, float duration);
 
 /// The shape of a punch at normalised time t in 0..1: sin(swings * pi * t) * (1 - t). It starts
 /// and ends at 0, first swings towards +1 and crosses 0 `swings` - 1 times in between, each

@@ -53,7 +53,9 @@ void Level64::StartRace() {
         SetAnchoredX(r, x);
       },
       object().Token());
-  rivalsRun->SetEase(Ease::InOutSine);
+  // Against the nitro the rivals are left at the start: they are still picking up speed when the
+  // blue car is across, a car length and more behind.
+  rivalsRun->SetEase(nitroed ? Ease::InSine : Ease::InOutSine);
   Tweens()
       .Value<float>(
           blueFrom, blueTo, nitroed ? blueNitroTime : blueTime,

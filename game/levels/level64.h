@@ -21,7 +21,7 @@ class Level64 : public Component {
   static constexpr float rivalsFrom = -319, rivalsTo = 358, rivalsTime = 2;
   static constexpr float blueFrom = -302, blueTo = 317, blueTime = 3, blueNitroTime = 1.5f;
   /// Where the nitro car's nose is on the finish line; the beaten rivals brake there, by this much.
-  static constexpr float blueCrossX = 306, rivalsBrake = 20, rivalsBrakeTime = 0.1f;
+  static constexpr float blueCrossX = 306, rivalsBrake = 60, rivalsBrakeTime = 0.35f;
 
   void OnStart() override;
   void StartRace();

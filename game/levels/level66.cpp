@@ -11,6 +11,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/nope_wiggle.h"
 #include "game/core/extension_methods.h"
 #include "game/levels/answer_markers.h"
@@ -83,10 +84,40 @@ void Level66::Pay() {
   if (newMoneys) newMoneys->SetActive(true);
   if (auto* button = w->GetComponent<Button>()) button->SetInteractable(false);
   w->SetActive(false);
+  Serve();
   ExtensionMethods::WaitAndDo(this, 2, [this] { RightAnswerInside(object()); });
 }
 
-void Level66::Bind(Binder& b) { b.Field("walletBtn", &Level66::walletBtn).Field("newMoneys", &Level66::newMoneys); }
+void Level66::Serve() {
+  Object* money = newMoneys.Get();
+  Object* c = iceCream.Get();
+  Object* boy = kid.Get();
+  if (!money || !c || !boy) return;
+  // Paid at 0.3 s, served at 0.8 s, in his hand by 1.45 s: all before the tick at 2 s.
+  DOJump(money, c->Position() + Vec2{-60, -30}, 60, 0.4f)->SetDelay(0.3f);
+  DOScale(money, 0.3f, 0.4f)->SetDelay(0.3f);
+  if (auto* img = money->GetComponent<Image>()) DOFade(img, 0, 0.2f)->SetDelay(0.55f);
+  const Vec2 hand = boy->Position() + Vec2{125, -50};
+  Weak<Object> weakTreat(c), weakBoy(boy);
+  ExtensionMethods::WaitAndDo(this, 0.8f, [=] {
+    Object* served = weakTreat.Get();
+    if (!served) return;
+    served->SetActive(true);
+    served->localScale = {0.6f, 0.6f};
+    DOScale(served, 1.0f, 0.3f);
+    DOJump(served, hand, 160, 0.6f)->SetEase(Ease::InOutSine).OnComplete([weakTreat, weakBoy] {
+      if (auto* source = weakTreat ? weakTreat->GetComponent<AudioSource>() : nullptr) source->Play();
+      if (Object* b = weakBoy.Get()) DOPunchScale(b, {0.15f, 0.15f}, 0.4f, 4);
+    });
+  });
+}
+
+void Level66::Bind(Binder& b) {
+  b.Field("walletBtn", &Level66::walletBtn)
+      .Field("newMoneys", &Level66::newMoneys)
+      .Field("kid", &Level66::kid)
+      .Field("iceCream", &Level66::iceCream);
+}
 
 QX_COMPONENT(Level66);
 

@@ -9,6 +9,8 @@ class Level66 : public Component {
   /// The wallet in the pocket; its object also has a button (off until it is out) and an animator.
   Weak<ButtonExtended> walletBtn;
   Weak<Object> newMoneys;  ///< the money on the counter, shown at the end
+  Weak<Object> kid;        ///< the boy who gets the ice cream
+  Weak<Object> iceCream;   ///< two scoops handed over once the money is taken, hidden until then
 
   /// Up and to the left, out of the pocket's opening, longer than 0.07 of the screen.
   static bool PullsOut(Vec2 pull) {
@@ -27,6 +29,8 @@ class Level66 : public Component {
  private:
   void WalletOut();
   void Pay();
+  /// The money goes into the stall and two scoops come back over the counter into the boy's hand.
+  void Serve();
   /// While held and stuck: the wallet follows the finger a little and, pulled hard the wrong
   /// way, catches on the pocket's edge with a wiggle.
   void Answer(Object& w);

@@ -11,6 +11,10 @@ class Level75 : public Component {
 
   void OnStart() override;
   static void Bind(Binder& b);
+
+ private:
+  void Feed(Object& bottle);
+  bool fed = false;
 };
 
 }  // namespace qx

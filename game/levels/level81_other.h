@@ -13,6 +13,7 @@ class Level81_other : public Component {
   SpriteRef kibritKutusuOpen;
   Weak<TriggerEmitter> kibrit;  ///< the match, hidden until the box is open
   SpriteRef kibritBurning;
+  SpriteRef kibritSpent;  ///< the match once shaken out (optional)
 
   /// To the left, the way the drawer slides out, longer than a tenth of the screen.
   static bool SlidesOpen(Vec2 pull) {
@@ -28,6 +29,8 @@ class Level81_other : public Component {
  private:
   void OpenBox();
   void MatchTouched(Collider2D& other);
+  /// The wick is lit: the match leaves the finger, is shaken out and dropped on the table.
+  void PutMatchAway(Object& match);
   PullGesture kibirtKutusuPull;
   bool over = false;
 };

@@ -16,12 +16,14 @@ wait 1.4
 expect markers correct 0
 wait 0.2
 expect markers correct 1
-# Across first: the badge is up and the rivals have braked short of the line, behind the blue car.
+# Across first: the badge is up and the rivals, left at the start by the nitro, brake a car
+# length and more behind the blue car.
 expect shown first
 expect position blue 857 730 2
-expect position yellow 771 1110 3
-expect position red 771 920 3
-wait 1
-expect position yellow 771 1110 3
+wait 0.4
+expect position yellow 643 1110 3
+expect position red 643 920 3
+wait 0.6
+expect position yellow 643 1110 3
 wait 2.2
 expect scene NextLevel
