@@ -67,6 +67,8 @@ gen crack --norm -8 synth 0.09 whitenoise highpass 1800 fade q 0.001 0.09 0.08
 gen crackBig --norm -6 synth 0.16 whitenoise highpass 1200 lowpass 6000 fade q 0.001 0.16 0.14
 gen smash --norm -4 synth 0.5 whitenoise highpass 900 tremolo 31 70 fade q 0.001 0.5 0.45
 gen engine --norm -12 synth 4.5 sawtooth 70:95 lowpass 500 tremolo 28 40 fade t 0.1 4.5 0.4
+# The lion's roar: a low growl that swells and falls away.
+gen roar --norm -7 synth 0.75 sawtooth 150:80 sawtooth 152:78 lowpass 800 tremolo 23 55 fade t 0.08 0.75 0.4
 gen nitro --norm -9 synth 0.7 pinknoise highpass 700 lowpass 5000 fade t 0.02 0.7 0.5
 
 # --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---

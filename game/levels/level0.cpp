@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
 #include "game/levels/answer_markers.h"
+#include "game/levels/cheer.h"
 
 namespace qx {
 
@@ -24,6 +25,7 @@ void Level0::OnStart() {
       if (over || !weak) return;
       over = true;
       weak->interactable = false;
+      Cheer::AllInScene();
       Weak<Object> icon(CloneIcon(correctIconPrefab, weak->gameObject()->Position()));
       ExtensionMethods::WaitAndDo(this, 1.0f, [icon] {
         if (icon) Destroy(icon.Get());

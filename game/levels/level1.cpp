@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "game/core/extension_methods.h"
 #include "game/levels/answer_markers.h"
+#include "game/levels/cheer.h"
 
 namespace qx {
 
@@ -18,6 +19,7 @@ Object* Level1::CloneIcon(const Weak<Object>& original, Vec2 at) {
 }
 
 void Level1::RightAnswer(Vec2 at) {
+  Cheer::AllInScene();
   Weak<Object> icon(CloneIcon(correctIconPrefab, at));
   ExtensionMethods::WaitAndDo(this, 1.0f, [icon] {
     if (icon) Destroy(icon.Get());

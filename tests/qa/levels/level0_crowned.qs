@@ -1,0 +1,10 @@
+# The king is crowned: the lion roars and a crown drops onto its head before the level passes.
+open-level 0
+wait 0.1
+tap aslan
+wait 0.6
+expect sound roar
+expect animation aslan/crown Solved
+expect position aslan/crown 715 750 3
+expect scale aslan/crown 1 1
+expect scene Level0
