@@ -1,6 +1,9 @@
 # Quandrix: `make play` starts the game in a window, `make test` runs every test headless.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
+# Extra options for the desktop and ThreadSanitizer trees (CI: -DQX_LINE_TABLES_ONLY=ON).
+QX_CMAKE_ARGS ?=
+export QX_CMAKE_ARGS
 
 .PHONY: deps build play test bench soak fuzz tsan clean web serve-web test-web bench-web
 
@@ -8,7 +11,7 @@ deps:
 	@bash tools/install-deps.sh
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(QX_CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 play: build
@@ -18,6 +21,7 @@ test: build
 	@cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS)
 
 bench: build
+	@cmake --build $(BUILD) -j$(JOBS) --target benches
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$b"; done
 	@bash bench/walkthrough.sh $(BUILD)
 	@bash bench/startup.sh $(BUILD)

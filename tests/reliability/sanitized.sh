@@ -16,7 +16,9 @@ clang++ -fsanitize=fuzzer /tmp/qx-fuzz-probe.cpp -o /tmp/qx-fuzz-probe 2>/dev/nu
   { echo "sanitized: clang has no libFuzzer, skipped"; exit 77; }
 jobs=$(nproc 2>/dev/null || echo 2)
 t0=$(date +%s)
+# -O1 and line tables: the sanitizers' reports keep file and line, the build takes a third less.
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DQX_FUZZ=ON -DQX_SANITIZE=ON -DQX_BENCH=OFF >/dev/null || exit 1
 cmake --build "$build" --target quandrix fuzz_all fuzz_corpus -j"$jobs" >"$build/sanitized-build.log" 2>&1 ||
   { tail -40 "$build/sanitized-build.log"; exit 1; }

@@ -7,7 +7,8 @@ set -euo pipefail
 src=${1:?source dir}
 jobs=${2:-$(nproc)}
 cd "$src"
-cmake --preset tsan >/dev/null
+# shellcheck disable=SC2086
+cmake --preset tsan ${QX_CMAKE_ARGS:-} >/dev/null
 targets=(test_platform test_audio)
 [ "${ALL:-0}" = 1 ] && targets+=(test_reliability)
 cmake --build build-tsan -j"$jobs" --target "${targets[@]}"

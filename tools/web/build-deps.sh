@@ -41,6 +41,36 @@ PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixe
 
 done_stamp() { [ -f "$DEPS/stamps/$1" ]; }
 stamp() { mkdir -p "$DEPS/stamps"; touch "$DEPS/stamps/$1"; }
+
+# The libraries build side by side, each as soon as those it needs are in: their configure steps run
+# one check at a time, so on their own they keep one core busy. AFTER names what each one needs.
+declare -A AFTER=([libpng]=zlib [freetype]="zlib libpng" [sdl2_ttf]="sdl2 freetype" [sdl2_image]="sdl2 libpng"
+                  [sdl2_mixer]=sdl2)
+RUNS=$DEPS/runs.$$
+rm -rf "$RUNS"; mkdir -p "$RUNS"
+PIDS=()
+# later NAME FUNCTION ARGS...: FUNCTION in the background once NAME's needs are built; a failed need
+# fails NAME too.
+later() {
+  local name=$1; shift
+  (
+    trap '[ $? = 0 ] || touch "$RUNS/$name.failed"' EXIT
+    for need in ${AFTER[$name]:-}; do
+      until done_stamp "$need"; do
+        [ ! -f "$RUNS/$need.failed" ] || exit 1
+        sleep 0.5
+      done
+    done
+    "$@"
+  ) &
+  PIDS+=($!)
+}
+wait_all() {
+  local failed=0
+  for pid in "${PIDS[@]}"; do wait "$pid" || failed=1; done
+  rm -rf "$RUNS"
+  [ "$failed" = 0 ] || { echo "build-deps: failed: see the messages above" >&2; exit 1; }
+}
 # run NAME CMD...: runs a build step with its output in logs/NAME.log, shown when it fails.
 run() {
   local name=$1; shift
@@ -81,7 +111,8 @@ fetch_sources() {
 srcdir() { ls -d "$SRC"/"$1"_*/ | head -1; }
 
 # cmake_lib NAME PACKAGE [cmake options...]
-cmake_lib() {
+cmake_lib() { later "$1" cmake_lib_now "$@"; }
+cmake_lib_now() {
   local name=$1 pkg=$2; shift 2
   done_stamp "$name" && return 0
   echo "web deps: $name"
@@ -95,7 +126,8 @@ cmake_lib() {
   stamp "$name"
 }
 
-build_zlib() {
+build_zlib() { later zlib build_zlib_now; }
+build_zlib_now() {
   done_stamp zlib && return 0
   echo "web deps: zlib"
   local src; src=$(srcdir zlib)
@@ -103,7 +135,8 @@ build_zlib() {
   stamp zlib
 }
 
-build_sqlite() {
+build_sqlite() { later sqlite3 build_sqlite_now; }
+build_sqlite_now() {
   done_stamp sqlite3 && return 0
   echo "web deps: sqlite3"
   local src; src=$(srcdir sqlite3)
@@ -139,6 +172,7 @@ cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
 cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build_sqlite
+wait_all
 # nlohmann-json is headers only: the system's copy serves every target.
 if [ ! -d "$PREFIX/include/nlohmann" ]; then
   cp -r /usr/include/nlohmann "$PREFIX/include/"
