@@ -54,6 +54,17 @@ gen sip --norm -12 \
   synth 0.08 sine 620:280 fade q 0.006 0.08 0.05 : synth 0.16 sine 1 vol 0 : \
   synth 0.08 sine 620:280 fade q 0.006 0.08 0.05
 
+# Animal voices for the payoffs: a cat's rising-falling "meow", a small dog's two barks, a mouse's squeaks.
+gen meow --norm -10 \
+  synth 0.16 triangle 480:820 lowpass 2600 fade t 0.03 0.16 0 : \
+  synth 0.34 triangle 820:430 lowpass 2200 tremolo 11 20 fade t 0 0.34 0.22
+gen woof --norm -9 \
+  synth 0.13 sawtooth 300:170 lowpass 900 fade t 0.01 0.13 0.07 : synth 0.09 sine 1 vol 0 : \
+  synth 0.15 sawtooth 290:150 lowpass 900 fade t 0.01 0.15 0.09
+gen squeak --norm -14 \
+  synth 0.07 sine 2300:3300 fade q 0.005 0.07 0.03 : synth 0.05 sine 1 vol 0 : \
+  synth 0.09 sine 2500:3500 fade q 0.005 0.09 0.05
+
 # --- level effects ---
 gen pop --norm -6 synth 0.08 sine 300:900 fade q 0.002 0.08 0.06
 gen splash --norm -10 synth 0.6 brownnoise highpass 300 lowpass 4000 tremolo 23 50 fade h 0.01 0.6 0.5

@@ -1,9 +1,10 @@
 // "Roll all sixes!": tapping the dice does not roll them. Shake the phone like a dice cup and
-// every die lands on six.
+// every die lands on six. The dice tumble as they are shaken, and the tick stands below the table.
 #include "game/levels/level60.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
 #include "game/levels/answer_markers.h"
 
@@ -18,8 +19,14 @@ void Level60::OnUpdate() {
 void Level60::Shaked() {
   if (shaked) return;
   shaked = true;
-  for (auto& zar : zars)
-    if (zar) zar->SetSprite(zar6.name);
+  int n = 0;
+  for (auto& zar : zars) {
+    if (!zar) continue;
+    zar->SetSprite(zar6.name);
+    Object* die = &zar->object();
+    DORotate(die, die->localRotation + (n++ % 2 ? 360.f : -360.f), 0.5f)->SetEase(Ease::OutQuad);
+    DOPunchScale(die, {0.25f, 0.25f}, 0.5f, 2);
+  }
   if (auto* source = gameObject()->GetComponent<AudioSource>()) source->Play();
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(*gameObject()); });
 }

@@ -1,12 +1,15 @@
 // "Get the man to safety before the zombies catch him!": the zombies close in on the man, but
 // only while he is being dragged. A quick drag, or short drags with the finger lifted between,
-// gets him to the safe place; a slow one is caught and everyone starts again.
+// gets him to the safe place; a slow one is caught and everyone starts again. Safe, he runs in at
+// the door and the zombies are left standing.
 #include "game/levels/level86.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/ui/image.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
 
@@ -31,6 +34,15 @@ void Level86::OnStart() {
   man->OnTriggerEnter2d.AddListener(this, [this](Collider2D& other) { Touched(other); });
 }
 
+void Level86::GoIn(Object& man, Object& house) {
+  // To the door at the bottom of the house, getting smaller as he goes in, then out of sight.
+  const Vec2 door = house.Position() + Vec2{0, -house.rect.sizeDelta.y * 0.2f};
+  const float facing = man.localScale.x < 0 ? -1.0f : 1.0f;
+  DOMove(&man, door, 0.35f)->SetEase(Ease::OutQuad);
+  DOScale(&man, Vec2{0.45f * facing, 0.45f}, 0.45f)->SetEase(Ease::InQuad);
+  if (auto* img = man.GetComponent<Image>()) DOFade(img, 0, 0.2f)->SetDelay(0.4f);
+}
+
 void Level86::OnUpdate() {
   if (!dragging || !guy) return;
   Vec2 man = guy->object().Position();
@@ -51,6 +63,7 @@ void Level86::Touched(Collider2D& other) {
       drag->SetEnabled(false);
     }
     RightAnswerAt(man->object().Position(), object());
+    GoIn(man->object(), other.object());
   } else if (tag == "Enemy") {
     WrongAnswerAt(man->object().Position(), object());
     if (drag) drag->OnPointerUp();

@@ -28,6 +28,7 @@ class Level86 : public Component {
   static void Bind(Binder& b);
 
  private:
+  void GoIn(Object& man, Object& house);
   void Touched(Collider2D& other);
 
   bool dragging = false;

@@ -44,7 +44,7 @@ open-level 54
 wait 0.1
 shake
 wait 1.1
-expect position CorrectMarker 540 915 6
+expect position CorrectMarker 540 530 6
 open-level 57
 wait 0.1
 tap button

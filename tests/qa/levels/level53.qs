@@ -17,6 +17,7 @@ wait 4.4
 expect markers correct 0
 wait 0.2
 expect markers correct 1
+expect animation flag cheer
 expect position araba 907 670 1
 wait 3.2
 expect scene NextLevel

@@ -1,5 +1,5 @@
 # Dice are not rolled by tapping: a shake of the phone turns every die to six, and a second later
-# the level passes.
+# the level passes: the tick stands below the table, every six in view, and the sixes hop.
 open-level 54
 wait 0.1
 expect scene Level54
@@ -16,5 +16,13 @@ wait 0.8
 expect markers correct 0
 wait 0.3
 expect markers correct 1
-wait 3.2
+expect animation zars[0] cheer
+expect in-view zars[0]
+expect in-view zars[1]
+expect in-view zars[2]
+expect in-view zars[3]
+expect in-view zars[4]
+wait 0.4
+expect sound pop
+wait 2.8
 expect scene NextLevel

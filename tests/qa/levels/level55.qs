@@ -12,6 +12,7 @@ expect hidden angerFX
 expect animation cookie Level61_cookie
 wait 1.1
 expect markers correct 1
+expect animation kids cheer
 release 0
 release 1
 expect log Right released

@@ -12,5 +12,6 @@ wait 0.9
 expect markers correct 0
 wait 0.2
 expect markers correct 1
+expect animation grownApple cheer
 wait 3.2
 expect scene NextLevel

@@ -9,6 +9,7 @@ expect text inputField "CAT"
 expect sound buttonClick
 tap submit
 expect markers correct 1
+expect animation cat cheer
 expect not-interactable submit
 wait 3.2
 expect scene NextLevel

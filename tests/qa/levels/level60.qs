@@ -13,5 +13,6 @@ expect shown kidSmile
 expect markers correct 0
 wait 1.1
 expect markers correct 1
+expect animation dog2 cheer
 wait 3.2
 expect scene NextLevel

@@ -10,5 +10,6 @@ expect shown final
 wait 2.1
 expect position mouse 397 1183 1
 expect markers correct 1
+expect animation mouse cheer
 wait 3.2
 expect scene NextLevel

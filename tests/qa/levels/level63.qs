@@ -7,6 +7,7 @@ expect hidden explainer
 tap btn
 expect shown explainer
 expect markers correct 1
+expect animation cotton cheer
 expect not-interactable btn
 wait 3.2
 expect scene NextLevel

@@ -13,5 +13,6 @@ expect hidden minus
 tap okButton
 expect sound buttonClick
 expect markers correct 1
+expect animation inputField cheer
 wait 3.2
 expect scene NextLevel

@@ -25,5 +25,6 @@ expect shown splitted
 expect hidden itemsRoot
 wait 1.6
 expect markers correct 1
+expect animation leftHalf cheer
 wait 3.2
 expect scene NextLevel

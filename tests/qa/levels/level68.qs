@@ -22,5 +22,6 @@ expect scale mouse 0 0
 expect markers correct 0
 wait 0.5
 expect markers correct 1
+expect animation think cheer
 wait 3.2
 expect scene NextLevel

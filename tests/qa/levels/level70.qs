@@ -33,6 +33,7 @@ expect gone sugar10
 expect markers correct 0
 wait 0.6
 expect markers correct 1
+expect animation cup cheer
 orient 1
 wait 3.2
 expect scene NextLevel

@@ -13,5 +13,6 @@ wait 1.3
 expect markers correct 0
 wait 0.3
 expect markers correct 1
+expect animation q cheer
 wait 3.2
 expect scene NextLevel

@@ -14,5 +14,6 @@ expect sprite kid s2drop_girl_happy
 expect markers correct 0
 wait 0.6
 expect markers correct 1
+expect animation balloon0 cheer
 wait 3.2
 expect scene NextLevel

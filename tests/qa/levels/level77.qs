@@ -9,5 +9,6 @@ expect markers correct 0
 wait 2.1
 expect sprite guy s2drop_guy_happy
 expect markers correct 1
+expect animation fish cheer
 wait 3.2
 expect scene NextLevel
