@@ -72,6 +72,8 @@ class Audio {
   /// Mixer levels and the play record are kept.
   void Shutdown();
   bool DeviceOpen() const { return open_; }
+  /// The background worker is still opening the device or reading clips (Update takes them).
+  bool Preparing() const { return background_.valid(); }
   bool Silent() const { return tried_ && !open_; }
 
   // --- manifest ---

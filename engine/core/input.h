@@ -52,6 +52,8 @@ class Input {
   /// Called by the engine at the start of a frame: drops ended touches, turns Began/Moved
   /// into Stationary, clears one-frame flags.
   void BeginFrame();
+  /// A finger or the mouse button is down: a held press changes things as time goes by.
+  bool Held() const { return mouseHeld || !touches.empty(); }
   bool PointerIsDown(int fingerId) const {
     return FindTouch(fingerId) && FindTouch(fingerId)->phase != TouchPhase::Ended;
   }

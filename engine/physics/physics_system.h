@@ -75,6 +75,9 @@ class PhysicsSystem : public EngineSystem {
   void OnInput(Engine& e) override;
   void OnFixedStep(Engine& e, float dt) override;
   void OnSceneUnloading(Engine& e) override;
+  /// 0 while a step would change anything: a body awake, a collider or body still to build or
+  /// moved, resized or pushed by code, or a touching pair whose objects hear every step of it.
+  double NextDue(Engine& e) override;
 
   // --- component hooks ---
   void Register(Collider2D& c);
@@ -110,6 +113,8 @@ class PhysicsSystem : public EngineSystem {
   void ApplyPending(Rigidbody2D& rb, float dt);
   void WriteBack(Rigidbody2D& rb);
   void FollowOwnBody(Collider2D& c);
+  bool BodyChanged(const Rigidbody2D& rb) const;
+  bool ColliderChanged(const Collider2D& c) const;
 
   std::map<PairKey, Touching> GatherTouching();
   void AddSensorOverlaps(std::map<PairKey, Touching>& out);

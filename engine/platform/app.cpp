@@ -358,7 +358,16 @@ SystemServices& App::services() { return *impl_->services; }
 PrefStore& App::prefs() { return *impl_->prefs; }
 const std::string& App::dataFolder() const { return impl_->dataFolder; }
 
+double App::NextDue() {
+  if (!impl_->ready) return 0;
+  if (renderer_->CrossFading() || impl_->input->Busy() || Audio::Get().Preparing()) return 0;
+  double due = engine_->NextDue();
+  if (const ToastShelf* toasts = host_->toasts()) due = std::min(due, toasts->SecondsLeft());
+  return due;
+}
+
 bool App::HandleEvent(const SDL_Event& e) {
+  ++eventsHandled_;
   switch (e.type) {
     case SDL_QUIT:
       return false;

@@ -49,6 +49,12 @@ class App {
   void Step(float dt = 1.0f / 60.0f);
   /// Draws the current frame into the target (headless: the offscreen software renderer).
   void Render();
+  /// Real seconds until a frame can change what the player sees when no input comes: 0 while
+  /// anything is live (the scene's things, a cross-fade, a stand-in gesture, the sound still
+  /// getting ready), else the next timed action's or toast's end, or infinity.
+  double NextDue();
+  /// Platform events handled so far (input, window, wake-ups).
+  uint64_t EventsHandled() const { return eventsHandled_; }
   /// Records the current frame and draws it only if it differs from what the target shows;
   /// true when it drew (the caller presents).
   bool RenderIfChanged();
@@ -115,6 +121,7 @@ class App {
   std::unique_ptr<Host> host_;
   HeadlessServices* headless_ = nullptr;
   FrameStats frameStats_;
+  uint64_t eventsHandled_ = 0;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,10 +1,11 @@
 // The desktop's host: a window in real time, SDL's events, frames at the game's frame rate.
 #include <SDL.h>
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/services.h"
 #include "engine/platform/app.h"
 #include "engine/platform/desktop_services.h"
@@ -22,7 +23,10 @@ namespace {
 class DesktopHost : public Host {
  public:
   explicit DesktopHost(const AppOptions& options) : options_(options) {}
-  ~DesktopHost() override { CloseGameWindow(output_); }
+  ~DesktopHost() override {
+    MainThread::SetWake(nullptr);
+    CloseGameWindow(output_);
+  }
 
   // Ours before SDL's: the window's loop turns them into a quit, and until then the start-up
   // waits watch for them.
@@ -50,6 +54,15 @@ class DesktopHost : public Host {
     app_ = &app;
     if (services_) services_->SetWindow(output_.window);
     StartWindowInput(app, sensors_);
+    // Work a worker posts wakes a still screen's sleep, so it runs at once.
+    if (Uint32 type = SDL_RegisterEvents(1); type != Uint32(-1)) {
+      WakeEvent() = type;
+      MainThread::SetWake([] {
+        SDL_Event e{};
+        e.type = WakeEvent();
+        SDL_PushEvent(&e);
+      });
+    }
   }
 
   void PumpInput(App& app) override {
@@ -77,16 +90,30 @@ class DesktopHost : public Host {
       Audio::Get().StartInBackground();
     }
   }
-  int Run(App& app) override;
+  int Run(App& app) override {
+    RunInRealTime(app, *this, options_.frames);
+    return saveInstead_ && !saved_ ? 1 : 0;
+  }
+  double Seconds() const override { return double(SDL_GetPerformanceCounter()) / frequency_; }
+  void Delay(double seconds) override { SDL_Delay(Uint32(seconds * 1000)); }
+  bool WaitForInput(double seconds) override {
+    // Whole milliseconds, rounded up: a wake-up a little late finds its timed action due.
+    return SDL_WaitEventTimeout(nullptr, int(std::ceil(seconds * 1000))) == 1;
+  }
+  void FrameBegins(App& app, bool last) override {
+    saveInstead_ = last && !options_.screenshotPath.empty();
+    // The file needs this frame drawn even if it shows what is already on the screen.
+    if (saveInstead_) app.renderer().Invalidate();
+  }
 
   bool Windowed() const override { return true; }
   const ToastShelf* toasts() const override { return services_ ? &services_->toasts() : nullptr; }
 
  private:
-  // Until the next frame is due, `target` seconds after `start`; input wakes the loop early, but
-  // not before half a frame, so a fast mouse cannot drive the frame rate up.
-  void SleepUntilDue(uint64_t start, double target) const;
-  double Seconds(uint64_t ticks) const { return double(ticks) / frequency_; }
+  static Uint32& WakeEvent() {
+    static Uint32 type = 0;
+    return type;
+  }
 
   const AppOptions& options_;
   App* app_ = nullptr;
@@ -96,41 +123,6 @@ class DesktopHost : public Host {
   long presented_ = 0;
   double frequency_ = double(SDL_GetPerformanceFrequency());
 };
-
-int DesktopHost::Run(App& app) {
-  uint64_t last = SDL_GetPerformanceCounter();
-  int frames = 0;
-  for (;;) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = float(std::min(0.1, Seconds(now - last)));
-    last = now;
-    const bool lastFrame = options_.frames > 0 && frames + 1 >= options_.frames;
-    saveInstead_ = lastFrame && !options_.screenshotPath.empty();
-    // The file needs this frame drawn even if it shows what is already on the screen.
-    if (saveInstead_) app.renderer().Invalidate();
-    FrameEnd end = Frame(app, *this, dt);
-    if (end == FrameEnd::Quit) break;
-    if (end == FrameEnd::Asleep) {
-      SDL_WaitEventTimeout(nullptr, 100);
-      continue;
-    }
-    ++frames;
-    if (saveInstead_) return saved_ ? 0 : 1;
-    if (lastFrame) break;
-    int fps = SystemServices::Get().targetFrameRate;
-    if (fps <= 0) fps = 60;
-    SleepUntilDue(now, 1.0 / fps);
-  }
-  return 0;
-}
-
-void DesktopHost::SleepUntilDue(uint64_t start, double target) const {
-  double left = target - Seconds(SDL_GetPerformanceCounter() - start);
-  double early = left - target * 0.5;
-  if (early > 0.001) SDL_Delay(Uint32(early * 1000));
-  left = target - Seconds(SDL_GetPerformanceCounter() - start);
-  if (left > 0.001) SDL_WaitEventTimeout(nullptr, int(left * 1000));
-}
 
 }  // namespace
 

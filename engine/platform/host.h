@@ -62,6 +62,22 @@ class Host {
   /// Runs frames until the game ends; the process's exit status.
   virtual int Run(App& app) = 0;
 
+  // A host in real time (RunInRealTime, frame.h).
+  /// Seconds on a steady clock.
+  virtual double Seconds() const { return 0; }
+  /// Sleeps `seconds` whatever comes.
+  virtual void Delay(double seconds) { (void)seconds; }
+  /// Sleeps up to `seconds`; true as soon as input (or work posted for this thread) is waiting.
+  virtual bool WaitForInput(double seconds) {
+    (void)seconds;
+    return true;
+  }
+  /// Before each frame that runs; `last` when the run's frame count ends with it.
+  virtual void FrameBegins(App& app, bool last) {
+    (void)app;
+    (void)last;
+  }
+
   // What a frame shows around the scene.
   /// A window a player looks at: screens cross-fade, the controls chip and held fingers show.
   virtual bool Windowed() const { return false; }

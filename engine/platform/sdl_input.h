@@ -65,6 +65,9 @@ class SdlInput {
   void Pinch(float notches);
   /// Where the fingers that keys and the wheel hold down rest (pinned and pinching), in canvas units.
   std::vector<Vec2> StandInFingers() const;
+  /// Something moves by itself over the coming frames: a shake, a pinch, pointer changes held
+  /// back to the next frame, or a real motion sensor that is read each frame.
+  bool Busy() const { return !pending_.empty() || pinch_.active || shakeFramesLeft_ > 0 || sensor_; }
 
  private:
   enum class OpKind { Down, Move, Up };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <limits>
+
 namespace qx {
 
 void ToastShelf::Show(const std::string& text) {
@@ -10,5 +12,10 @@ void ToastShelf::Show(const std::string& text) {
 }
 
 std::string ToastShelf::Active() const { return SDL_GetTicks64() < until_ ? text_ : std::string(); }
+
+double ToastShelf::SecondsLeft() const {
+  uint64_t now = SDL_GetTicks64();
+  return now < until_ ? double(until_ - now) / 1000 : std::numeric_limits<double>::infinity();
+}
 
 }  // namespace qx

@@ -12,6 +12,8 @@ class ToastShelf {
   void Show(const std::string& text);
   /// The toast to draw now (empty when none is showing).
   std::string Active() const;
+  /// Seconds until the toast showing goes (infinity when none shows).
+  double SecondsLeft() const;
 
  private:
   std::string text_;

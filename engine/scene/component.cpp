@@ -23,6 +23,11 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+double Component::NextDue() const {
+  // A type the registry does not know may poll anything: it keeps the frames coming.
+  return type_ && !type_->stepsEveryFrame ? kNeverDue : 0;
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }

@@ -3,6 +3,7 @@
 // object is first active) → OnStart (before the first OnUpdate) → OnUpdate every frame →
 // OnLateUpdate after all updates → OnFixedUpdate each physics step → OnDestroy.
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -16,6 +17,9 @@ class Collider2D;
 class Graphic;
 struct Collision2D;
 struct ComponentType;
+
+/// A time that never comes: only input can change what waits for it.
+inline constexpr double kNeverDue = std::numeric_limits<double>::infinity();
 
 class Component : public Lifetime {
  public:
@@ -56,6 +60,12 @@ class Component : public Lifetime {
   virtual void OnMouseDown() {}
   virtual void OnMouseDrag() {}
   virtual void OnMouseUp() {}
+
+  /// Real seconds until this component needs a frame when no input comes: 0 while it changes
+  /// something every frame, kNeverDue while only input can change what it does. A type with an
+  /// every-frame step of its own (OnUpdate, OnLateUpdate, OnFixedUpdate) needs every frame while
+  /// it runs, unless it says better here; a type without one needs none.
+  virtual double NextDue() const;
 
   /// A drawn element (image, raw image, text) answers itself, so the renderer asks each
   /// component once instead of trying every drawn type on it every frame.

@@ -208,6 +208,37 @@ void Engine::Frame(float dt) {
   inFrame_ = false;
 }
 
+double Engine::NextDue() {
+  if (!pendingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty()) return 0;
+  if (MainThread::Pending() > 0 || input.Held()) return 0;
+  auto running = [](const void* owner) { return static_cast<const Component*>(owner)->isActiveAndEnabled(); };
+  double due = sequences_.NextDue(time.timeScale, running);
+  for (auto& d : delayed_)
+    if (d.obj && time.timeScale > 0) due = std::min(due, std::max(0.0, (d.at - time.time) / time.timeScale));
+  for (auto& s : systems_) {
+    if (due <= 0) return 0;
+    due = std::min(due, s->NextDue(*this));
+  }
+  // Components last: the scene's tree is the longest walk.
+  std::function<bool(Object&)> walk = [&](Object& o) {
+    if (!o.activeSelf_) return true;
+    for (auto& c : o.components_) {
+      if (!c->enabled_ || c->destroyed_ || !c->created_) continue;
+      if (!c->started_) {
+        due = 0;  // its first frame is still to come
+        return false;
+      }
+      due = std::min(due, c->NextDue());
+      if (due <= 0) return false;
+    }
+    for (auto& ch : o.children_)
+      if (!walk(*ch)) return false;
+    return true;
+  };
+  if (due > 0 && walk(*sceneRoot_)) walk(*persistentRoot_);
+  return due > 0 && !FrameRunning() ? due : 0;
+}
+
 // --- destroy ---
 
 void Engine::Destroy(Object* obj, float delay) {

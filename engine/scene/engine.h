@@ -5,6 +5,7 @@
 // contact dispatch → delayed and deferred destroys → scene switch.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -35,6 +36,8 @@ class EngineSystem {
   /// The scene is about to be replaced.
   virtual void OnSceneUnloading(Engine&) {}
   virtual void OnSceneLoaded(Engine&) {}
+  /// Real seconds until the system changes something when no input comes (see Engine::NextDue).
+  virtual double NextDue(Engine&) { return std::numeric_limits<double>::infinity(); }
 };
 
 using SystemFactory = std::function<std::unique_ptr<EngineSystem>()>;
@@ -60,6 +63,12 @@ class Engine {
 
   /// Runs one frame of `dt` real seconds (the headless runner uses exactly 1/60).
   void Frame(float dt);
+  /// Real seconds until a frame can change anything when no input comes: 0 while something
+  /// is live (a tween, a playing animation, an awake body, a held finger, a component that needs
+  /// every frame, work queued for this thread, a scene waiting to load); the time of the next
+  /// timed action or delayed destroy when only those wait; infinity when only input can change
+  /// the scene. Frames skipped meanwhile may be made up by one frame of the whole time.
+  double NextDue();
 
   // --- scenes ---
   /// Requests a scene; it replaces the current one at the end of this frame, and its components

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -112,6 +113,11 @@ struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
+  /// The type has an every-frame step of its own (see Component::NextDue).
+  bool stepsEveryFrame = true;
+  /// The type hears contacts that go on (OnTriggerStay2D, OnCollisionStay2D): each physics step
+  /// calls it while a pair of its object touches.
+  bool hearsStays = true;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   const FieldInfo* FindField(const std::string& n) const;
@@ -165,6 +171,13 @@ struct ComponentRegistry {
     t->name = name;
     t->type = typeid(T);
     t->create = [] { return std::unique_ptr<Component>(new T()); };
+    // Found from the class itself, so no polling component can forget to say it polls.
+    using Step = void (Component::*)();
+    t->stepsEveryFrame = !std::is_same_v<decltype(&T::OnUpdate), Step> ||
+                         !std::is_same_v<decltype(&T::OnLateUpdate), Step> ||
+                         !std::is_same_v<decltype(&T::OnFixedUpdate), Step>;
+    t->hearsStays = !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)> ||
+                    !std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>;
     Binder b(*t);
     if constexpr (requires(Binder & bb) { T::Bind(bb); }) T::Bind(b);
     Add(std::move(t));

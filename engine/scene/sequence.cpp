@@ -1,6 +1,7 @@
 #include "engine/scene/sequence.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qx {
 
@@ -45,6 +46,25 @@ std::shared_ptr<SequenceState> SequenceRunner::Start(TimedSequence seq, const Li
 void SequenceRunner::StopOwner(const void* owner) {
   for (auto& s : running_)
     if (s->ownerPtr == owner) s->stopped = true;
+}
+
+double SequenceRunner::NextDue(float timeScale, const std::function<bool(const void*)>& ownerRunning) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (auto& s : running_) {
+    if (s->stopped || s->step >= s->seq.steps_.size()) continue;
+    if (s->owner && !s->owner->alive) return 0;  // swept on the next frame
+    if (s->fresh) return 0;
+    if (s->ownerPtr && !ownerRunning(s->ownerPtr)) continue;
+    const auto& step = s->seq.steps_[s->step];
+    if (step.kind == TimedSequence::Kind::Wait) {
+      if (timeScale > 0) due = std::min(due, std::max(0.0, double(step.seconds - s->elapsed) / timeScale));
+    } else if (step.kind == TimedSequence::Kind::WaitUnscaled) {
+      due = std::min(due, std::max(0.0, double(step.seconds - s->elapsed)));
+    } else {
+      return 0;
+    }
+  }
+  return due;
 }
 
 void SequenceRunner::Advance(float scaledDt, float unscaledDt, const std::function<bool(const void*)>& ownerRunning) {

@@ -64,6 +64,10 @@ class SequenceRunner {
   /// Runs due steps. `ownerRunning(ptr)` says whether the owner may run (active and enabled).
   void Advance(float scaledDt, float unscaledDt, const std::function<bool(const void*)>& ownerRunning);
   void StopOwner(const void* owner);
+  /// Real seconds until a running sequence has a step due (0: one waits on frames or a
+  /// condition, or just started); kNeverDue when none runs. Sequences whose owner may not run
+  /// wait too.
+  double NextDue(float timeScale, const std::function<bool(const void*)>& ownerRunning) const;
   size_t Count() const { return running_.size(); }
   void Clear() { running_.clear(); }
 

@@ -80,6 +80,7 @@ class Animator : public Component {
 
   void OnStart() override;
   void OnLateUpdate() override;
+  double NextDue() const override { return playing_ ? 0 : kNeverDue; }
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }
 

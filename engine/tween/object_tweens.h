@@ -41,6 +41,7 @@ std::shared_ptr<ValueTween<float>> DOPunchScale(Object* o, Vec2 amount, float du
 class TweenSystem : public EngineSystem {
  public:
   void OnAnimate(Engine&, float scaledDt, float unscaledDt) override;
+  double NextDue(Engine&) override { return Tweens().AnyPlaying() ? 0 : kNeverDue; }
 };
 
 }  // namespace qx

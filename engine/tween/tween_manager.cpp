@@ -87,6 +87,10 @@ bool TweenManager::IsTweening(const TweenId& id) const {
                      [&](const TweenPtr& t) { return !t->nested_ && t->IsActive() && t->Id() == id; });
 }
 
+bool TweenManager::AnyPlaying() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return !t->nested_ && t->IsPlaying(); });
+}
+
 TweenManager& Tweens() {
   static TweenManager manager;
   return manager;

@@ -73,6 +73,8 @@ class TweenManager {
   /// Running tweens (a sequence counts once, paused ones count).
   int ActiveCount() const;
   bool IsTweening(const TweenId& id) const;
+  /// A tween is running and not paused: the next Advance changes something.
+  bool AnyPlaying() const;
 
  private:
   void AddTween(const TweenPtr& tween);

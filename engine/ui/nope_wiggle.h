@@ -33,6 +33,8 @@ class NopeWiggle : public Component {
   int count() const { return count_; }
 
   void OnUpdate() override;
+  // Taps come as input; only a wiggle under way moves by itself.
+  double NextDue() const override { return playing() ? 0 : kNeverDue; }
   void OnDisable() override;
   static void Bind(Binder& b);
 

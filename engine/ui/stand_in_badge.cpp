@@ -14,6 +14,15 @@ void StandInBadge::OnStart() {
   if (Object* b = badge.Get(); b && !revealed_) b->SetActive(false);
 }
 
+double StandInBadge::NextDue() const {
+  if (!standIns_) return kNeverDue;
+  if (!revealed_) {
+    float scale = GetTime().timeScale;
+    return scale > 0 ? std::max(0.0, double(after - tried_) / scale) : kNeverDue;
+  }
+  return badge.Get() && popped_ < kPopSeconds ? 0 : kNeverDue;
+}
+
 void StandInBadge::OnUpdate() {
   if (!standIns_) return;
   float dt = GetTime().deltaTime;

@@ -16,6 +16,7 @@ class StandInBadge : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextDue() const override;
   /// Shows the badge now, if this device has keys to stand in at all.
   void Reveal();
   bool revealed() const { return revealed_; }

@@ -1,6 +1,8 @@
 #include "game/core/ad_workers.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -110,6 +112,14 @@ int AdWorkers::Busy() {
   return n;
 }
 
+double AdWorkers::NextDue() {
+  std::lock_guard lock(mu_);
+  double due = std::numeric_limits<double>::infinity();
+  for (auto& w : workers_)
+    if (!w->done) due = std::min(due, std::max(0.0, w->due - clock_));
+  return due;
+}
+
 double AdWorkers::clock() {
   std::lock_guard lock(mu_);
   return clock_;
@@ -151,6 +161,7 @@ namespace {
 class AdFrameSync : public EngineSystem {
  public:
   void OnAnimate(Engine&, float, float unscaledDt) override { AdWorkers::Get().Advance(unscaledDt); }
+  double NextDue(Engine&) override { return AdWorkers::Get().NextDue(); }
 };
 QX_SYSTEM(AdFrameSync);
 

@@ -34,6 +34,9 @@ class AdWorkers {
   void Advance(double seconds);
   /// Threads not yet finished.
   int Busy();
+  /// Seconds of frame time until the next waiting work is due (0: some is due or running);
+  /// infinity when none waits.
+  double NextDue();
   /// Cancels waits that have not run and joins every thread (shutdown, tests).
   void CancelAndJoin();
   double clock();

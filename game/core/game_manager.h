@@ -82,6 +82,7 @@ class GameManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextDue() const override { return kNeverDue; }  // it answers the back key only
   void OnDestroy() override;
   static void Bind(Binder& b);
 

@@ -29,6 +29,7 @@ class VideoCard : public Component {
   void Close() { Finish(false); }
 
   void OnUpdate() override;
+  double NextDue() const override { return finished_ || paused_ ? kNeverDue : 0; }
   void OnDestroy() override;
 
  private:

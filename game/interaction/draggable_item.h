@@ -31,6 +31,7 @@ class DraggableItem : public PointerTrigger {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextDue() const override { return dragging || settleLeft_ > 0 || glideLeft_ > 0 ? 0 : kNeverDue; }
   void OnDisable() override;
 
   // Press starts a drag that follows the pointer with that id; the release ends it (whether or

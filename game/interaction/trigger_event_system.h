@@ -21,6 +21,7 @@ class TriggerEventSystem : public Component {
   static DraggableItem* RaycastWithTransparency(Vec2 world);
 
   void OnUpdate() override;
+  double NextDue() const override { return kNeverDue; }  // presses and releases only
 };
 
 }  // namespace qx

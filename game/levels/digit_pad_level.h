@@ -19,6 +19,7 @@ class DigitPadLevel : public Component {
   void OnStart() override;
   /// On a desktop the number keys type on the pad and Enter presses OK, as taps would.
   void OnUpdate() override;
+  double NextDue() const override { return kNeverDue; }  // keys only
 
   // The key handlers, also driven directly by tests.
   void OnDigit(int digit);

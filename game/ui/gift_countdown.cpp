@@ -12,7 +12,9 @@
 
 namespace qx {
 
-std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored, Clock::time_point now) {
+namespace {
+// Ticks until the next gift, nothing when none was taken or it is due.
+std::optional<int64_t> GiftTicksLeft(const std::optional<std::string>& stored, Clock::time_point now) {
   if (!stored) return std::nullopt;
   auto last = DecodeGiftTime(*stored);
   if (!last) return std::nullopt;
@@ -22,6 +24,14 @@ std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored
   const int64_t left = std::min(LocalTicks(*last) + day - LocalTicks(now), day);
   // The gift is due only once more than a day has passed, so the last tick shows 0:00:00.
   if (left < 0) return std::nullopt;
+  return left;
+}
+}  // namespace
+
+std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored, Clock::time_point now) {
+  const std::optional<int64_t> ticks = GiftTicksLeft(stored, now);
+  if (!ticks) return std::nullopt;
+  const int64_t left = *ticks;
   const int64_t secs = (left + kTicksPerSecond - 1) / kTicksPerSecond;  // never shows 0:00:00 early
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d:%02d:%02d", int(secs / 3600), int(secs / 60 % 60), int(secs % 60));
@@ -42,6 +52,15 @@ void GiftCountdown::OnUpdate() {
     line = Strings::Get("daily_gift_ready").value_or("A new gift is ready! Open the panel again.");
   }
   if (text->text != line) text->SetText(line);
+}
+
+double GiftCountdown::NextDue() const {
+  auto now = SystemServices::Get().Now();
+  const std::optional<int64_t> left = GiftTicksLeft(StoredGiftTime(now), now);
+  if (!left) return kNeverDue;  // "ready" stays until the player takes the gift
+  // The shown second goes down once the ticks left fall to the whole seconds below it.
+  const int64_t secs = (*left + kTicksPerSecond - 1) / kTicksPerSecond;
+  return double(*left - std::max<int64_t>(secs - 1, 0) * kTicksPerSecond) / kTicksPerSecond;
 }
 
 QX_COMPONENT(GiftCountdown);

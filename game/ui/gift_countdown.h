@@ -18,6 +18,8 @@ class GiftCountdown : public Component {
  public:
   Weak<Object> waitText;  ///< "Come back tomorrow!", shown only while the next gift is still to come
   void OnUpdate() override;
+  /// The next second of the countdown (the clock goes on while nothing else moves).
+  double NextDue() const override;
   static void Bind(Binder& b) { b.Field("waitText", &GiftCountdown::waitText); }
 };
 
