@@ -39,8 +39,11 @@ std::string Audio::OpenDevice(const Options& options) {
 }
 
 Audio::Prepared Audio::Prepare(const Options& options, const std::string& soundsFolder,
-                               std::optional<SoundManifest> manifest, bool deviceOpen) {
+                               std::optional<SoundManifest> manifest, bool deviceOpen,
+                               std::shared_ptr<const std::atomic<bool>> abandoned) {
   Prepared out;
+  out.open = deviceOpen;
+  if (*abandoned) return out;
   if (!deviceOpen) out.warning = OpenDevice(options);
   if (!out.warning.empty()) return out;
   out.open = true;
@@ -52,6 +55,7 @@ Audio::Prepared Audio::Prepare(const Options& options, const std::string& sounds
   if (!manifest) manifest = SoundManifest::Load(soundsFolder + "/sounds.json", error);
   if (!manifest) return out;  // the main thread reads and reports it
   for (const auto& [name, info] : manifest->Entries()) {
+    if (*abandoned) break;
     std::string path = soundsFolder + "/" + info.file;
     if (!FileExists(path)) continue;
     if (Mix_Chunk* chunk = Mix().LoadWAV(path.c_str())) {
@@ -70,7 +74,13 @@ void Audio::StartInBackground(const Options& options) {
   if (manifestLoaded_) manifest = manifest_;
   backgroundFolder_ = manifestLoaded_ ? soundsFolder_ : Assets::Path("sounds");
   // An open device only needs the clips not loaded yet; loading one twice costs nothing but time.
-  background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest), open_);
+  abandoned_ = std::make_shared<std::atomic<bool>>(false);
+  background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest), open_,
+                           abandoned_);
+}
+
+void Audio::AbandonBackground() {
+  if (abandoned_) *abandoned_ = true;
 }
 
 void Audio::FinishBackground() {

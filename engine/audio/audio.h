@@ -2,9 +2,11 @@
 // The game's audio: one SDL_mixer device for the whole run, clips loaded by name from the sound
 // manifest, a mixer with "music" and "sound" groups, and a record of every sound played.
 // Without a sound device the game runs silent: every call still works and is recorded.
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,6 +70,9 @@ class Audio {
   void OpenLater();
   /// Takes what the background worker finished, if it did (cheap otherwise). Call once a frame.
   void Update();
+  /// The run is ending: a background worker that has not begun to open the device leaves it
+  /// closed and reads no more clips (closing an opened device waits for its buffers to drain).
+  void AbandonBackground();
   /// Stops every sound, frees the clips and closes the device; the next Init opens it anew.
   /// Mixer levels and the play record are kept.
   void Shutdown();
@@ -151,7 +156,8 @@ class Audio {
   };
   // `manifest`: the one in use, or empty to read the asset folder's.
   static Prepared Prepare(const Options& options, const std::string& soundsFolder,
-                          std::optional<SoundManifest> manifest, bool deviceOpen);
+                          std::optional<SoundManifest> manifest, bool deviceOpen,
+                          std::shared_ptr<const std::atomic<bool>> abandoned);
   // Opens the sound device and the mixer's channels; the warning to log when it cannot (empty on success).
   static std::string OpenDevice(const Options& options);
   std::string backgroundFolder_;
@@ -159,6 +165,7 @@ class Audio {
   void FinishBackground();
   void StartWaitingVoices();
   std::future<Prepared> background_;
+  std::shared_ptr<std::atomic<bool>> abandoned_;  // the worker's: the run ends
   bool tried_ = false, open_ = false;
   bool later_ = false;  // OpenLater: playing silent until the background opens the device
   bool manifestLoaded_ = false;

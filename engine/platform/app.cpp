@@ -89,6 +89,8 @@ App::App(AppOptions options) : options_(std::move(options)), impl_(std::make_uni
 }
 
 App::~App() {
+  // A sound device still to open need not open only to be closed again.
+  if (impl_->sdlStarted) Audio::Get().AbandonBackground();
   // The scene goes first: components may still write preferences or use services as they go.
   engine_.reset();
   renderer_.reset();

@@ -77,6 +77,31 @@ TEST_F(AudioService, ShuttingDownWaitsForTheBackgroundStart) {
   EXPECT_TRUE(Audio::Get().Init()) << "the next start opens it anew";
 }
 
+TEST_F(AudioService, AnAbandonedBackgroundStartLeavesTheDeviceAsItFoundIt) {
+  auto& audio = Audio::Get();
+  // Closed: whether the worker had begun to open it or not, what it says is so, and shutting
+  // down closes what opened.
+  audio.StartInBackground();
+  audio.AbandonBackground();
+  audio.Update();
+  audio.Shutdown();
+  EXPECT_FALSE(audio.DeviceOpen());
+  EXPECT_TRUE(audio.Init()) << "the next start opens it anew";
+  // Open: the worker was only to read clips; the device stays open and known to be.
+  VoiceId song = audio.Play("song", {.loop = true});
+  audio.StartInBackground();
+  audio.AbandonBackground();
+  for (int i = 0; i < 500 && audio.Preparing(); ++i) {
+    SDL_Delay(2);
+    audio.Update();
+  }
+  EXPECT_TRUE(audio.DeviceOpen());
+  EXPECT_TRUE(audio.IsPlaying(song));
+  EXPECT_EQ(Mix_Playing(song.channel), 1);
+  audio.Shutdown();
+  EXPECT_FALSE(audio.DeviceOpen());
+}
+
 TEST_F(AudioService, GroupParameterChangesPlayingVoicesOfItsGroupAtOnce) {
   auto& audio = Audio::Get();
   VoiceId sound = audio.Play("tone", {.loop = true});

@@ -5,6 +5,7 @@
 
 #include "engine/platform/prefs.h"
 #include "game/core/gift_time.h"
+#include "game/core/pref_keys.h"
 #include "game/ui/daily_gift_panel.h"
 #include "game/ui/gift_countdown.h"
 #include "tests/game/ui/panels_fixture.h"
@@ -94,6 +95,51 @@ TEST(GiftTimeLeft, NeverMoreThanADay) {
 }
 
 using GiftPanelTest = PanelsTest;
+
+TEST_F(GiftPanelTest, TheCountdownIsNextDueWhenItsSecondGoesDown) {
+  struct FixedClock : TestServices {
+    Clock::time_point now;
+    Clock::time_point Now() const override { return now; }
+  } clock;
+  SystemServices::Set(&clock);
+  ZoneScope zone("UTC");
+  struct Case {
+    const char* name;
+    bool taken;
+    Clock::duration since;
+    double due;
+  };
+  using std::chrono::milliseconds;
+  const Case cases[] = {
+      {"no gift taken", false, {}, kNeverDue},
+      {"a quarter second after the gift", true, milliseconds(250), 0.75},
+      {"on a whole second", true, seconds(3600), 1.0},
+      {"half a second before it is due", true, seconds(86400) - milliseconds(500), 0.5},
+      {"due", true, seconds(86401), kNeverDue},
+  };
+  GiftCountdown countdown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.taken)
+      store.SetString(keys::lastGiftTime.name, EncodeGiftTime(kLast));
+    else
+      store.DeleteKey(keys::lastGiftTime.name);
+    clock.now = kLast + c.since;
+    const double due = countdown.NextDue();
+    if (c.due == kNeverDue) {
+      EXPECT_EQ(due, kNeverDue);
+      continue;
+    }
+    EXPECT_NEAR(due, c.due, 1e-6);
+    // The shown time changes at that moment, not before.
+    const auto shown = GiftTimeLeft(EncodeGiftTime(kLast), clock.now);
+    clock.now += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(due - 1e-3));
+    EXPECT_EQ(GiftTimeLeft(EncodeGiftTime(kLast), clock.now), shown);
+    clock.now += milliseconds(2);
+    EXPECT_NE(GiftTimeLeft(EncodeGiftTime(kLast), clock.now), shown);
+  }
+  SystemServices::Set(&services);
+}
 
 TEST_F(GiftPanelTest, OneClaimPaysOnceHoweverOftenItIsTappedOrTheAppPauses) {
   Open(0);
