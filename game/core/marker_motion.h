@@ -18,6 +18,9 @@ class MarkerMotion : public Component {
   bool keepClear = true;
   void OnStart() override;
   void OnLateUpdate() override;
+  // Once popped in it only follows its parent's scale, which changes only while something else
+  // runs (a tween, input, a level's step), and the frame after that is always run.
+  double NextDue() const override { return style == Style::PopIn && t_ < duration ? 0 : kNeverDue; }
   static void Bind(Binder& b);
   /// Where the level put the marker, before it stepped aside (world).
   Vec2 putAt() const { return putAt_; }

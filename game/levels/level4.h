@@ -6,8 +6,6 @@ namespace qx {
 
 class Level4 : public Component {
  public:
-  void OnStart() override {}
-  void OnUpdate() override {}
   static void Bind(Binder&) {}
 };
 
