@@ -1,6 +1,9 @@
 #include "game/ui/game_end_panel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/core/canvas.h"
 #include "engine/core/random.h"
@@ -19,8 +22,41 @@ void Show(const Weak<Object>& o, bool on) {
   if (Object* x = o.Get()) x->SetActive(on);
 }
 
-void Line(const Weak<Text>& t, const char* key, const char* fallback, int n) {
-  if (Text* text = t.Get()) text->SetText(Strings::Format(Strings::Get(key).value_or(fallback), n));
+// The line's text with "{1}" standing for the number of levels; "{0}" is left for the count.
+std::string LineFormat(const char* key, const char* fallback, int levels) {
+  std::string f = Strings::Get(key).value_or(fallback);
+  if (auto at = f.find("{1}"); at != std::string::npos) f.replace(at, 3, std::to_string(levels));
+  return f;
+}
+
+// A count that rolls up from 0 to `n`, ticking as it goes and landing with a pop. The final
+// text is set at once if there is nothing to roll.
+void RollUp(const Weak<Text>& t, std::string format, int n, float delay) {
+  Text* text = t.Get();
+  if (!text) return;
+  text->SetText(Strings::Format(format, 0));
+  if (n <= 0) return;
+  Object* line = &text->object();
+  const int every = std::max(1, n / 10);  // a tick every few numbers, not one a frame
+  auto shown = std::make_shared<int>(0);
+  Weak<Text> weak = t;
+  Tweens()
+      .Value<float>(
+          0, float(n), std::clamp(0.25f + 0.03f * n, 0.3f, 1.1f),
+          [weak, format, shown, every](float v) {
+            const int now = int(v + 0.5f);
+            if (now == *shown || !weak) return;
+            *shown = now;
+            weak->SetText(Strings::Format(format, now));
+            if (now % every == 0)
+              if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::tick);
+          },
+          line->Token())
+      ->SetEase(Ease::OutQuad)
+      .SetDelay(delay)
+      .OnComplete([weak, line] {
+        if (weak) DOPunchScale(line, {0.12f, 0.12f}, 0.35f, 3);
+      });
 }
 
 // The game's bright flat colours.
@@ -40,9 +76,10 @@ void GameEndPanel::OnStart() {
 
   const int levels = int(gm->currentLanguageLevelList.size());
   ProgressTally t = TallyOf(*gm, levels);
-  Line(solvedCount, "game_end_solved", "Levels solved: {0}", t.solved);
-  Line(noHintCount, "game_end_no_hint", "Solved without a hint: {0}", t.withoutHint);
-  Line(skippedCount, "game_end_skipped", "Skipped: {0}", t.skipped);
+  // The counts roll up one after another once the trophy has landed.
+  RollUp(solvedCount, LineFormat("game_end_solved", "Levels solved: {0} of {1}", levels), t.solved, 0.5f);
+  RollUp(noHintCount, LineFormat("game_end_no_hint", "Solved without a hint: {0}", levels), t.withoutHint, 1.1f);
+  RollUp(skippedCount, LineFormat("game_end_skipped", "Skipped: {0}", levels), t.skipped, 1.7f);
 
   auto lock = [this] {
     for (auto* b : {&replayButton, &levelsButton})
@@ -65,10 +102,31 @@ void GameEndPanel::OnStart() {
 
 void GameEndPanel::Celebrate() {
   if (AudioSource* f = fanfare.Get()) f->Play();
+  // The trophy drops in big and settles; the sparkles beside it keep twinkling.
+  if (Object* cup = trophy.Get()) {
+    cup->localScale = {0, 0};
+    DOScale(cup, 1, 0.5f)->SetEase(Ease::OutBack);
+    DOPunchRotation(cup, 8, 0.8f, 4);
+  }
+  float phase = 0;
+  for (auto* s : {&sparkleLeft, &sparkleRight})
+    if (Object* sparkle = s->Get()) {
+      DOScale(sparkle, 1.25f, 0.6f)->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetDelay(phase);
+      phase += 0.3f;
+    }
   Object* field = confetti.Get();
   if (!field || confettiPiece.empty()) return;
   Engine* e = Engine::Current();
-  for (int i = 0; i < confettiCount; ++i) {
+  // Two showers: one with the fanfare, and half as many again as the last count lands.
+  const int second = confettiCount / 2;
+  if (second > 0)
+    Tweens().DelayedCall(
+        2.1f,
+        [] {
+          if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::konfeti);
+        },
+        field->Token());
+  for (int i = 0; i < confettiCount + second; ++i) {
     Object* piece = e->CreateObject("piece", field);
     piece->rect.plain = true;
     piece->rect.sizeDelta = {Random::Range(18.f, 30.f), Random::Range(30.f, 46.f)};
@@ -85,7 +143,7 @@ void GameEndPanel::Celebrate() {
     Weak<Object> weak(piece);
     DOMove(piece, {x + Random::Range(-160.f, 160.f), -60}, fall)
         ->SetEase(Ease::InSine)
-        .SetDelay(Random::Range(0.f, 1.4f))
+        .SetDelay(i < confettiCount ? Random::Range(0.f, 1.4f) : Random::Range(2.0f, 3.0f))
         .OnComplete([weak] {
           if (weak) Destroy(weak.Get());
         });
@@ -109,7 +167,10 @@ void GameEndPanel::Bind(Binder& b) {
       .Field("confetti", &GameEndPanel::confetti)
       .Field("confettiPiece", &GameEndPanel::confettiPiece)
       .Field("confettiCount", &GameEndPanel::confettiCount)
-      .Field("fanfare", &GameEndPanel::fanfare);
+      .Field("fanfare", &GameEndPanel::fanfare)
+      .Field("trophy", &GameEndPanel::trophy)
+      .Field("sparkleLeft", &GameEndPanel::sparkleLeft)
+      .Field("sparkleRight", &GameEndPanel::sparkleRight);
 }
 
 QX_COMPONENT(GameEndPanel);

@@ -22,6 +22,8 @@ class GameEndPanel : public Component {
   SpriteRef confettiPiece;
   int confettiCount = 70;
   Weak<AudioSource> fanfare;
+  /// The card's trophy and sparkles, which the finale sets moving (optional).
+  Weak<Object> trophy, sparkleLeft, sparkleRight;
 
   /// Whether this screen shows the end of the game.
   bool Showing() const { return showing_; }

@@ -36,10 +36,15 @@ expect scene NextLevel
 expect shown allDone
 expect text allDone/label "Every level is done!\nYou finished the game."
 expect shown tally
-expect text solvedCount "Levels solved: 6"
+expect sound fanfare
+# The counts roll up one after another, from 0, while the trophy settles.
+expect text solvedCount "Levels solved: 0 of 78"
+expect text skippedCount "Skipped: 0"
+wait 2.5
+expect text solvedCount "Levels solved: 6 of 78"
 expect text noHintCount "Solved without a hint: 4"
 expect text skippedCount "Skipped: 2"
-expect sound fanfare
+expect scale trophy 1 1 0.01
 expect hidden nextButton
 expect hidden adIcon
 expect hidden levelTitle
@@ -82,5 +87,6 @@ expect shown allDone
 expect pref skipped77 0
 expect pref solved77 1
 expect no-pref skipped78
+wait 2.5
 expect text skippedCount "Skipped: 2"
 expect no-log-errors

@@ -26,7 +26,8 @@ wait 0.5
 expect scene NextLevel
 expect shown allDone
 expect text allDone/label "Bütün seviyeler bitti!\nOyunu tamamladın."
-expect text solvedCount "Çözülen seviye: 3"
+wait 2.5
+expect text solvedCount "Çözülen seviye: 3 / 78"
 expect text noHintCount "İpucusuz çözülen: 2"
 expect text skippedCount "Atlanan: 1"
 expect text replayButton/label "1. seviyeden yeniden oyna"
