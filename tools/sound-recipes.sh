@@ -82,6 +82,20 @@ gen engine --norm -12 synth 4.5 sawtooth 70:95 lowpass 500 tremolo 28 40 fade t 
 gen roar --norm -7 synth 0.75 sawtooth 150:80 sawtooth 152:78 lowpass 800 tremolo 23 55 fade t 0.08 0.75 0.4
 gen nitro --norm -9 synth 0.7 pinknoise highpass 700 lowpass 5000 fade t 0.02 0.7 0.5
 
+# Payoff voices: a sheep's wobbly bleat, the note Sol (G4) on a plucked string, a run of rising
+# bubbles, a soft two-note hush and a slurp.
+gen baa --norm -9 synth 0.6 sawtooth 320:290 lowpass 1400 tremolo 24 70 fade t 0.04 0.6 0.3
+gen sol --norm -7 synth 1.0 pluck 392 fade l 0.004 1.0 0.95
+gen bubbles --norm -12 \
+  synth 0.05 sine 450:1000 fade q 0.003 0.05 0.03 : synth 0.05 sine 1 vol 0 : \
+  synth 0.05 sine 600:1300 fade q 0.003 0.05 0.03 : synth 0.07 sine 1 vol 0 : \
+  synth 0.05 sine 520:1150 fade q 0.003 0.05 0.03 : synth 0.04 sine 1 vol 0 : \
+  synth 0.06 sine 700:1500 fade q 0.003 0.06 0.04
+gen hush --norm -14 \
+  synth 0.35 sine 659 tremolo 5 20 fade h 0.05 0.35 0.15 : \
+  synth 0.6 sine 523 tremolo 5 20 fade h 0.05 0.6 0.4
+gen slurp --norm -12 synth 0.4 pinknoise bandpass 1300 600h tremolo 18 60 fade t 0.03 0.4 0.2
+
 # --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---
 gen_music() {
   local name=$1 target="$out/$1.wav" recipe

@@ -10,11 +10,11 @@ namespace qx {
 
 namespace {
 
-void PlayNamed(Object& o, const std::string& name) {
+void PlayFrom(Object& o, const SoundRef& sound) {
   AudioSource* src = o.GetComponent<AudioSource>();
   if (!src)
     if (auto* am = AudioManager::instance.Get()) src = am->audioSource.Get();
-  if (src) src->PlayOneShot(name);
+  if (src) src->PlayOneShot(sound);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void Cheer::Cue() {
     Tweens().DelayedCall(
         soundDelay,
         [self] {
-          if (self) PlayNamed(self->object(), self->sound);
+          if (self) PlayFrom(self->object(), self->sound);
         },
         object().Token());
 }

@@ -10,7 +10,7 @@ namespace qx {
 class Cheer : public Component {
  public:
   std::string state;        ///< animator state of this object; "" plays none
-  std::string sound;        ///< sound name; "" plays none
+  SoundRef sound;           ///< one-shot sound; none plays none
   float delay = 0;          ///< seconds after the right answer before the state starts
   float soundDelay = 0.3f;  ///< seconds before the sound, so it follows the right-answer chime
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
@@ -44,6 +45,9 @@ void Level30_truck::OnTriggerEnter2D(Collider2D&) {
   Object* parent = object().Parent();
   if (!parent) parent = &object();
   RightAnswerAt(object().Position(), *parent);
+  // The small truck does not wait at the mouth: it is let go and drives on into the dark.
+  if (DraggableItem && DraggableItem->dragging) DraggableItem->OnPointerUp();
+  DOMove(&object(), object().Position() + Vec2{-driveIn, 0}, 1.2f)->SetEase(Ease::InQuad).SetDelay(0.2f);
 }
 
 QX_COMPONENT(Level30_truck);

@@ -16,6 +16,8 @@ class Level30_truck : public Component {
   static void Bind(Binder&) {}
 
   static constexpr float scaleMin = 0.4f, scaleMax = 1.3f;
+  /// How far the truck drives on into the tunnel once it is through the mouth.
+  static constexpr float driveIn = 420;
 
  private:
   Weak<class DraggableItem> DraggableItem;

@@ -49,6 +49,9 @@ void Level52_soup::Offer() {
   }
   over = true;
   if (boy) boy->SetSprite(smiling.name);
+  // Timmy eats it all: the bowl goes home empty.
+  if (!eaten.name.empty())
+    if (auto* bowl = object().GetComponent<Image>()) bowl->SetSprite(eaten.name);
   if (auto* item = object().GetComponent<DraggableItem>()) item->OnPointerUp();
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(ParentOrRoot(object())); });
 }
@@ -63,6 +66,7 @@ void Level52_soup::Bind(Binder& b) {
   b.Field("timmy", &Level52_soup::timmy)
       .Field("angry", &Level52_soup::angry)
       .Field("smiling", &Level52_soup::smiling)
+      .Field("eaten", &Level52_soup::eaten)
       .Field("heat", &Level52_soup::heat)
       .Field("angryAudio", &Level52_soup::angryAudio)
       .Field("smilingAudio", &Level52_soup::smilingAudio);

@@ -13,6 +13,7 @@ class Level52_soup : public Component {
  public:
   Weak<Image> timmy;
   SpriteRef angry, smiling;
+  SpriteRef eaten;  ///< the bowl once Timmy has had it
   Weak<Object> heat;
   SoundRef angryAudio, smilingAudio;
 

@@ -28,6 +28,7 @@ TEST_F(CheerTest, RightAnswerPlaysTheStateAfterItsDelayAndTheSoundOnce) {
   EXPECT_EQ(PlayedCount("pop"), 0);
   Seconds(0.2f);
   EXPECT_EQ(PlayedCount("pop"), 1);
+  EXPECT_EQ(CatAnimator()->CurrentState(), "");
   Seconds(0.2f);
   EXPECT_EQ(CatAnimator()->CurrentState(), "Hop");
   // A second right answer (a level that reports twice) does not play it again.

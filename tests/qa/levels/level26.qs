@@ -12,5 +12,10 @@ expect sprite fridge lvst_fridge_full
 expect markers correct 0
 wait 1
 expect markers correct 1
-wait 3.2
+wait 0.6
+# The fridge takes the elephant with a thud and the empty tray clears away.
+expect animation fridge Shut
+expect animation tray Clear
+expect sound drum
+wait 2.6
 expect scene NextLevel

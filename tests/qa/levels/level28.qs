@@ -21,5 +21,10 @@ expect markers correct 1
 drag paint sheep2 0.4
 wait 1.6
 expect markers correct 1
-wait 1.8
+wait 0.6
+# The flock hops to welcome its black sheep; the used pot fades.
+expect animation sheep0 Baa
+expect animation paint UsedUp
+expect sound baa
+wait 1.2
 expect scene NextLevel

@@ -12,5 +12,9 @@ wait 0.2
 expect markers correct 1
 expect markers wrong 0
 release 0
-wait 3.2
+wait 1.5
+# The small truck drives on into the tunnel, behind the rock.
+expect position truck 50 450 40
+expect sound horn
+wait 1.7
 expect scene NextLevel

@@ -23,5 +23,9 @@ expect text inputField "10"
 tap submitButton
 expect markers correct 1
 expect not-interactable submitButton
-wait 3.2
+wait 0.6
+# The ten fish swim on, with bubbles.
+expect animation fish[0] Swim
+expect sound bubbles
+wait 2.6
 expect scene NextLevel

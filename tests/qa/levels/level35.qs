@@ -9,5 +9,9 @@ wait 0.6
 expect markers correct 1
 expect hidden text
 release 1
-wait 3.2
+wait 0.6
+# A puff where the boast was.
+expect animation puff Poof
+expect sound swish
+wait 2.6
 expect scene NextLevel

@@ -11,5 +11,9 @@ expect shown btn
 tap btn
 expect markers correct 1
 expect not-interactable btn
-wait 3.2
+wait 0.6
+# The coin jumps out of the pieces with a chime.
+expect animation btn Pocket
+expect sound getCoins
+wait 2.6
 expect scene NextLevel

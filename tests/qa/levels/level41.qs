@@ -6,5 +6,9 @@ expect text /title "Level 42"
 tap cat
 expect markers correct 1
 expect not-interactable cat
-wait 3.2
+wait 0.6
+# The cat hops and mews.
+expect animation cat Meow
+expect sound meow
+wait 2.6
 expect scene NextLevel

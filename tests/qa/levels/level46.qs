@@ -14,5 +14,9 @@ wait 0.1
 tap socks
 expect markers correct 1
 expect not-interactable socks
-wait 3.2
+wait 0.6
+# A glow rises behind the found socks, so they are seen at this zoom.
+expect animation socksGlow Found
+expect sound pop
+wait 2.6
 expect scene NextLevel

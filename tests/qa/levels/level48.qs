@@ -12,5 +12,9 @@ expect sprite timmy s2drop_timmy_smiling
 expect markers correct 0
 wait 1.1
 expect markers correct 1
-wait 3.2
+wait 0.6
+# Timmy slurps it all: the bowl goes home empty.
+expect sprite soup s2drop_soup_empty
+expect animation timmy Yum
+wait 2.6
 expect scene NextLevel

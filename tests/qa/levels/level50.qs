@@ -10,5 +10,10 @@ expect text inputField "G"
 tap submit
 expect markers correct 1
 expect not-interactable submit
-wait 3.2
+wait 0.6
+# Sol rings out as a G.
+expect animation syllable4 Ring
+expect animation buttons[6] Ring
+expect sound sol
+wait 2.6
 expect scene NextLevel
