@@ -9,5 +9,6 @@ release
 expect markers correct 0
 wait 1
 expect markers correct 1
+expect animation nine cheer
 wait 3.2
 expect scene NextLevel

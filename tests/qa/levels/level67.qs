@@ -17,6 +17,7 @@ expect hidden stages[1]
 expect shown stages[2]
 tap buttons[6]
 expect markers correct 1
+expect animation buttons[6] cheer
 expect not-interactable buttons[6]
 expect not-interactable buttons[7]
 expect not-interactable buttons[8]

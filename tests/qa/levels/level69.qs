@@ -12,6 +12,7 @@ tap sticks[11]
 expect hidden sticks[11]
 expect shown sticks[0]
 expect markers correct 1
+expect animation smallPicture cheer
 expect not-interactable sticks[0]
 wait 3.2
 expect scene NextLevel

@@ -20,5 +20,6 @@ expect text digits[1] "1"
 expect text caption "1 tap left"
 tap btn
 expect markers correct 1
+expect animation btn cheer
 wait 3.2
 expect scene NextLevel
