@@ -35,13 +35,18 @@ void Level49_50::OnTriggerEnter2D(Collider2D&) {
   over = true;
   if (q) q->SetText(Level49FullSum(LevelIndex()));
   if (auto* t = object().GetComponent<Text>()) t->SetEnabled(false);
+  // With its number gone the word stands alone: centre it rather than leave it off to the left.
+  if (Text* word = title.Get()) {
+    word->alignment = TextAnchor::MiddleCenter;
+    word->object().rect.pivot = {0.5f, 0.5f};
+  }
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
     Object* parent = object().Parent();
     if (parent) RightAnswerAt(parent->Position(), *parent);
   });
 }
 
-void Level49_50::Bind(Binder& b) { b.Field("q", &Level49_50::q); }
+void Level49_50::Bind(Binder& b) { b.Field("q", &Level49_50::q).Field("title", &Level49_50::title); }
 
 QX_COMPONENT(Level49_Equation);
 QX_COMPONENT(Level49_50);

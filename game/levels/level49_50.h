@@ -16,6 +16,7 @@ class Level49_Equation : public Component {
 class Level49_50 : public Component {
  public:
   Weak<Text> q;
+  Weak<Text> title;  ///< "Level", right-aligned to make room for the number beside it
 
   void OnStart() override;
   void OnTriggerEnter2D(Collider2D& other) override;
