@@ -15,5 +15,9 @@ expect markers correct 1
 release 1
 release 2
 release 3
-wait 3.2
+wait 0.6
+# The silenced clock settles with a hush.
+expect animation clock Settle
+expect sound hush
+wait 2.6
 expect scene NextLevel
