@@ -21,8 +21,8 @@ qx_module(qx_qa        engine/qa        qx_platform qx_render qx_ui qx_physics q
 if(EMSCRIPTEN)
   set(qx_not_built engine/platform/desktop_host.cpp)
 else()
-  set(qx_not_built engine/platform/web_host.cpp engine/platform/web_input.cpp engine/platform/web_services.cpp
-                   engine/qa/web_probe.cpp)
+  set(qx_not_built engine/platform/web_assets.cpp engine/platform/web_host.cpp engine/platform/web_input.cpp
+                   engine/platform/web_services.cpp engine/qa/web_probe.cpp)
 endif()
 foreach(file ${qx_not_built})
   set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} PROPERTIES HEADER_FILE_ONLY ON)

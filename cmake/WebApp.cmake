@@ -1,10 +1,14 @@
 # The page: quandrix.js/.wasm/.data beside our own index.html. The assets are packaged with the
 # fonts cut down to the characters the game shows (the full emoji font alone is 11 MB).
+# The start package (the menus and the first two levels, fetched before the first frame) goes into
+# quandrix.data; the rest, quandrix-rest.data, is fetched after the first frame (package-assets.py).
 set(QX_WEB_PACKAGE ${CMAKE_BINARY_DIR}/package)
+set(QX_WEB_START_PACKAGE ${CMAKE_BINARY_DIR}/package-start)
 find_program(QX_PYFTSUBSET pyftsubset REQUIRED)
 add_custom_target(qx_web_package ALL
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/package-assets.py --assets ${QX_ASSET_DIR} --out ${QX_WEB_PACKAGE}
           --regular ${QX_FONT_REGULAR} --bold ${QX_FONT_BOLD} --emoji ${QX_FONT_EMOJI}
+          --start ${QX_WEB_START_PACKAGE} --rest ${CMAKE_BINARY_DIR}/quandrix-rest.data --start-levels 2
   DEPENDS qx_assets
   COMMENT "Packaging the assets for the browser"
   VERBATIM)
@@ -12,7 +16,7 @@ add_dependencies(quandrix qx_web_package)
 
 set(QX_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
 target_link_options(quandrix PRIVATE
-  "SHELL:--preload-file ${QX_WEB_PACKAGE}@/assets"
+  "SHELL:--preload-file ${QX_WEB_START_PACKAGE}@/assets"
   "SHELL:--pre-js ${QX_WEB_DIR}/cover.js"
   "SHELL:--pre-js ${QX_WEB_DIR}/save_guard.js"
   "SHELL:--pre-js ${QX_WEB_DIR}/pre.js"

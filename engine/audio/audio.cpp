@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/mixer_library.h"
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_records.h"
@@ -211,6 +212,10 @@ Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
   if (!fresh) return clip.failed ? nullptr : &clip;
   std::string path = soundsFolder_ + "/" + info.file;
   std::string error;
+  if (!FileExists(path) && AssetArrivals::Get().Coming("sounds/" + info.file)) {
+    clips_.erase(it);  // tried again once it is there
+    return nullptr;
+  }
   if (!FileExists(path)) {
     error = "no such file";
   } else if (open_) {
@@ -252,6 +257,11 @@ double Audio::ClipSeconds(const std::string& name) {
   if (!tried_ && !later_) Init();
   Clip* clip = LoadClip(name, *info);
   return clip ? clip->seconds : 0;
+}
+
+bool Audio::ClipComing(const std::string& name) {
+  const SoundInfo* info = Manifest().Find(name);
+  return info && AssetArrivals::Get().Coming("sounds/" + info->file);
 }
 
 // --- voices ---

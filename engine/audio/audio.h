@@ -112,6 +112,8 @@ class Audio {
   int PlayingCount() const;
   /// Length of a clip in seconds, 0 when it cannot be loaded.
   double ClipSeconds(const std::string& name);
+  /// The sound's file is still on its way (AssetArrivals): playing it now is silent, not an error.
+  bool ClipComing(const std::string& name);
 
   // --- what was played ---
   // Kept only while KeepRunRecords() (tests, QA runs), and then only the latest kMaxPlayRecords:

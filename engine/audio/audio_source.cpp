@@ -34,6 +34,7 @@ void AudioSource::Play() {
   if (clip.empty()) return;
   main_ = audio.Play(clip.name, Params(loop, 1));
   mainLoops_ = loop;
+  loopWaitsForClip_ = loop && !main_.valid() && audio.ClipComing(clip.name);
   appliedVolume_ = volume;
   appliedMute_ = mute;
 }
@@ -50,6 +51,7 @@ void AudioSource::PlayOneShot(const SoundRef& oneShot, float volumeScale) {
 
 void AudioSource::Stop() {
   auto& audio = Audio::Get();
+  loopWaitsForClip_ = false;
   audio.Stop(main_);
   main_ = {};
   for (auto& s : shots_) audio.Stop(s.first);
@@ -60,6 +62,7 @@ bool AudioSource::isPlaying() const { return Audio::Get().IsPlaying(main_); }
 
 void AudioSource::SetClip(const SoundRef& newClip) {
   Audio::Get().Stop(main_);
+  loopWaitsForClip_ = false;
   main_ = {};
   clip = newClip;
 }
@@ -83,6 +86,7 @@ void AudioSource::ApplyLevels() {
 }
 
 void AudioSource::StopLooping() {
+  loopWaitsForClip_ = false;
   if (!mainLoops_) return;
   Audio::Get().Stop(main_);
   main_ = {};
@@ -99,6 +103,7 @@ void AudioSource::OnDestroy() { StopLooping(); }
 void AudioSource::OnUpdate() {
   // Scripts may write volume or mute directly; the playing sounds follow within the frame.
   if (volume != appliedVolume_ || mute != appliedMute_) ApplyLevels();
+  if (loopWaitsForClip_ && !Audio::Get().ClipComing(clip.name)) Play();
 }
 
 }  // namespace qx

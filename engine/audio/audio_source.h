@@ -11,7 +11,8 @@ namespace qx {
 
 /// Plays its clip with Play (looping or not) and any number of overlapping one-shots.
 /// Scene fields: clip, loop, playOnAwake, volume, group, mute. Disabling or destroying the
-/// source stops its looping sound; one-shots and short clips ring out.
+/// source stops its looping sound; one-shots and short clips ring out. A loop whose file is still
+/// on its way starts once the file is there (one-shots meanwhile are silent).
 class AudioSource : public Component {
  public:
   SoundRef clip;
@@ -57,6 +58,7 @@ class AudioSource : public Component {
 
   VoiceId main_;
   bool mainLoops_ = false;
+  bool loopWaitsForClip_ = false;                 // a loop asked for before its file arrived starts when it does
   std::vector<std::pair<VoiceId, float>> shots_;  // one-shots and their volume scale
   float appliedVolume_ = 1;
   bool appliedMute_ = false;

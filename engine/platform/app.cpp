@@ -12,6 +12,7 @@
 #include <future>
 
 #include "engine/audio/audio.h"
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/core/canvas.h"
 #include "engine/core/log.h"
@@ -123,6 +124,11 @@ bool App::Init(std::string& error) {
   host_->Prepare();
   // Before anything opens: a second start on the same saved game must leave it untouched.
   if (!ClaimStore(error)) return false;
+  // The files the page is still fetching (only a browser build has such a list).
+  if (std::string why; !AssetArrivals::Get().LoadList(Assets::Path("coming.json"), why))
+    Log::Error("assets: " + why + "; scenes will not wait for their files");
+  else if (AssetArrivals::Get().AnyComing())
+    Log::Info("assets: " + std::to_string(AssetArrivals::Get().ComingCount()) + " files still coming");
   // The sprite manifest is plain files and JSON, needed by the start screen's first pictures:
   // read it while SDL connects to the display and opens the window.
   struct Sprites {

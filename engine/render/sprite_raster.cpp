@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/shape_raster.h"
@@ -75,12 +76,13 @@ struct VectorEmojiFiles {
 };
 
 // The asset folder's emoji/ files by code points ("1F33B.svg", "1F33B.512.png"), read once per root
-// (the start screen may be drawn on a worker) and not changed after.
+// and per batch of arrived files (the start screen may be drawn on a worker); a listing is not
+// changed after.
 const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex() {
   static std::mutex mutex;
-  static std::map<std::string, std::map<std::string, VectorEmojiFiles>> byRoot;
+  static std::map<std::pair<std::string, uint64_t>, std::map<std::string, VectorEmojiFiles>> byRoot;
   std::lock_guard<std::mutex> lock(mutex);
-  auto [it, added] = byRoot.try_emplace(Assets::Root());
+  auto [it, added] = byRoot.try_emplace({Assets::Root(), AssetArrivals::Get().Generation()});
   std::map<std::string, VectorEmojiFiles>& index = it->second;
   if (!added) return index;
   std::error_code ec;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -324,12 +325,14 @@ bool Engine::LoadScene(const std::string& name) {
     return false;
   }
   pendingScene_ = name;
+  waitingScene_.clear();
   if (!inFrame_) SwitchScene();
   return true;
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
   pendingScene_.clear();
+  waitingScene_.clear();
   return InstallScene(name);
 }
 
@@ -340,9 +343,15 @@ bool Engine::LoadAndStartSceneNow(const std::string& name) {
 }
 
 void Engine::SwitchScene() {
+  if (pendingScene_.empty() && !waitingScene_.empty() && AssetArrivals::Get().ForScene(waitingScene_).ready)
+    pendingScene_ = std::move(waitingScene_), waitingScene_.clear();
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
+  if (!AssetArrivals::Get().ForScene(name).ready) {
+    waitingScene_ = std::move(name);
+    return;
+  }
   if (InstallScene(name)) StartNewScene();
 }
 

@@ -73,7 +73,9 @@ class Engine {
   // --- scenes ---
   /// Requests a scene; it replaces the current one at the end of this frame, and its components
   /// run their first-frame step (OnStart) before it is drawn. Unknown names are logged and ignored.
-  /// Returns false for a name that does not exist.
+  /// Returns false for a name that does not exist. A scene that needs asset files still coming
+  /// (AssetArrivals) waits for them with the current scene running, and switches in at the end of
+  /// the frame they are all there; a later request replaces the waiting one.
   bool LoadScene(const std::string& name);
   /// Builds a scene at once (tests, start-up). Returns false and logs on error.
   bool LoadSceneNow(const std::string& name);
@@ -86,6 +88,8 @@ class Engine {
   uint64_t SceneGeneration() const { return sceneGeneration_; }
   bool SceneLoadPending() const { return !pendingScene_.empty(); }
   const std::string& PendingSceneName() const { return pendingScene_; }
+  /// The scene that waits for its asset files (empty when none does).
+  const std::string& WaitingSceneName() const { return waitingScene_; }
   /// One-shot: called once after the next scene's objects were created.
   void OnNextSceneLoaded(std::function<void(const std::string&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
   /// The current scene's root (a 1080 × 1920 canvas, origin bottom-left).
@@ -151,7 +155,7 @@ class Engine {
   SpriteSizeFn spriteSizes_;
   SequenceRunner sequences_;
   std::unique_ptr<Object> sceneRoot_, persistentRoot_;
-  std::string sceneName_, pendingScene_;
+  std::string sceneName_, pendingScene_, waitingScene_;
   std::vector<std::function<void(const std::string&)>> sceneLoaded_;
   std::vector<Weak<Object>> destroyQueue_;
   std::vector<Weak<Component>> componentDestroyQueue_;

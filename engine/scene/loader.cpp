@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/core/canvas.h"
 #include "engine/core/json.h"
@@ -425,7 +426,7 @@ void ReadPersistentCalls(const Json& j, BindContext& ctx,
 
 bool SceneBuilder::SceneFileExists(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-         FileExists(ScenePath(name));
+         (FileExists(ScenePath(name)) || AssetArrivals::Get().Coming("scenes/" + name + ".json"));
 }
 std::string SceneBuilder::ScenePath(const std::string& name) { return Assets::Path("scenes/" + name + ".json"); }
 std::string SceneBuilder::TemplatePath(const std::string& name) {

@@ -17,6 +17,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/strings.h"
 #include "game/core/video_card.h"
+#include "game/ui/loading_ring.h"
 #include "game/ui/watch_ad_panel.h"
 
 namespace qx {
@@ -61,6 +62,8 @@ void GameManager::OnCreate() {
   currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));
   setLastUnlockedLevel(std::max(0, store.GetInt(keys::lastUnlockedLevel.name, keys::lastUnlockedLevel.defaultValue)));
   InitLevelList();
+  // A level still on its way waits behind the ring, whatever screen asked for it.
+  object().AddComponent<LoadingRing>();
 }
 
 void GameManager::InitLevelList() {

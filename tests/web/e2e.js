@@ -1,5 +1,5 @@
 // The browser build played end to end in headless Chromium: node e2e.js URL [NAME...]
-const { launch, persistentContext, GamePage, PHONE, DESKTOP } = require('./page.js');
+const { launch, persistentContext, GamePage, PHONE, DESKTOP, FAST_3G } = require('./page.js');
 
 const G = 9.80665;
 const tests = [];
@@ -208,14 +208,73 @@ test('files come compressed; content-named ones are kept a year, the page is ask
       const r = await fetch(u, { cache: 'no-store' });
       return { url: u, cache: r.headers.get('cache-control'), encoding: r.headers.get('content-encoding') };
     };
-    return Promise.all([get('./'), get('sw.js'), get(QX_FILES['quandrix.wasm'].url), get(QX_FILES['quandrix.data'].url)]);
+    return Promise.all([get('./'), get('sw.js'), get(QX_FILES['quandrix.wasm'].url), get(QX_FILES['quandrix.data'].url),
+                        get(QX_FILES['quandrix-rest.data'].url)]);
   });
-  const [page, worker, wasm, data] = heads;
+  const [page, worker, wasm, data, rest] = heads;
   for (const h of [page, worker]) if (h.cache !== 'no-cache') throw new Error(JSON.stringify(h));
-  for (const h of [wasm, data]) {
+  for (const h of [wasm, data, rest]) {
     if (!/max-age=31536000/.test(h.cache) || h.encoding !== 'br') throw new Error(JSON.stringify(h));
   }
 });
+
+// The bar's words as they change, with when (before the page's own script runs).
+const watchLoadingBar = () => {
+  window.qxBar = [];
+  new MutationObserver(() => {
+    const el = document.getElementById('status');
+    if (el) window.qxBar.push({ text: el.textContent, at: performance.now() });
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+};
+
+// Holds the rest of the assets back until released.
+const heldRest = {
+  hold(context) {
+    this.gate = new Promise((go) => { this.release = go; });
+    return context.route(/quandrix-rest\.[0-9a-f]+\.data/, async (route) => {
+      await this.gate;
+      await route.continue();
+    });
+  },
+};
+
+test('on a slow network a level not here yet waits behind the ring and opens when its bytes come', async (g) => {
+  // The bar counts every byte the first frame waits for (code, program, start package), and
+  // nothing of the rest: it reaches 100 % only as the last of them comes in.
+  const bar = await g.page.evaluate(() => {
+    const ends = ['quandrix.js', 'quandrix.wasm', 'quandrix.data'].map((n) =>
+      performance.getEntriesByType('resource').find((r) => r.name.endsWith(QX_FILES[n].url)).responseEnd);
+    const full = window.qxBar.find((b) => /100%$/.test(b.text));
+    const percents = window.qxBar.map((b) => +(b.text.match(/(\d+)%$/) || [0, -1])[1]).filter((p) => p >= 0);
+    return { lastByte: Math.max(...ends), full: full && full.at, percents,
+             firstFrame: performance.getEntriesByName('first-frame')[0].startTime };
+  });
+  if (!bar.full) throw new Error('the bar never reached 100 %: ' + bar.percents.join(' '));
+  if (bar.full < bar.lastByte - 50) throw new Error(`100 % at ${bar.full} ms, the last byte at ${bar.lastByte} ms`);
+  if (bar.percents.some((p, i) => i && p < bar.percents[i - 1])) throw new Error('the bar went back: ' + bar.percents.join(' '));
+
+  // The rest is held back (the start package came without it), then let go at Fast 3G.
+  const coming = await g.page.evaluate(() => JSON.parse(Module.FS.readFile('/assets/coming.json', { encoding: 'utf8' })));
+  const late = Object.keys(coming.scenes).map((s) => +s.match(/^Level(\d+)$/)[1]).sort((a, b) => a - b);
+  const last = late[late.length - 1];
+  if (!last) throw new Error('no level is in the rest: ' + JSON.stringify(coming.scenes));
+  await g.qa('expect scene StartScreen');
+  await g.qa('open-level ' + last);
+  await g.until('expect shown LoadingRing', 5000);
+  await g.page.waitForTimeout(500);
+  await g.qa('expect scene StartScreen');
+  await g.qa('expect text LoadingRing/label "Loading the level…"');
+  await g.qa('expect sprite LoadingRing/spinner/dot[0] loading_dot_dim');
+  if (process.env.QX_WEB_FAILSHOTS) await g.page.screenshot({ path: process.env.QX_WEB_FAILSHOTS + '/loading_ring.png' });
+
+  heldRest.release();
+  await g.until('expect scene Level' + last, 60000);
+  await g.qa('expect hidden LoadingRing');
+  const missing = await g.page.evaluate((files) => files.filter((f) => !Module.FS.analyzePath('/assets/' + f).exists),
+                                        coming.scenes['Level' + last]);
+  if (missing.length) throw new Error('opened without ' + missing.join(', '));
+  if (gameWarnings(g).length) throw new Error('warnings: ' + gameWarnings(g).join(' | '));
+}, { network: FAST_3G, init: watchLoadingBar, prepare: (context) => heldRest.hold(context) });
 
 test('installable: the browser finds nothing missing, icons included', async (first) => {
   const fs = require('fs');
@@ -246,6 +305,9 @@ test('a later start works offline; a new build is taken whole at the start after
   await g.context.setOffline(true);
   await g.load(true);
   await g.qa('expect scene StartScreen');
+  // The rest of the game is kept too, of the same build: a late level opens with no network.
+  await g.qa('open-level 70');
+  await g.until('expect scene Level70', 10000);
   await g.context.setOffline(false);
 
   // A new build on the host: the page and the worker change (a changed file has a new name).

@@ -27,6 +27,9 @@ function chromiumArgs() {
   return args;
 }
 
+// Chromium's "Fast 3G": 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up.
+const FAST_3G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 async function launch() {
@@ -43,12 +46,14 @@ const DESKTOP = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1, i
 
 class GamePage {
   /// A page of the game in `context` (a new phone one when not given). Options: `device` (the
-  /// context's options), `init` (a script run before the page's own), `started` (false: do not
-  /// wait for the first frame).
+  /// context's options), `init` (a script run before the page's own), `network` (the network's
+  /// speed from the start, as CDP's Network.emulateNetworkConditions takes it), `prepare` (run with
+  /// the context before the page opens: routes), `started` (false: do not wait for the first frame).
   static async open(browser, url, context, options = {}) {
     context = context || await browser.newContext(options.device || PHONE);
     const page = await context.newPage();
     if (options.init) await page.addInitScript(options.init);
+    if (options.prepare) await options.prepare(context);
     const g = new GamePage(context, page, url);
     page.on('console', (m) => {
       g.log.push(m.text());
@@ -56,6 +61,10 @@ class GamePage {
     });
     page.on('pageerror', (e) => g.log.push('page error: ' + e.message));
     g.cdp = await context.newCDPSession(page);
+    if (options.network) {
+      await g.cdp.send('Network.enable');
+      await g.cdp.send('Network.emulateNetworkConditions', options.network);
+    }
     if (options.started === false) await page.goto(url);
     else await g.load();
     return g;
@@ -212,4 +221,4 @@ class GamePage {
   }
 }
 
-module.exports = { launch, persistentContext, GamePage, PHONE, DESKTOP };
+module.exports = { launch, persistentContext, GamePage, PHONE, DESKTOP, FAST_3G };

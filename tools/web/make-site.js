@@ -4,9 +4,9 @@
 // Every file but the page, the service worker and the manifest is named after its content
 // (name.<12 hex>.ext), so a host may cache it for a year; each compressible file gets a brotli
 // and a gzip copy beside it for hosts that serve those. The page learns the names and sizes
-// (QX_FILES), the service worker the whole list (QX_BUILD). Icons for the home screen are drawn
-// from the game's own pictures (the level button's tile with the thinking face) at 192 and 512
-// pixels, plain and maskable.
+// (QX_FILES), the service worker the whole list (QX_BUILD), both asset packages of one build.
+// Icons for the home screen are drawn from the game's own pictures (the level button's tile with
+// the thinking face) at 192 and 512 pixels, plain and maskable.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -44,6 +44,8 @@ function addHashed(name, data) {
 }
 
 for (const name of ['quandrix.js', 'quandrix.wasm', 'quandrix.data']) addHashed(name, fs.readFileSync(path.join(build, name)));
+// The rest of the assets, fetched after the first frame (absent in a build that packs them all).
+if (fs.existsSync(path.join(build, 'quandrix-rest.data'))) addHashed('quandrix-rest.data', fs.readFileSync(path.join(build, 'quandrix-rest.data')));
 
 // Home-screen icons. A maskable icon may be cut to a circle: its picture keeps to the middle 80 %
 // on a full-bleed background.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/loader.h"
@@ -185,6 +186,32 @@ TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
 
   Assets::SetRoot(savedRoot);
   AssetCatalog::Get().Reload();
+}
+
+// The browser fetches the sounds after the first frame: a loop asked for before its file is there
+// starts when it arrives, and a one-shot meanwhile is silent, not a missing file for good.
+TEST_F(AudioSourceTest, ALoopWhoseFileIsComingStartsWhenItArrives) {
+  auto& arrivals = AssetArrivals::Get();
+  arrivals.Clear();
+  arrivals.Expect("sounds/ghost.wav", 100);
+  AudioSource* music = MakeSource("ghost", true);
+  AudioSource* stopped = MakeSource("ghost", true);
+  AudioSource* shots = MakeSource("", false);
+  shots->PlayOneShot("ghost");
+  stopped->Stop();
+  engine_.Frame(1.0f / 60);
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(CountLogged(LogLevel::Error, "ghost"), 0) << "a file on its way is no error";
+
+  ASSERT_TRUE(WriteWav16((dir_ / "ghost.wav").string(), SineTone(2.0f, 220, 0.5f, 22050), 22050));
+  arrivals.Arrived("sounds/ghost.wav");
+  engine_.Frame(1.0f / 60);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(stopped->isPlaying()) << "a loop stopped while it waited stays stopped";
+  shots->PlayOneShot("ghost");
+  EXPECT_EQ(Audio::Get().PlayingCount(), 2) << "the one-shot plays now that its file is here";
+  arrivals.Clear();
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The small ring shown while a level waits for its pictures and sounds (a browser fetches the
+// later levels after the start): its dots light up clockwise from the top as the bytes arrive, and it goes once the
+// level opens. It lets touches through, so the player may still go elsewhere.
+#include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace qx {
+
+class LoadingRing : public Component {
+ public:
+  static constexpr int kDots = 12;
+  /// The ring of the running game (on the game manager's object), if any.
+  static LoadingRing* Current();
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  bool Showing() const;
+  /// Dots lit for the bytes that arrived so far.
+  int LitDots() const { return lit_; }
+
+ private:
+  void Build();
+  void Show(float fraction);
+  Weak<Object> root_, spinner_;
+  Weak<Text> label_;
+  Weak<Image> dots_[kDots];
+  int lit_ = 0;
+  float blink_ = 0;
+};
+
+}  // namespace qx
