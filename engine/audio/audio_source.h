@@ -48,7 +48,9 @@ class AudioSource : public Component {
   void OnDestroy() override;
   void OnUpdate() override;
   // Levels written by code are applied on the next frame; nothing else changes by itself.
-  double NextDue() const override { return volume != appliedVolume_ || mute != appliedMute_ ? 0 : kNeverDue; }
+  double NextDue() const override {
+    return volume != appliedVolume_ || mute != appliedMute_ || loopWaitsForClip_ ? 0 : kNeverDue;
+  }
 
  private:
   void PlayOneShotRef(SoundRef oneShot) { PlayOneShot(oneShot); }

@@ -210,7 +210,9 @@ void Engine::Frame(float dt) {
 }
 
 double Engine::NextDue() {
-  if (!pendingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty()) return 0;
+  // A scene waiting for its files looks for them every frame: they come from outside, not as input.
+  if (!pendingScene_.empty() || !waitingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty())
+    return 0;
   if (MainThread::Pending() > 0 || input.Held()) return 0;
   auto running = [](const void* owner) { return static_cast<const Component*>(owner)->isActiveAndEnabled(); };
   double due = sequences_.NextDue(time.timeScale, running);

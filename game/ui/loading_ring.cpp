@@ -69,6 +69,11 @@ void LoadingRing::Build() {
   root->SetActive(false);
 }
 
+double LoadingRing::NextDue() const {
+  const Engine* e = Engine::Current();
+  return Showing() || (e && !e->WaitingSceneName().empty()) ? 0 : kNeverDue;
+}
+
 bool LoadingRing::Showing() const {
   Object* root = root_.Get();
   return root && root->activeSelf();

@@ -17,6 +17,8 @@ class LoadingRing : public Component {
   void OnCreate() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  /// Every frame while a scene waits or the ring still shows; else only input changes anything.
+  double NextDue() const override;
   bool Showing() const;
   /// Dots lit for the bytes that arrived so far.
   int LitDots() const { return lit_; }

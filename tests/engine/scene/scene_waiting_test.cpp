@@ -61,6 +61,7 @@ TEST_F(SceneWaitingTest, ASceneWaitsForItsFilesAndOpensOnceTheLastArrives) {
   EXPECT_EQ(engine.ActiveSceneName(), "Menu") << "the current scene keeps running";
   EXPECT_EQ(engine.WaitingSceneName(), "Far");
   EXPECT_FALSE(engine.SceneLoadPending()) << "a wait is no switch within the frame: the player may go elsewhere";
+  EXPECT_EQ(engine.NextDue(), 0) << "a still screen does not sleep through the files coming in";
   EXPECT_FLOAT_EQ(arrivals.ForScene("Far").Fraction(), 0.0f);
 
   arrivals.Arrived("emoji/A.svg");
