@@ -1,6 +1,7 @@
 #include "engine/platform/help_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/canvas.h"
 #include "engine/render/renderer.h"
@@ -141,6 +142,7 @@ void HelpOverlay::Draw(Renderer& renderer) const {
 
 namespace {
 constexpr float kChipText = 26, kChipPad = 18;
+constexpr float kChipProbe = 24;  // well under the smallest thing a finger is meant to touch
 }  // namespace
 
 Rect ControlsChipRect() {
@@ -156,11 +158,19 @@ Rect ControlsChipRect() {
   return chip;
 }
 
-void DrawControlsChip(Renderer& renderer) {
+bool ControlsChipClear() {
   const Rect chip = ControlsChipRect();
-  for (float x : {chip.x, chip.x + chip.w / 2, chip.x + chip.w})
-    for (float y : {chip.y, chip.y + chip.h})
-      if (EventSystem::Raycast({x, y})) return;
+  // Along its edges and middle every kChipProbe units: a small button between the corners counts.
+  const int across = int(std::ceil(chip.w / kChipProbe));
+  for (int i = 0; i <= across; ++i)
+    for (float y : {chip.y, chip.y + chip.h / 2, chip.y + chip.h})
+      if (EventSystem::Raycast({chip.x + chip.w * float(i) / float(across), y})) return false;
+  return true;
+}
+
+void DrawControlsChip(Renderer& renderer) {
+  if (!ControlsChipClear()) return;
+  const Rect chip = ControlsChipRect();
   renderer.DrawCanvasSprite("desktop_chip", chip);
   renderer.DrawOverlayText(HelpWord("help_chip", "F1: controls"), {chip.x + chip.w / 2, chip.y + chip.h / 2}, kChipText,
                            Color::White());

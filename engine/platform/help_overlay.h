@@ -54,8 +54,10 @@ class HelpOverlay {
 /// Where the "F1: controls" chip goes: the canvas's lower left above the bottom bar, as wide as
 /// its words in the player's language.
 Rect ControlsChipRect();
-/// The chip of a desktop window (with a mouse and keys), unless something the player can touch
-/// lies under it (a card, a button): a reminder never covers the game.
+/// Nothing the player can touch (a card, a button) lies under the chip.
+bool ControlsChipClear();
+/// The chip of a desktop window (with a mouse and keys), while ControlsChipClear: a reminder
+/// never covers the game.
 void DrawControlsChip(Renderer& renderer);
 
 }  // namespace qx

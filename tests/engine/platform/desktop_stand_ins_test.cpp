@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/core/canvas.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/text_raster.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace qx {
@@ -146,6 +149,40 @@ TEST(ControlsChip, FitsItsWordsInEveryLanguage) {
     EXPECT_GE(chip.w, 200.0f) << "a short word still gets the whole chip";
   }
   SetHelpWords(nullptr);
+}
+
+// The chip hides whenever anything the player can touch lies under it, however small, and shows
+// over what takes no touches.
+TEST(ControlsChip, HidesOverAnythingTouchable) {
+  const Rect chip = ControlsChipRect();
+  const Vec2 mid{chip.x + chip.w / 2, chip.y + chip.h / 2};
+  struct Case {
+    const char* what;
+    Vec2 centre, size;  // canvas units
+    bool touchable, shown, clear;
+  };
+  const Case cases[] = {
+      {"nothing near it", {540, 960}, {200, 200}, true, true, true},
+      {"a button over its left end", {chip.x, mid.y}, {80, 80}, true, true, false},
+      {"a card under all of it", {300, 300}, {600, 600}, true, true, false},
+      {"a small button between its corners", {chip.x + chip.w * 0.3f, mid.y}, {36, 30}, true, true, false},
+      {"a button just above it", {mid.x, chip.y + chip.h + 40}, {200, 60}, true, true, true},
+      {"a picture that takes no touches", mid, {400, 120}, false, true, true},
+      {"a hidden button", mid, {400, 120}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine;
+    engine.ResetScene();
+    Object* o = engine.CreateObject("under");
+    o->rect.anchoredPosition = c.centre - kCanvasSize * 0.5f;
+    o->rect.sizeDelta = c.size;
+    auto* img = o->AddComponent<Image>();
+    img->sprite = SpriteRef{"white"};
+    img->raycastTarget = c.touchable;
+    o->SetActive(c.shown);
+    EXPECT_EQ(ControlsChipClear(), c.clear);
+  }
 }
 
 }  // namespace
