@@ -80,6 +80,11 @@ gen smash --norm -4 synth 0.5 whitenoise highpass 900 tremolo 31 70 fade q 0.001
 gen engine --norm -12 synth 4.5 sawtooth 70:95 lowpass 500 tremolo 28 40 fade t 0.1 4.5 0.4
 # The lion's roar: a low growl that swells and falls away.
 gen roar --norm -7 synth 0.75 sawtooth 150:80 sawtooth 152:78 lowpass 800 tremolo 23 55 fade t 0.08 0.75 0.4
+# A cookie bitten: three short dry crackles.
+gen crunch --norm -8 \
+  synth 0.07 brownnoise highpass 900 lowpass 5000 fade q 0.001 0.07 0.06 : synth 0.05 sine 1 vol 0 : \
+  synth 0.07 brownnoise highpass 800 lowpass 4500 fade q 0.001 0.07 0.06 : synth 0.06 sine 1 vol 0 : \
+  synth 0.1 brownnoise highpass 700 lowpass 4000 fade q 0.001 0.1 0.09
 gen nitro --norm -9 synth 0.7 pinknoise highpass 700 lowpass 5000 fade t 0.02 0.7 0.5
 
 # Payoff voices: a sheep's wobbly bleat, the note Sol (G4) on a plucked string, a run of rising

@@ -20,6 +20,7 @@ void DraggableItem::Bind(Binder& b) {
       .Field("DragEndedEvent", &DraggableItem::DragEndedEvent)
       .Field("dragType", &DraggableItem::dragType)
       .Field("useRb2d", &DraggableItem::useRb2d)
+      .Field("topLimit", &DraggableItem::topLimit)
       .Method("OnPointerDown", static_cast<void (DraggableItem::*)()>(&DraggableItem::OnPointerDown))
       .Method("OnPointerUp", static_cast<void (DraggableItem::*)()>(&DraggableItem::OnPointerUp));
 }
@@ -55,7 +56,12 @@ Vec2 DraggableItem::TargetPoint() const {
     case DragType::Both:
       break;
   }
-  return offset + finger;
+  Vec2 to = offset + finger;
+  if (topLimit > 0) {
+    Rect r = object().WorldRect();
+    to.y = std::min(to.y, topLimit - (r.y + r.h - here.y));
+  }
+  return to;
 }
 
 namespace {

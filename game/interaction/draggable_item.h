@@ -18,6 +18,9 @@ class DraggableItem : public PointerTrigger {
   DragType dragType = DragType::Both;
   bool dragging = false;
   bool useRb2d = false;
+  /// While dragged, the piece's top edge stays at or below this canvas y, so it cannot be laid
+  /// over what a scene keeps in view above it (a question); 0 leaves it free.
+  float topLimit = 0;
   Weak<Rigidbody2D> rb;
   Vec2 offset;
   int pointerId = -1;

@@ -6,6 +6,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/extension_methods.h"
 #include "game/levels/answer_markers.h"
+#include "game/levels/cheer.h"
 
 namespace qx {
 
@@ -21,6 +22,8 @@ void Level16_Buton::OnStart() {
     if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
     weak->interactable = false;
     if (cizt) cizt->SetActive(false);
+    // The find itself is the payoff: the button lights up and the spider scuttles off at once.
+    Cheer::AllInScene();
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
       Object* at = parent ? parent.Get() : gameObject();
       RightAnswerAt(corr, at->Position(), *at);

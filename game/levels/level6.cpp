@@ -12,12 +12,13 @@ void Level6::Picked(int& sel, const Weak<Button>& picture) {
 }
 
 void Level6::Submit() {
-  TapOrder::HideBadges(numbers);
   if (fareSel == 0 && aslanSel == 1 && filSel == 2 && agacSel == -1) {
+    // The order the player chose stays on the cards while the animals hop in it.
     if (submit) submit->interactable = false;
     RightAnswerAt(correctprefab, gameObject()->Position(), *gameObject());
     return;
   }
+  TapOrder::HideBadges(numbers);
   WrongAnswerAt(wrongprefab, gameObject()->Position(), *gameObject());
   filSel = agacSel = fareSel = aslanSel = -1;
   lastNum = 0;

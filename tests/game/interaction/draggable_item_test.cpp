@@ -59,6 +59,19 @@ TEST_F(DraggableItemTest, PressAndReleaseAreTakenOverWhileOtherEntriesStillRun) 
   EXPECT_EQ(entries, Strings{"enter"});
 }
 
+TEST_F(DraggableItemTest, ATopLimitKeepsTheTopEdgeUnderItWhileSidewaysIsFree) {
+  DraggableItem* item = Item("Cloud", {500, 800});
+  item->topLimit = 1400;
+  float half = item->object().WorldRect().h / 2;
+  Press(0, {500, 800});
+  MoveTo(0, {700, 1000});
+  ExpectNear(item->object().Position(), {700, 1000});  // under the limit it follows the finger
+  MoveTo(0, {300, 1800});
+  ExpectNear(item->object().Position(), {300, 1400 - half});
+  MoveTo(0, {350, 900});
+  ExpectNear(item->object().Position(), {350, 900});
+}
+
 TEST_F(DraggableItemTest, BodyModeMovesOnlyThroughTheBody) {
   DraggableItem* item = Item("Piece", {500, 800});
   item->useRb2d = true;

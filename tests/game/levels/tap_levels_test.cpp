@@ -81,7 +81,8 @@ TEST_F(TapLevelsTest, AnimalOrderIsRightOnlyForMouseLionElephantWithoutTheTree) 
     Tap("submit");
     EXPECT_EQ(Markers(MarkerKind::correct), c.right ? 1 : 0);
     EXPECT_EQ(Markers(MarkerKind::wrong), c.right ? 0 : 1);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Shown("numbers[" + std::to_string(i) + "]"));
+    // A wrong order clears the badges; the right one keeps its three on the cards.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown("numbers[" + std::to_string(i) + "]"), c.right && i < 3) << i;
     EXPECT_EQ(Find("submit")->GetComponent<Button>()->interactable, !c.right);
   }
 }

@@ -17,8 +17,9 @@ tap fil
 expect shown numbers[2]
 expect hidden numbers[3]
 tap submit
-expect hidden numbers[0]
-expect hidden numbers[2]
+# the winning order stays on the cards
+expect shown numbers[0]
+expect shown numbers[2]
 expect not-interactable submit
 expect markers correct 1
 wait 3.2

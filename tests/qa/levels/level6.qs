@@ -12,8 +12,13 @@ tap fil
 expect shown numbers[2]
 expect hidden numbers[3]
 tap submit
-expect hidden numbers[0]
+# the order chosen stays on the cards while the animals hop in it
+expect shown numbers[0]
+expect shown numbers[2]
 expect markers correct 1
 expect not-interactable submit
-wait 3.2
+wait 0.5
+expect animation fare/picture Solved
+expect animation aslan/picture Solved
+wait 2.7
 expect scene NextLevel

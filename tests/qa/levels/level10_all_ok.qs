@@ -1,0 +1,8 @@
+# OK dragged away: the warning on the dialog turns into an "OK" hand.
+open-level 10
+wait 0.1
+expect sprite dialog/warning lvdrop_warn
+drag ok 40 760 0.5
+wait 0.7
+expect sprite dialog/warning lvdrop_ok_hand
+expect scale dialog/warning 1 1
