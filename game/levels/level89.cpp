@@ -2,6 +2,8 @@
 // do not bite apples. The worm in the grass put on the empty hook brings the fish.
 #include "game/levels/level89.h"
 
+#include <algorithm>
+
 #include "engine/tween/object_tweens.h"
 #include "game/levels/answer_markers.h"
 
@@ -37,7 +39,26 @@ void Level89::Baited() {
     if (!self || !GameRuns()) return;
     if (Image* man = self->guy.Get()) man->SetSprite(self->guyHappy.name);
     if (Object* h = self->oltaOn.Get()) RightAnswerAt(h->Position(), self->object());
+    self->ReelIn();
   });
+}
+
+void Level89::ReelIn() {
+  Object* hook = oltaOn.Get();
+  Object* caught = fish.Get();
+  if (!hook || !caught) return;
+  // Up out of the water to hang under the rod; the line shortens from its top, which stays put.
+  constexpr float kLift = 330, kDelay = 0.3f, kTime = 0.8f;
+  for (Object* o : {hook, caught})
+    DOMove(o, o->Position() + Vec2{0, kLift}, kTime)->SetDelay(kDelay).SetEase(Ease::InOutSine);
+  if (Object* line = fishingLine.Get()) {
+    const float length = line->rect.sizeDelta.y * line->localScale.y;
+    const float left = std::max(0.1f, (length - kLift) / length);
+    DOScale(line, Vec2{line->localScale.x, line->localScale.y * left}, kTime)
+        ->SetDelay(kDelay)
+        .SetEase(Ease::InOutSine);
+    DOMove(line, line->Position() + Vec2{0, kLift / 2}, kTime)->SetDelay(kDelay).SetEase(Ease::InOutSine);
+  }
 }
 
 void Level89::Bind(Binder& b) {
@@ -52,7 +73,8 @@ void Level89::Bind(Binder& b) {
       .Field("oltaOff", &Level89::oltaOff)
       .Field("oltaOn", &Level89::oltaOn)
       .Field("guy", &Level89::guy)
-      .Field("guyHappy", &Level89::guyHappy);
+      .Field("guyHappy", &Level89::guyHappy)
+      .Field("fishingLine", &Level89::fishingLine);
 }
 
 QX_COMPONENT(Level89);

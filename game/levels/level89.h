@@ -13,6 +13,7 @@ class Level89 : public Component {
   Weak<TriggerEmitter> kurt;
   Weak<Object> fish;
   Weak<Object> oltaOff, oltaOn;
+  Weak<Object> fishingLine;  ///< shortened as the catch is reeled in (optional)
   Weak<Image> guy;
   SpriteRef guyHappy;
 
@@ -21,6 +22,7 @@ class Level89 : public Component {
 
  private:
   void Baited();
+  void ReelIn();
 };
 
 }  // namespace qx
