@@ -31,7 +31,8 @@ target_link_options(quandrix PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString']"
   # SDL's audio needs these JS helpers (in a file: make would eat the dollars).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QX_WEB_DIR}/library_funcs.json"
-  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O2>)
+  # Built for size (the preset compiles with -Oz too): the wasm is fetched before the first frame.
+  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Oz>)
 set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${QX_WEB_DIR}/cover.js ${QX_WEB_DIR}/save_guard.js ${CMAKE_BINARY_DIR}/package.stamp)
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 

@@ -34,8 +34,10 @@ APT=$DEPS/apt
 LOGS=$DEPS/logs
 mkdir -p "$PREFIX/include" "$PREFIX/lib" "$SRC" "$LOGS"
 # No threads: the page runs everything on its own thread, so it needs no shared memory and plays
-# from any static host and inside another site's frame.
-export CFLAGS="-O2" CXXFLAGS="-O2" LDFLAGS=""
+# from any static host and inside another site's frame. The libraries are built for size: every
+# byte of them is fetched before the first frame. CMake's Release flags would override CFLAGS.
+OPT="-Oz -DNDEBUG"
+export CFLAGS="-Oz" CXXFLAGS="-Oz" LDFLAGS=""
 
 PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer box2d sqlite3)
 
@@ -120,6 +122,7 @@ cmake_lib_now() {
   local b="$DEPS/obj/$name"
   rm -rf "$b"
   run "$name" emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS_RELEASE="${LIB_OPT:-$OPT}" -DCMAKE_CXX_FLAGS_RELEASE="${LIB_OPT:-$OPT}" \
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@"
   run "$name" cmake --build "$b" -j"$JOBS"
   run "$name" cmake --install "$b"
@@ -144,10 +147,20 @@ build_sqlite_now() {
   rm -rf "$b"; mkdir -p "$b"
   # The amalgamation is one generated C file, the same on every platform: the source tree's own
   # configure and tools make it with the machine's compiler, emcc then compiles it.
-  (cd "$b" && CFLAGS= LDFLAGS= run sqlite3 "$src/configure" --disable-tcl --disable-readline &&
-    CFLAGS= LDFLAGS= run sqlite3 make sqlite3.c)
-  # The browser's file system has no shared memory for WAL: the store falls back to a rollback journal.
-  (cd "$b" && run sqlite3 emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
+  (cd "$b" && CFLAGS= LDFLAGS= run sqlite3 "$src/configure" --disable-tcl --disable-readline)
+  # Only what the store's SQL needs; the parser is generated with the same options. Left in, because
+  # the store uses them: schema and integrity pragmas, pragma_table_info, upsert, WAL (the browser's
+  # file system has no shared memory for it, so the store falls back to a rollback journal). Left in
+  # because omitting them silently changes what SQL means: compound selects (multi-row VALUES),
+  # blob literals, attach and vacuum (both needed by the rest of the library in this version).
+  local omit=(LOAD_EXTENSION DEPRECATED PROGRESS_CALLBACK SHARED_CACHE AUTHORIZATION COMPLETE DECLTYPE
+              TCL_VARIABLE TRACE UTF16 GET_TABLE EXPLAIN INTROSPECTION_PRAGMAS JSON WINDOWFUNC ANALYZE
+              AUTOVACUUM TRIGGER FOREIGN_KEY ALTERTABLE VIEW CTE REINDEX GENERATED_COLUMNS DATETIME_FUNCS
+              LOCALTIME INCRBLOB AUTOINCREMENT CHECK DESERIALIZE LIKE_OPTIMIZATION OR_OPTIMIZATION
+              BETWEEN_OPTIMIZATION XFER_OPT AUTOMATIC_INDEX CASE_SENSITIVE_LIKE_PRAGMA)
+  local opts="-DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_UNTESTABLE -DSQLITE_MAX_EXPR_DEPTH=0 ${omit[*]/#/-DSQLITE_OMIT_}"
+  (cd "$b" && CFLAGS= LDFLAGS= run sqlite3 make OPTS="$opts" sqlite3.c)
+  (cd "$b" && run sqlite3 emcc -Oz -DSQLITE_THREADSAFE=0 $opts -c sqlite3.c -o sqlite3.o &&
     run sqlite3 emar rcs "$PREFIX/lib/libsqlite3.a" sqlite3.o)
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$PREFIX/include/"
   stamp sqlite3
@@ -157,20 +170,41 @@ fetch_sources
 build_zlib
 cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$PREFIX" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include"
-cmake_lib freetype freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
+# FreeType with the modules the game's fonts need (TrueType outlines, colour emoji bitmaps in the
+# sfnt tables, anti-aliased rendering, the auto-hinter for glyphs without hints).
+build_freetype() {
+  done_stamp freetype && return 0
+  cat >"$(srcdir freetype)include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+  cmake_lib freetype freetype "$@"
+}
+build_freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" \
   -DPNG_LIBRARY="$PREFIX/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$PREFIX/include"
-cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# SDL without what the page never uses: joysticks, haptics, HID, power, the disk audio writer, YUV
+# textures, RLE surfaces, and the C library's iconv (its legacy code-page tables were a tenth of the
+# download; SDL's own converter does UTF-8, UTF-16 and UCS-4).
+LIB_OPT="$OPT -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" \
+cmake_lib sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
+  -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 cmake_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2"
 cmake_lib sdl2_image libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
+  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+  -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 # The sounds are OGG clips, read by the mixer's own decoder.
 cmake_lib sdl2_mixer libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
-cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=OFF -DSDL2MIXER_CMD=OFF
+# The falling apples' physics runs every frame: Box2D stays built for speed.
+LIB_OPT="-O2 -DNDEBUG" cmake_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build_sqlite
 wait_all
 # nlohmann-json is headers only: the system's copy serves every target.
