@@ -1,8 +1,10 @@
 // What a wasm holds: node wasm_size.js FILE.wasm [SYMBOLS.tsv] [--top N | --all]
-// Section sizes; with a name section (a link with --profiling-funcs -Wl,--no-demangle) the code
-// by library and the largest functions, raw and as brotli. SYMBOLS.tsv maps a symbol to the
-// library defining it (lines "library<TAB>symbol", as `llvm-nm --defined-only` lists them);
-// without it functions are grouped by their name alone.
+// Section sizes; with a name section (the game's link line again with --profiling-funcs
+// -Wl,--no-demangle) also the code by library and the largest functions, raw and as brotli.
+// SYMBOLS.tsv maps a symbol to the library defining it, one "library<TAB>symbol" a line, e.g.
+//   for a in build-web/*.a build-web/deps/prefix/lib/*.a; do llvm-nm --defined-only $a |
+//     awk -v n=$(basename $a .a) 'NF==3 && $2 ~ /[TtWw]/ {print n "\t" $3}'; done >symbols.tsv
+// Without it only header-only code is told apart (nlohmann-json, std templates).
 const fs = require('fs');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');

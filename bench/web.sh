@@ -11,6 +11,9 @@ if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$
   (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
 fi
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# What the wasm holds, by section (a link with --profiling-funcs -Wl,--no-demangle adds the code by
+# library and function: bench/wasm_size.js says how).
+node "$ROOT/bench/wasm_size.js" "$BUILD/quandrix.wasm"
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 "$ROOT/tools/web/serve.py" --dir "$BUILD/site" --port "$PORT" --quiet >"$NODE_DIR/serve.log" 2>&1 &
 SERVER=$!

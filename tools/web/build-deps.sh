@@ -170,17 +170,26 @@ fetch_sources
 build_zlib
 cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$PREFIX" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include"
-# FreeType with the modules the game's fonts need (TrueType outlines, colour emoji bitmaps in the
-# sfnt tables, anti-aliased rendering, the auto-hinter for glyphs without hints).
+# FreeType with what the game's fonts need: TrueType outlines, colour emoji bitmaps in the sfnt
+# tables, anti-aliased rendering, and the auto-hinter, which hints every glyph (the packaged fonts
+# carry no hinting programs, so the bytecode interpreter never ran). Glyphs are found through the
+# fonts' cmap: no glyph-name tables. No variable fonts, colour layers, SVG glyphs or Mac fonts.
 build_freetype() {
   done_stamp freetype && return 0
-  cat >"$(srcdir freetype)include/freetype/config/ftmodule.h" <<'MODULES'
+  local config; config="$(srcdir freetype)include/freetype/config"
+  cat >"$config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
-FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
+  local off
+  for off in FT_CONFIG_OPTION_USE_LZW FT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_ADOBE_GLYPH_LIST \
+             FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL \
+             FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_POSTSCRIPT_NAMES \
+             TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_BDF; do
+    sed -i "s|^#define $off\\b.*|/* #undef $off */|" "$config/ftoption.h"
+  done
   cmake_lib freetype freetype "$@"
 }
 build_freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
