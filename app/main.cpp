@@ -111,10 +111,11 @@ int RunScript(qx::App& app, const std::string& path) {
 }
 
 // A player who opened the game twice sees why the second one closes, in their own language.
-void ShowAlreadyRunning() {
-  qx::Strings::StartLanguage(qx::SdlPreferredLocales());
-  std::string text = qx::Strings::Get("already_running").value_or("Quandrix is already running.");
-  std::string title = qx::Strings::Get("game_title").value_or("Quandrix");
+void ShowAlreadyRunning(qx::App& app) {
+  qx::Strings& strings = qx::Strings::In(app.context());
+  strings.StartLanguage(qx::SdlPreferredLocales());
+  std::string text = strings.Get("already_running").value_or("Quandrix is already running.");
+  std::string title = strings.Get("game_title").value_or("Quandrix");
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
     qx::Log::Warn(std::string("cannot show a message box: ") + SDL_GetError());
 }
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
   if (!app.Init(error)) {
     std::fprintf(stderr, "quandrix: cannot start: %s\n", error.c_str());
     if (!app.alreadyRunning()) return 1;
-    if (!args.app.headless) ShowAlreadyRunning();
+    if (!args.app.headless) ShowAlreadyRunning(app);
     return kExitAlreadyRunning;
   }
   if (!app.Start()) {

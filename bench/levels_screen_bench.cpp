@@ -20,13 +20,13 @@ void BM_BuildLevelsScene78(benchmark::State& state) {
   fs::path data = fs::temp_directory_path() / "qx_levels_screen_bench";
   fs::create_directories(data);
   qx::HeadlessServices services(data.string());
-  qx::SystemServices::Set(&services);
   qx::MemoryPrefStore store;
-  qx::PrefStore::Set(&store);
-  qx::Audio::Get().Init({.silent = true});
   qx::Log::SetQuiet(true);
   {
     qx::Engine engine;
+    engine.context().SetServices(&services);
+    qx::PrefStore::Set(engine.context(), &store);
+    qx::Audio::In(engine.context()).Init({.silent = true});
     engine.ResetScene("StartScreen");
     qx::Object* o = engine.SceneRoot().CreateChildDetached("GameManager");
     auto* gm = o->AddComponent<qx::GameManager>();
@@ -44,10 +44,6 @@ void BM_BuildLevelsScene78(benchmark::State& state) {
     }
     if (!engine.Find("levelsPanel/page15")) state.SkipWithError("the sixteenth page was not built");
   }
-  qx::AdWorkers::Get().CancelAndJoin();
-  qx::GameManager::instance = {};
-  qx::PrefStore::Set(nullptr);
-  qx::SystemServices::Set(nullptr);
   qx::Log::SetQuiet(false);
 }
 BENCHMARK(BM_BuildLevelsScene78)->Unit(benchmark::kMillisecond);

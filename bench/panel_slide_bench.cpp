@@ -27,13 +27,13 @@ void BM_HintPanelSlide(benchmark::State& state) {
   double slideUs = 0, restUs = 0;
   long frames = 0;
   for (auto _ : state) {
-    auto* panel = qx::ShowHintPanel::instance.Get();
+    auto* panel = qx::ShowHintPanel::instance(engine.context()).Get();
     if (!panel) {
       state.SkipWithError("no hint panel in the level");
       break;
     }
     // Every opening is bought: keep the balance up so the shop never opens instead.
-    if (auto* gm = qx::GameManager::instance.Get()) gm->setCoins(1000);
+    if (auto* gm = qx::GameManager::instance(engine.context()).Get()) gm->setCoins(1000);
     panel->Open();
     auto t0 = std::chrono::steady_clock::now();
     for (int f = 0; f < 18; ++f) Frame(engine);  // 0.3 s of slide

@@ -19,8 +19,9 @@ namespace {
 const MixerLibrary& Mix() { return *Mixer(); }
 }  // namespace
 
-Audio& Audio::Get() {
-  static Audio audio;
+Audio& Audio::In(Context& context) {
+  Audio& audio = context.Part<Audio>();
+  audio.engine_ = context.engine();
   return audio;
 }
 
@@ -309,7 +310,7 @@ VoiceId Audio::Play(const std::string& name, const PlayParams& params) {
   PlayRecord rec;
   rec.name = name;
   rec.group = group;
-  if (auto* e = Engine::Current()) {
+  if (auto* e = engine_) {
     rec.frame = e->time.frameCount;
     rec.time = e->time.unscaledTime;
   }

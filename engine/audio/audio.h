@@ -14,10 +14,14 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_manifest.h"
+#include "engine/core/context.h"
 
 namespace qx {
 
 /// One playing (or finished) sound. Reads as not playing once its channel went to another sound.
+class Context;
+class Engine;
+
 struct VoiceId {
   int channel = -1;
   uint64_t serial = 0;
@@ -50,8 +54,12 @@ class Audio {
     int frequency = 22050;
   };
 
-  /// The one audio service of the process.
-  static Audio& Get();
+  /// The running game's audio service.
+  static Audio& In(Context& context);
+  Audio() = default;
+  ~Audio() { Shutdown(); }
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
 
   /// Opens the device once (later calls return the first result). False means silent mode,
   /// which is logged once as a warning. Play calls Init on first use.
@@ -131,7 +139,6 @@ class Audio {
   void ClearPlayed() { played_.clear(), dropped_ = 0; }
 
  private:
-  Audio() = default;
   struct Clip {
     void* chunk = nullptr;  // Mix_Chunk*, kept opaque so callers need no SDL_mixer headers
     double seconds = 0;
@@ -177,6 +184,7 @@ class Audio {
   std::map<std::string, Clip> clips_;
   std::set<std::string> reported_;  // names already logged as unknown or missing
   std::set<std::string> unknownGroups_;
+  Engine* engine_ = nullptr;  // whose clock stamps the play record
   AudioMixer mixer_;
   Voice voices_[kChannels];
   uint64_t nextSerial_ = 1;

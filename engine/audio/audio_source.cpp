@@ -28,7 +28,7 @@ PlayParams AudioSource::Params(bool looping, float scale) const {
 }
 
 void AudioSource::Play() {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(context());
   audio.Stop(main_);
   main_ = {};
   if (clip.empty()) return;
@@ -41,7 +41,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const SoundRef& oneShot, float volumeScale) {
   if (oneShot.empty()) return;
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(context());
   std::erase_if(shots_, [&](auto& s) { return !audio.IsPlaying(s.first); });
   VoiceId id = audio.Play(oneShot.name, Params(false, volumeScale));
   if (id.valid()) shots_.emplace_back(id, volumeScale);
@@ -50,7 +50,7 @@ void AudioSource::PlayOneShot(const SoundRef& oneShot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(context());
   loopWaitsForClip_ = false;
   audio.Stop(main_);
   main_ = {};
@@ -58,10 +58,10 @@ void AudioSource::Stop() {
   shots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return Audio::Get().IsPlaying(main_); }
+bool AudioSource::isPlaying() const { return Audio::In(context()).IsPlaying(main_); }
 
 void AudioSource::SetClip(const SoundRef& newClip) {
-  Audio::Get().Stop(main_);
+  Audio::In(context()).Stop(main_);
   loopWaitsForClip_ = false;
   main_ = {};
   clip = newClip;
@@ -78,7 +78,7 @@ void AudioSource::SetMute(bool m) {
 }
 
 void AudioSource::ApplyLevels() {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(context());
   audio.SetVoiceLevel(main_, std::clamp(volume, 0.0f, 1.0f), mute);
   for (auto& [id, scale] : shots_) audio.SetVoiceLevel(id, std::clamp(volume * scale, 0.0f, 1.0f), mute);
   appliedVolume_ = volume;
@@ -88,7 +88,7 @@ void AudioSource::ApplyLevels() {
 void AudioSource::StopLooping() {
   loopWaitsForClip_ = false;
   if (!mainLoops_) return;
-  Audio::Get().Stop(main_);
+  Audio::In(context()).Stop(main_);
   main_ = {};
 }
 
@@ -103,7 +103,7 @@ void AudioSource::OnDestroy() { StopLooping(); }
 void AudioSource::OnUpdate() {
   // Scripts may write volume or mute directly; the playing sounds follow within the frame.
   if (volume != appliedVolume_ || mute != appliedMute_) ApplyLevels();
-  if (loopWaitsForClip_ && !Audio::Get().ClipComing(clip.name)) Play();
+  if (loopWaitsForClip_ && !Audio::In(context()).ClipComing(clip.name)) Play();
 }
 
 }  // namespace qx

@@ -1,5 +1,6 @@
 #pragma once
-// The game's one seedable random source, so a run can be replayed from its seed.
+// A seedable random source, one per running game (Context::random), so a run can be replayed
+// from its seed.
 #include <cstdint>
 #include <random>
 
@@ -7,19 +8,18 @@ namespace qx {
 
 class Random {
  public:
-  static void Seed(uint64_t seed) { Engine().seed(seed); }
+  void Seed(uint64_t seed) { engine_.seed(seed); }
   /// Uniform float in [min, max].
-  static float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(Engine()); }
+  float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine_); }
   /// Uniform int in [min, max) like the engines games are used to.
-  static int Range(int min, int max) {
+  int Range(int min, int max) {
     if (max <= min) return min;
-    return std::uniform_int_distribution<int>(min, max - 1)(Engine());
+    return std::uniform_int_distribution<int>(min, max - 1)(engine_);
   }
-  static float Value() { return Range(0.0f, 1.0f); }
-  static std::mt19937_64& Engine() {
-    static std::mt19937_64 e(12345);
-    return e;
-  }
+  float Value() { return Range(0.0f, 1.0f); }
+
+ private:
+  std::mt19937_64 engine_{12345};
 };
 
 }  // namespace qx

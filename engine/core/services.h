@@ -40,9 +40,18 @@ class SystemServices {
   int targetFrameRate = 60;
   std::vector<std::string> openedUrls;  ///< every URL opened, in order
   std::vector<std::string> toasts;
+};
 
-  static SystemServices& Get();
-  static void Set(SystemServices* services);
+/// Records and never opens anything: a context's services until the platform installs its own.
+class NullServices : public SystemServices {
+ public:
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  void Share(const std::string& text, const std::string&) override { Toast(text); }
+  std::string DeviceModel() const override { return "test device"; }
+  std::string OperatingSystem() const override { return "test os"; }
+  Clock::time_point Now() const override { return Clock::now(); }
+  void SendToBackground() override {}
+  std::string DataFolder() const override;
 };
 
 }  // namespace qx

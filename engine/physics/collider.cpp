@@ -31,22 +31,22 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
-  if (auto* physics = PhysicsSystem::Get()) physics->Sync();
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Sync();
   for (b2Fixture* f : fixtures_)
     if (f->GetBody()->IsEnabled() && f->TestPoint(ToMeters(world))) return true;
   return false;
 }
 
 void Collider2D::OnEnable() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Register(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Register(*this);
 }
 
 void Collider2D::OnDisable() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Unregister(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Unregister(*this);
 }
 
 void Collider2D::OnDestroy() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Unregister(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Unregister(*this);
 }
 
 Object* Collision2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }

@@ -54,8 +54,8 @@ Vec2 SceneGravity(Engine& e) {
 PhysicsSystem::PhysicsSystem() = default;
 PhysicsSystem::~PhysicsSystem() { DropWorld(); }
 
-PhysicsSystem* PhysicsSystem::Get() {
-  auto* e = Engine::Current();
+PhysicsSystem* PhysicsSystem::Of(const Component& c) {
+  auto* e = c.engine();
   return e ? e->GetSystem<PhysicsSystem>() : nullptr;
 }
 
@@ -71,7 +71,7 @@ void PhysicsSystem::EnsureGravity() {
   EnsureWorld();
   if (gravityKnown_) return;
   gravityKnown_ = true;
-  if (auto* e = Engine::Current()) world_->SetGravity(ToMeters(SceneGravity(*e)));
+  world_->SetGravity(ToMeters(SceneGravity(engine())));
 }
 
 Vec2 PhysicsSystem::gravity() {

@@ -52,8 +52,8 @@ class PhysicsSystem : public EngineSystem {
   PhysicsSystem();
   ~PhysicsSystem() override;
 
-  /// The physics system of the current engine (nullptr without an engine).
-  static PhysicsSystem* Get();
+  /// The physics system of the component's engine (nullptr while it is in no engine's tree).
+  static PhysicsSystem* Of(const Component& c);
 
   Vec2 gravity();
   /// Gravity for the current scene (reset by the next scene's file).
@@ -137,24 +137,10 @@ class PhysicsSystem : public EngineSystem {
   Weak<Object> mouseTarget_;
 };
 
-/// Shorthand for game code: the current engine's physics.
-inline PhysicsSystem* Physics() { return PhysicsSystem::Get(); }
-
-/// Static access in the style game code expects; empty answers without an engine.
-struct Physics2D {
-  static std::vector<Collider2D*> OverlapPointAll(Vec2 p) {
-    auto* s = Physics();
-    return s ? s->OverlapPointAll(p) : std::vector<Collider2D*>{};
-  }
-  static Collider2D* OverlapPoint(Vec2 p) { return Physics() ? Physics()->OverlapPoint(p) : nullptr; }
-  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e30f) {
-    auto* s = Physics();
-    return s ? s->RaycastAll(origin, direction, distance) : std::vector<RaycastHit2D>{};
-  }
-  static Vec2 gravity() { return Physics() ? Physics()->gravity() : PhysicsSystem::kDefaultGravity; }
-  static void SetGravity(Vec2 g) {
-    if (auto* s = Physics()) s->SetGravity(g);
-  }
-};
+/// Queries of the component's physics world; empty answers while it is in no engine's tree.
+inline std::vector<Collider2D*> OverlapPointAll(const Component& c, Vec2 p) {
+  auto* s = PhysicsSystem::Of(c);
+  return s ? s->OverlapPointAll(p) : std::vector<Collider2D*>{};
+}
 
 }  // namespace qx

@@ -26,9 +26,8 @@ int ComponentIndex(const Collider2D& c) {
 }
 
 // Topmost first: later in drawing order wins; one object's colliders keep component order.
-void SortTopmostFirst(std::vector<Collider2D*>& hits) {
-  Engine* e = Engine::Current();
-  const Object* persistent = e ? &e->PersistentRoot() : nullptr;
+void SortTopmostFirst(std::vector<Collider2D*>& hits, const Engine& e) {
+  const Object* persistent = &const_cast<Engine&>(e).PersistentRoot();
   std::vector<std::pair<std::vector<int>, Collider2D*>> keyed;
   for (Collider2D* c : hits) {
     auto key = DrawKey(c->object(), persistent);
@@ -68,7 +67,7 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 world) {
   std::erase_if(query.hits, [this](Collider2D* c) {
     return std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end();
   });
-  SortTopmostFirst(query.hits);
+  SortTopmostFirst(query.hits, engine());
   return query.hits;
 }
 

@@ -55,13 +55,13 @@ void Rigidbody2D::WakeUp() {
 bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }
 
 void Rigidbody2D::OnEnable() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Register(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Register(*this);
 }
 void Rigidbody2D::OnDisable() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Unregister(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Unregister(*this);
 }
 void Rigidbody2D::OnDestroy() {
-  if (auto* physics = PhysicsSystem::Get()) physics->Unregister(*this);
+  if (auto* physics = PhysicsSystem::Of(*this)) physics->Unregister(*this);
 }
 
 }  // namespace qx

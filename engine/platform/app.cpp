@@ -59,11 +59,6 @@ T AwaitOrStop(std::future<T>& work) {
   }
   return work.get();
 }
-
-std::function<void(App&)>& GameSetup() {
-  static std::function<void(App&)> setup;
-  return setup;
-}
 }  // namespace
 
 struct App::Impl {
@@ -73,7 +68,7 @@ struct App::Impl {
   std::string storePath;               // empty: an in-memory store
   bool alreadyRunning = false;
   std::unique_ptr<SystemServices> services;
-  HelpOverlay help;
+  std::unique_ptr<HelpOverlay> help;
   std::string dataFolder;
   std::string tempFolder;  // made for a headless run without --data, removed at the end
   bool sdlStarted = false, imageStarted = false, ready = false;
@@ -83,32 +78,29 @@ struct App::Impl {
   float lastDt = 0;              // real seconds of the last step
 };
 
-void App::SetGameSetup(std::function<void(App&)> setup) { GameSetup() = std::move(setup); }
-
-App::App(AppOptions options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {
+App::App(AppOptions options)
+    : options_(std::move(options)), engine_(std::make_unique<Engine>()), impl_(std::make_unique<Impl>()) {
+  impl_->help = std::make_unique<HelpOverlay>(engine_->context());
   host_ = options_.headless ? MakeHeadlessHost(options_) : MakeWindowHost(options_);
 }
 
 App::~App() {
   // A sound device still to open need not open only to be closed again.
-  if (impl_->sdlStarted) Audio::Get().AbandonBackground();
+  if (impl_->sdlStarted) Audio::In(engine_->context()).AbandonBackground();
   // The scene goes first: components may still write preferences or use services as they go.
+  // Its context goes with it, and with that the sound: the sound worker may still be opening the
+  // device, and it finishes, and the device closes, before SDL goes (else SDL's audio thread can
+  // run on a half-opened device). The services and the store it pointed to go after it.
+  impl_->help.reset();
   engine_.reset();
   renderer_.reset();
   impl_->input.reset();
   host_.reset();  // closes the output
-  if (impl_->services && &SystemServices::Get() == impl_->services.get()) SystemServices::Set(nullptr);
-  // Also when a wrapper of the store is installed (a QA journal): it must not outlive it.
-  if (impl_->prefs) PrefStore::Set(nullptr);
   impl_->services.reset();
   impl_->prefs.reset();
   impl_->lock.reset();  // only once the store is closed
   if (impl_->imageStarted) IMG_Quit();
   TextRaster::Shutdown();
-  // The sound worker may still be opening the device: it finishes, and the device closes, before
-  // SDL goes (else SDL's audio thread can run on a half-opened device, and the sound would think
-  // itself open on a closed one when the next app starts).
-  if (impl_->sdlStarted) Audio::Get().Shutdown();
   if (impl_->sdlStarted) SDL_Quit();
   if (!impl_->tempFolder.empty()) {
     std::error_code ec;
@@ -148,7 +140,7 @@ bool App::Init(std::string& error) {
   StartupStamp("sdl-started");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warn(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
-  host_->StartDevices();
+  host_->StartDevices(*this);
   if (!TextRaster::Init(error)) return false;
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
     error = std::string("SDL_image has no PNG support: ") + IMG_GetError();
@@ -186,7 +178,7 @@ bool App::Init(std::string& error) {
   impl_->input = std::make_unique<SdlInput>(engine_->input);
   host_->Ready(*this);
   impl_->ready = true;
-  if (GameSetup()) GameSetup()(*this);
+  if (options_.setup) options_.setup(*this);
   return true;
 }
 
@@ -195,15 +187,14 @@ bool App::PrepareWorld(std::string& error) {
   StartupStamp("store-open");
   impl_->services = host_->MakeServices(impl_->dataFolder);
   headless_ = dynamic_cast<HeadlessServices*>(impl_->services.get());
-  SystemServices::Set(impl_->services.get());
-  Random::Seed(options_.seed);
-  engine_ = std::make_unique<Engine>();
+  engine_->context().SetServices(impl_->services.get());
+  engine_->context().random().Seed(options_.seed);
   return true;
 }
 
 void App::PrepareStart() {
   // A game setup hook may change what the start scene sees: then the scene waits for Start().
-  if (GameSetup()) return;
+  if (options_.setup) return;
   impl_->startPending = true;
   impl_->startLoaded = engine_->LoadAndStartSceneNow(options_.startScene);
   StartupStamp("start-scene-loaded");
@@ -211,7 +202,7 @@ void App::PrepareStart() {
   // Its first picture, drawn into memory: the first frame then only uploads it.
   renderer_->BeginFrame();
   renderer_->AddScene(*engine_);
-  if (host_->Windowed() && impl_->services->DesktopWindow()) DrawControlsChip(*renderer_);
+  if (host_->Windowed() && impl_->services->DesktopWindow()) DrawControlsChip(*renderer_, *engine_);
   renderer_->DiscardFrame();
   StartupStamp("start-picture-prepared");
 }
@@ -267,12 +258,12 @@ bool App::OpenStore(std::string&) {
   if (impl_->storePath.empty()) {
     impl_->prefs = std::make_unique<MemoryPrefStore>();
   } else {
-    auto store = std::make_unique<SqlitePrefStore>(impl_->storePath);
+    auto store = std::make_unique<SqlitePrefStore>(impl_->storePath, engine_->context().sharedMainThread());
     if (store->Status() == PrefStatus::Degraded)
       Log::Warn("preference store " + impl_->storePath + " keeps changes in memory only: " + store->LastError());
     impl_->prefs = std::move(store);
   }
-  PrefStore::Set(impl_->prefs.get());
+  PrefStore::Set(engine_->context(), impl_->prefs.get());
   return true;
 }
 
@@ -297,7 +288,7 @@ void App::Step(float dt) {
   auto started = std::chrono::steady_clock::now();
   host_->BeforeStep(*this, dt);
   impl_->lastDt = dt;
-  Audio::Get().Update();
+  Audio::In(engine_->context()).Update();
   engine_->Frame(dt);
   engine_->input.BeginFrame();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -319,9 +310,9 @@ void App::RecordFrame() {
     // Fingers held by keys or the wheel show where they rest.
     for (Vec2 p : impl_->input->StandInFingers())
       renderer_->DrawCanvasSprite("desktop_finger_dot", {p.x - 48, p.y - 48, 96, 96});
-    if (!impl_->help.visible() && impl_->services->DesktopWindow()) DrawControlsChip(*renderer_);
+    if (!impl_->help->visible() && impl_->services->DesktopWindow()) DrawControlsChip(*renderer_, *engine_);
   }
-  impl_->help.Draw(*renderer_);
+  impl_->help->Draw(*renderer_);
   renderer_->AddCrossFade(impl_->lastDt);
   if (const ToastShelf* toasts = host_->toasts())
     DrawTextCard(*renderer_, toasts->Active(), {kCanvasWidth / 2, 260}, 44, kCanvasWidth * 0.8f);
@@ -352,8 +343,8 @@ void App::SetPaused(bool paused) {
   impl_->paused = paused;
   Log::Info(paused ? "app paused" : "app resumed");
   // A sync client or a restore may replace the saved game while the app is away.
-  PrefStore::Get().CheckFile();
-  SystemServices::Get().OnPause.Invoke(paused);
+  PrefStore::In(engine_->context()).CheckFile();
+  engine_->context().services().OnPause.Invoke(paused);
 }
 
 bool App::paused() const { return impl_->paused; }
@@ -368,7 +359,7 @@ const std::string& App::dataFolder() const { return impl_->dataFolder; }
 
 double App::NextDue() {
   if (!impl_->ready) return 0;
-  if (renderer_->CrossFading() || impl_->input->Busy() || Audio::Get().Preparing()) return 0;
+  if (renderer_->CrossFading() || impl_->input->Busy() || Audio::In(engine_->context()).Preparing()) return 0;
   double due = engine_->NextDue();
   if (const ToastShelf* toasts = host_->toasts()) due = std::min(due, toasts->SecondsLeft());
   return due;
@@ -431,7 +422,7 @@ bool App::HandleEvent(const SDL_Event& e) {
       impl_->input->HandleEvent(e);
       // The key help is for a keyboard and a mouse (a phone's browser has neither).
       if (impl_->input->TakeHelpToggle() && (!host_->Windowed() || impl_->services->DesktopWindow()))
-        impl_->help.Toggle();
+        impl_->help->Toggle();
       return true;
   }
 }

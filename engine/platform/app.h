@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace qx {
 
+class App;
 class Host;
 class Renderer;
 class HeadlessServices;
@@ -31,6 +32,8 @@ struct AppOptions {
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
   int frames = 0;                             ///< quit after this many frames (a window: 0 runs until it closes)
   std::string screenshotPath;                 ///< desktop: save the window's last frame here when `frames` ran out
+  /// Called once after Init, before the start scene loads (the game installs its services here).
+  std::function<void(App&)> setup;
 };
 
 class App {
@@ -81,8 +84,10 @@ class App {
   /// The scene renderer (after Init).
   Renderer& renderer() { return *renderer_; }
 
-  /// Valid after a successful Init.
+  /// The engine and its context are made with the app; the scene is there after a successful Init.
   Engine& engine() { return *engine_; }
+  /// The running game's context (the engine's): services, store, sound, random source.
+  Context& context() { return engine_->context(); }
   const AppOptions& options() const { return options_; }
   /// Non-null in headless mode: settable clock, recorded URLs and shares.
   HeadlessServices* headlessServices() { return headless_; }
@@ -101,9 +106,6 @@ class App {
   /// The SIGTERM or SIGINT that asked the run to end (0: none): the headless runners ask this
   /// between frames, a window's loop quits on it, and a start still under way ends at once.
   static int StopSignal();
-
-  /// Called once after Init, before the start scene loads (the game installs its services here).
-  static void SetGameSetup(std::function<void(App&)> setup);
 
  private:
   void RecordFrame();

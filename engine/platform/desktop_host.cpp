@@ -24,7 +24,7 @@ class DesktopHost : public Host {
  public:
   explicit DesktopHost(const AppOptions& options) : options_(options) {}
   ~DesktopHost() override {
-    MainThread::SetWake(nullptr);
+    if (mainThread_) mainThread_->SetWake(nullptr);
     CloseGameWindow(output_);
   }
 
@@ -33,8 +33,8 @@ class DesktopHost : public Host {
   void Prepare() override { CatchStopSignals(); }
   // The sound opens once the first frame is up (sounds of the start screen wait silent till
   // then): the mixer's libraries and the device would otherwise compete with the window for it.
-  void StartDevices() override {
-    Audio::Get().OpenLater();
+  void StartDevices(App& app) override {
+    Audio::In(app.context()).OpenLater();
     sensors_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
   }
   std::unique_ptr<SystemServices> MakeServices(const std::string& dataFolder) override {
@@ -57,7 +57,8 @@ class DesktopHost : public Host {
     // Work a worker posts wakes a still screen's sleep, so it runs at once.
     if (Uint32 type = SDL_RegisterEvents(1); type != Uint32(-1)) {
       WakeEvent() = type;
-      MainThread::SetWake([] {
+      mainThread_ = app.context().sharedMainThread();
+      mainThread_->SetWake([] {
         SDL_Event e{};
         e.type = WakeEvent();
         SDL_PushEvent(&e);
@@ -87,7 +88,7 @@ class DesktopHost : public Host {
     SDL_RenderPresent(output_.renderer);
     if (!presented_++) {
       StartupStamp("first-frame");
-      Audio::Get().StartInBackground();
+      Audio::In(app.context()).StartInBackground();
     }
   }
   int Run(App& app) override {
@@ -117,6 +118,7 @@ class DesktopHost : public Host {
 
   const AppOptions& options_;
   App* app_ = nullptr;
+  std::shared_ptr<MainThreadQueue> mainThread_;  // the game's queue, which wakes the still screen
   DesktopServices* services_ = nullptr;
   bool sensors_ = false, quit_ = false;
   bool saveInstead_ = false, saved_ = false;

@@ -28,8 +28,8 @@ constexpr double kLongestStep = 0.1;
 // A stop signal ends a sleep within this.
 constexpr double kSignalCheck = 0.25;
 
-double FrameInterval() {
-  int fps = SystemServices::Get().targetFrameRate;
+double FrameInterval(App& app) {
+  int fps = app.context().services().targetFrameRate;
   return 1.0 / (fps > 0 ? fps : 60);
 }
 
@@ -60,7 +60,7 @@ void RunInRealTime(App& app, Host& host, int frameLimit) {
   for (;;) {
     const double start = host.Seconds();
     const double elapsed = start - last;
-    const double interval = FrameInterval();
+    const double interval = FrameInterval(app);
     last = start;
     long count = 1;
     float dt = float(std::min(kLongestStep, elapsed));

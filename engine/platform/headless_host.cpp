@@ -31,7 +31,7 @@ class HeadlessHost : public Host {
     CatchStopSignals();
   }
   // The sound device and the clips get ready on a worker at once.
-  void StartDevices() override { Audio::Get().StartInBackground(); }
+  void StartDevices(App& app) override { Audio::In(app.context()).StartInBackground(); }
   std::unique_ptr<SystemServices> MakeServices(const std::string& dataFolder) override {
     return std::make_unique<HeadlessServices>(dataFolder);
   }

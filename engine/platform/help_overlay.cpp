@@ -33,16 +33,16 @@ const std::vector<ControlHelp>& DesktopControls() {
 }
 
 namespace {
-HelpWords& Words() {
-  static HelpWords words;
-  return words;
-}
+struct HelpWordsPart {
+  HelpWords words;
+};
 }  // namespace
 
-void SetHelpWords(HelpWords words) { Words() = std::move(words); }
+void SetHelpWords(Context& context, HelpWords words) { context.Part<HelpWordsPart>().words = std::move(words); }
 
-std::string HelpWord(const std::string& key, const std::string& english) {
-  return Words() ? Words()(key, english) : english;
+std::string HelpWord(Context& context, const std::string& key, const std::string& english) {
+  auto& words = context.Part<HelpWordsPart>().words;
+  return words ? words(key, english) : english;
 }
 
 std::string DesktopControlsText() {
@@ -100,7 +100,7 @@ constexpr float kRow = 150;
 
 }  // namespace
 
-HelpOverlay::HelpOverlay() { Build(); }
+HelpOverlay::HelpOverlay(Context& context) : context_(context) { Build(); }
 
 void HelpOverlay::Toggle() {
   visible_ = !visible_;
@@ -120,16 +120,16 @@ void HelpOverlay::Build() {
   float height = 220 + kRow * float(controls.size());
   Object* card = Child(root_.get(), "card", {0, 0}, {1000, height});
   Picture(card, "panel", Color::White(), true);
-  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord("help_title", "Desktop controls"), 64,
-        kTitleBlue, FontStyle::Bold, TextAnchor::MiddleCenter);
+  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord(context_, "help_title", "Desktop controls"),
+        64, kTitleBlue, FontStyle::Bold, TextAnchor::MiddleCenter);
   float y = height / 2 - 200;
   for (const auto& c : controls) {
     Object* key = Child(card, "key", {-255, y}, {400, 110});
     Picture(key, "desktop_key", Color::White(), true);
-    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord("help_" + c.id + "_keys", c.keys), 34, Color::White(),
-          FontStyle::Bold, TextAnchor::MiddleCenter);
-    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord("help_" + c.id + "_action", c.action), 31, kInk,
-          FontStyle::Regular, TextAnchor::MiddleLeft);
+    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord(context_, "help_" + c.id + "_keys", c.keys), 34,
+          Color::White(), FontStyle::Bold, TextAnchor::MiddleCenter);
+    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord(context_, "help_" + c.id + "_action", c.action), 31,
+          kInk, FontStyle::Regular, TextAnchor::MiddleLeft);
     y -= kRow;
   }
 }
@@ -145,7 +145,7 @@ constexpr float kChipText = 26, kChipPad = 18;
 constexpr float kChipProbe = 24;  // well under the smallest thing a finger is meant to touch
 }  // namespace
 
-Rect ControlsChipRect() {
+Rect ControlsChipRect(Context& context) {
   // Lower left, over the empty strip between the level and its bottom bar.
   Rect chip{16, 188, 200, 52};
   TextStyle style;
@@ -153,27 +153,27 @@ Rect ControlsChipRect() {
   style.size = kChipText;
   TextMetrics m;
   std::string error;
-  if (TextRaster::Measure(HelpWord("help_chip", "F1: controls"), style, m, error))
+  if (TextRaster::Measure(HelpWord(context, "help_chip", "F1: controls"), style, m, error))
     chip.w = std::max(chip.w, float(m.width) + 2 * kChipPad);
   return chip;
 }
 
-bool ControlsChipClear() {
-  const Rect chip = ControlsChipRect();
+bool ControlsChipClear(Engine& engine) {
+  const Rect chip = ControlsChipRect(engine.context());
   // Along its edges and middle every kChipProbe units: a small button between the corners counts.
   const int across = int(std::ceil(chip.w / kChipProbe));
   for (int i = 0; i <= across; ++i)
     for (float y : {chip.y, chip.y + chip.h / 2, chip.y + chip.h})
-      if (EventSystem::Raycast({chip.x + chip.w * float(i) / float(across), y})) return false;
+      if (EventSystem::Raycast(engine, {chip.x + chip.w * float(i) / float(across), y})) return false;
   return true;
 }
 
-void DrawControlsChip(Renderer& renderer) {
-  if (!ControlsChipClear()) return;
-  const Rect chip = ControlsChipRect();
+void DrawControlsChip(Renderer& renderer, Engine& engine) {
+  if (!ControlsChipClear(engine)) return;
+  const Rect chip = ControlsChipRect(engine.context());
   renderer.DrawCanvasSprite("desktop_chip", chip);
-  renderer.DrawOverlayText(HelpWord("help_chip", "F1: controls"), {chip.x + chip.w / 2, chip.y + chip.h / 2}, kChipText,
-                           Color::White());
+  renderer.DrawOverlayText(HelpWord(engine.context(), "help_chip", "F1: controls"),
+                           {chip.x + chip.w / 2, chip.y + chip.h / 2}, kChipText, Color::White());
 }
 
 }  // namespace qx

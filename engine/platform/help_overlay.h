@@ -11,6 +11,8 @@
 namespace qx {
 
 class Renderer;
+class Context;
+class Engine;
 class Object;
 
 struct ControlHelp {
@@ -21,9 +23,9 @@ struct ControlHelp {
 /// ("help_title", "help_chip", "help_<id>_keys", "help_<id>_action") and the English words, it
 /// returns the words to show. Unset, the help is English. The game sets it to its string tables.
 using HelpWords = std::function<std::string(const std::string& key, const std::string& english)>;
-void SetHelpWords(HelpWords words);
+void SetHelpWords(Context& context, HelpWords words);
 /// The words for `key` through SetHelpWords (or `english`).
-std::string HelpWord(const std::string& key, const std::string& english);
+std::string HelpWord(Context& context, const std::string& key, const std::string& english);
 /// Every desktop control, in the order the panel shows them.
 const std::vector<ControlHelp>& DesktopControls();
 /// The controls as plain text, one "keys: action" a line (stdout at start, the README).
@@ -36,7 +38,7 @@ void DrawTextCard(Renderer& renderer, const std::string& text, Vec2 canvasCentre
 /// cream panel, each control's keys on a blue key cap beside what it does.
 class HelpOverlay {
  public:
-  HelpOverlay();
+  explicit HelpOverlay(Context& context);
   ~HelpOverlay();
   /// Showing it puts its words in the player's language of the moment.
   void Toggle();
@@ -47,17 +49,18 @@ class HelpOverlay {
 
  private:
   void Build();
+  Context& context_;
   bool visible_ = false;
   std::unique_ptr<Object> root_;
 };
 
 /// Where the "F1: controls" chip goes: the canvas's lower left above the bottom bar, as wide as
 /// its words in the player's language.
-Rect ControlsChipRect();
+Rect ControlsChipRect(Context& context);
 /// Nothing the player can touch (a card, a button) lies under the chip.
-bool ControlsChipClear();
+bool ControlsChipClear(Engine& engine);
 /// The chip of a desktop window (with a mouse and keys), while ControlsChipClear: a reminder
 /// never covers the game.
-void DrawControlsChip(Renderer& renderer);
+void DrawControlsChip(Renderer& renderer, Engine& engine);
 
 }  // namespace qx

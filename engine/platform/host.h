@@ -32,7 +32,7 @@ class Host {
   /// Whether start-up work may run on workers while the output opens.
   virtual bool StartsOnWorkers() const { return true; }
   /// Once SDL runs: the sound (now, later or when first used) and the sensors.
-  virtual void StartDevices() {}
+  virtual void StartDevices(App& app) { (void)app; }
   /// The platform's services (made on a start-up worker, before the output is open).
   virtual std::unique_ptr<SystemServices> MakeServices(const std::string& dataFolder) = 0;
   /// The output's size in pixels, known before it opens (the first picture is drawn for it).

@@ -1,18 +1,20 @@
 #include "engine/platform/prefs.h"
 
+#include "engine/core/context.h"
+
 namespace qx {
 namespace {
-PrefStore*& Current() {
-  static MemoryPrefStore fallback;
-  static PrefStore* current = &fallback;
-  return current;
-}
+// A context's store: the platform's once it installed one, else a store in memory.
+struct InstalledStore {
+  MemoryPrefStore memory;
+  PrefStore* store = &memory;
+};
 }  // namespace
 
-PrefStore& PrefStore::Get() { return *Current(); }
-void PrefStore::Set(PrefStore* store) {
-  static MemoryPrefStore fallback;
-  Current() = store ? store : &fallback;
+PrefStore& PrefStore::In(Context& context) { return *context.Part<InstalledStore>().store; }
+void PrefStore::Set(Context& context, PrefStore* store) {
+  auto& slot = context.Part<InstalledStore>();
+  slot.store = store ? store : &slot.memory;
 }
 
 int MemoryPrefStore::GetInt(const std::string& key, int defaultValue) {

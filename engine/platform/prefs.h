@@ -4,7 +4,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -12,10 +14,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/main_thread.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace qx {
+
+class Context;
 
 /// How far the store's writes reach.
 enum class PrefStatus {
@@ -62,16 +68,16 @@ class PrefStore {
   /// not saved until the game is updated.
   virtual bool NeedsNewerVersion() const { return false; }
 
-  /// The game's current store; an in-memory one until the platform installs its own.
-  static PrefStore& Get();
-  /// Installs a store (not owned); nullptr restores the in-memory default.
-  static void Set(PrefStore* store);
+  /// The running game's store; an in-memory one until the platform installs its own.
+  static PrefStore& In(Context& context);
+  /// Installs a store (not owned) in the context; nullptr restores its in-memory one.
+  static void Set(Context& context, PrefStore* store);
 };
 
 /// Groups the writes of its lifetime into one transaction of the store.
 class PrefBatch {
  public:
-  explicit PrefBatch(PrefStore& store = PrefStore::Get()) : store_(store) { store_.BeginBatch(); }
+  explicit PrefBatch(PrefStore& store) : store_(store) { store_.BeginBatch(); }
   ~PrefBatch() { store_.EndBatch(); }
   PrefBatch(const PrefBatch&) = delete;
   PrefBatch& operator=(const PrefBatch&) = delete;
@@ -111,7 +117,8 @@ class MemoryPrefStore : public PrefStore {
 /// destruction it waits a bounded time for them and logs what could not be saved.
 class SqlitePrefStore : public PrefStore {
  public:
-  explicit SqlitePrefStore(std::string path);
+  /// The background writer's news reaches the game through `mainThread` (its context's queue).
+  explicit SqlitePrefStore(std::string path, std::shared_ptr<MainThreadQueue> mainThread = nullptr);
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
@@ -178,7 +185,9 @@ class SqlitePrefStore : public PrefStore {
   void ClearError();
   void SetError(const std::string& msg);
 
+  void ToMainThread(std::function<void()> fn);
   std::string path_;
+  std::shared_ptr<MainThreadQueue> mainThread_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;

@@ -127,10 +127,18 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
 
 }  // namespace
 
-SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
+SqlitePrefStore::SqlitePrefStore(std::string path, std::shared_ptr<MainThreadQueue> mainThread)
+    : path_(std::move(path)), mainThread_(std::move(mainThread)) {
   // A write past the file-size limit must fail with an error, not kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
   Open();
+}
+
+void SqlitePrefStore::ToMainThread(std::function<void()> fn) {
+  if (mainThread_)
+    mainThread_->Post(std::move(fn));
+  else
+    fn();  // a store of its own (tools, tests): the log takes lines from any thread
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
@@ -799,8 +807,7 @@ void SqlitePrefStore::WriterLoop() {
     if (ok && pending_.empty() && !eraseAllPending_) {
       writerOwns_ = false;
       if (memoryOnly_.empty()) lastError_.clear();
-      MainThread::Post(
-          [path = path_] { Log::Info("prefs: '" + path + "' is free again; the waiting changes are saved"); });
+      ToMainThread([path = path_] { Log::Info("prefs: '" + path + "' is free again; the waiting changes are saved"); });
       saved_.notify_all();
       continue;
     }
@@ -808,7 +815,7 @@ void SqlitePrefStore::WriterLoop() {
       // Not a lock any more (a full disk, say): the caller's next change retries, as without a lock.
       writerOwns_ = false;
       lastError_ = "prefs: could not save " + std::to_string(pending_.size()) + " changes to '" + path_ + "': " + why;
-      MainThread::Post([msg = lastError_] { Log::Error(msg + "; kept in memory and retried with the next change"); });
+      ToMainThread([msg = lastError_] { Log::Error(msg + "; kept in memory and retried with the next change"); });
       saved_.notify_all();
       continue;
     }

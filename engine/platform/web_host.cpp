@@ -54,7 +54,7 @@ class WebHost : public Host {
   bool StartsOnWorkers() const override { return false; }
   // A page's sound belongs to its main thread (workers have no audio context): it opens when
   // first used.
-  void StartDevices() override { sensors_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0; }
+  void StartDevices(App&) override { sensors_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0; }
   std::unique_ptr<SystemServices> MakeServices(const std::string& dataFolder) override {
     auto services = std::make_unique<WebServices>(dataFolder);
     services_ = services.get();
@@ -115,7 +115,7 @@ void WebHost::AnimationFrame() { running->OnAnimationFrame(); }
 
 void WebHost::OnAnimationFrame() {
   double now = emscripten_get_now() / 1000;
-  int fps = SystemServices::Get().targetFrameRate;
+  int fps = app_->context().services().targetFrameRate;
   if (fps <= 0) fps = 60;
   // A 120 or 144 Hz screen asks for frames faster than the game runs: every other one is skipped
   // (a 90 Hz one is not, or it would fall to 45).

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/app.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/locales.h"
+#include "engine/platform/web_host.h"
 #include "engine/platform/web_input.h"
 
 namespace {
@@ -47,7 +49,8 @@ std::string UserAgent() {
 // player's language, through the same words as the desktop help.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qx_web_word(const char* key, const char* english) {
   static std::string word;
-  word = qx::HelpWord(key, english);
+  qx::App* app = qx::WebApp();
+  word = app ? qx::HelpWord(app->engine().context(), key, english) : english;
   return word.c_str();
 }
 

@@ -24,6 +24,8 @@ class QaContext {
 
   QaHost& host;
   Engine& engine() { return host.engine(); }
+  /// The context of the game the script drives.
+  Context& context() { return host.engine().context(); }
   App* app() { return host.app(); }
   const std::string& file() const { return file_; }
   int line() const { return line_; }

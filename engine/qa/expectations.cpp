@@ -58,7 +58,7 @@ const bool registered = [] {
     return ctx.Mismatch("scene " + QaQuote(a.Text("NAME")), got);
   });
   QaExpectations::Register("pref", "KEY VALUE", [](QaContext& ctx, const QaArgs& a) {
-    PrefStore& store = PrefStore::Get();
+    PrefStore& store = PrefStore::In(ctx.context());
     std::string key = a.Text("KEY"), want = a.Text("VALUE");
     std::string expected = "pref " + key + " = " + want;
     if (!store.HasKey(key)) return ctx.Mismatch(expected, "no key");
@@ -73,7 +73,7 @@ const bool registered = [] {
     return true;
   });
   QaExpectations::Register("no-pref", "KEY", [](QaContext& ctx, const QaArgs& a) {
-    PrefStore& store = PrefStore::Get();
+    PrefStore& store = PrefStore::In(ctx.context());
     if (!store.HasKey(a.Text("KEY"))) return true;
     return ctx.Mismatch("no pref " + a.Text("KEY"), PrefValue(store, a.Text("KEY")));
   });
@@ -164,7 +164,7 @@ const bool registered = [] {
     return true;
   });
   QaExpectations::Register("url", "PREFIX", [](QaContext& ctx, const QaArgs& a) {
-    const auto& urls = SystemServices::Get().openedUrls;
+    const auto& urls = ctx.context().services().openedUrls;
     size_t& at = ctx.Cursor("urls");
     if (at > urls.size()) at = urls.size();
     std::vector<std::string> since(urls.begin() + long(at), urls.end());

@@ -41,7 +41,7 @@ class QaHost {
     return false;
   }
   /// The app goes to the background (true) or comes back.
-  virtual void SetPaused(bool paused) { SystemServices::Get().OnPause.Invoke(paused); }
+  virtual void SetPaused(bool paused) { engine().context().services().OnPause.Invoke(paused); }
   /// The app when the runner drives one (game commands reach their services through it).
   virtual App* app() { return nullptr; }
 };

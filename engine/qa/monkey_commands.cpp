@@ -24,7 +24,7 @@ namespace {
 constexpr int kFps = 60;
 constexpr int kMaxSceneSwitchFrames = 10 * kFps;  // a scene change longer than this never completes
 
-Vec2 AnyPoint() { return {Random::Range(0.0f, kCanvasWidth), Random::Range(0.0f, kCanvasHeight)}; }
+Vec2 AnyPoint(Random& random) { return {random.Range(0.0f, kCanvasWidth), random.Range(0.0f, kCanvasHeight)}; }
 
 std::vector<Button*> LiveButtons(Engine& engine) {
   std::vector<Button*> buttons;
@@ -37,7 +37,9 @@ std::vector<Button*> LiveButtons(Engine& engine) {
 
 class Monkey {
  public:
-  explicit Monkey(QaContext& ctx) : ctx_(ctx), errorsAtStart_(Log::ErrorCount()) { ctx_.TakeLog("monkey"); }
+  explicit Monkey(QaContext& ctx) : ctx_(ctx), random_(ctx.context().random()), errorsAtStart_(Log::ErrorCount()) {
+    ctx_.TakeLog("monkey");
+  }
 
   // Plays `frames` frames of random input; false after ctx.Fail.
   bool Play(int frames) {
@@ -82,64 +84,64 @@ class Monkey {
 
   bool Act(int framesLeft) {
     ++actions_;
-    int kind = Random::Range(0, 100);
+    int kind = random_.Range(0, 100);
     if (kind < 30) {  // a press on a live button, or anywhere
       auto buttons = LiveButtons(ctx_.engine());
-      Vec2 p = !buttons.empty() && Random::Value() < 0.7f
-                   ? buttons[size_t(Random::Range(0, int(buttons.size())))]->object().WorldRect().Center()
-                   : AnyPoint();
+      Vec2 p = !buttons.empty() && random_.Value() < 0.7f
+                   ? buttons[size_t(random_.Range(0, int(buttons.size())))]->object().WorldRect().Center()
+                   : AnyPoint(random_);
       Down(0, p);
-      Step(Random::Range(1, 6));
+      Step(random_.Range(1, 6));
       Up(0);
       Step();
     } else if (kind < 50) {  // a drag
-      Vec2 from = AnyPoint(), to = AnyPoint();
+      Vec2 from = AnyPoint(random_), to = AnyPoint(random_);
       Down(0, from);
       Step();
-      MoveTo(0, from, to, Random::Range(2, 30));
+      MoveTo(0, from, to, random_.Range(2, 30));
       Up(0);
       Step();
     } else if (kind < 60) {  // several fingers, pressed and lifted in any order
-      int fingers = Random::Range(2, 5);
+      int fingers = random_.Range(2, 5);
       std::vector<Vec2> at;
       for (int id = 0; id < fingers; ++id) {
-        at.push_back(AnyPoint());
+        at.push_back(AnyPoint(random_));
         Down(id, at.back());
-        Step(Random::Range(0, 3));
+        Step(random_.Range(0, 3));
       }
       for (int k = 0; k < 3; ++k)
         for (int id = 0; id < fingers; ++id) {
-          Vec2 to = at[size_t(id)] + Vec2{Random::Range(-200.0f, 200.0f), Random::Range(-200.0f, 200.0f)};
+          Vec2 to = at[size_t(id)] + Vec2{random_.Range(-200.0f, 200.0f), random_.Range(-200.0f, 200.0f)};
           in().PointerMove(id, to);
           at[size_t(id)] = to;
           Step();
         }
       while (!held_.empty()) {
-        Up(held_[size_t(Random::Range(0, int(held_.size())))]);
-        Step(Random::Range(0, 2));
+        Up(held_[size_t(random_.Range(0, int(held_.size())))]);
+        Step(random_.Range(0, 2));
       }
     } else if (kind < 68) {  // a shake, or the phone tilted
       Vec2 saved = in().acceleration;
       float savedZ = in().accelerationZ;
-      in().acceleration = {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)};
-      in().accelerationZ = Random::Range(-1.0f, 1.0f);
-      Step(Random::Range(1, 20));
+      in().acceleration = {random_.Range(-4.0f, 4.0f), random_.Range(-4.0f, 4.0f)};
+      in().accelerationZ = random_.Range(-1.0f, 1.0f);
+      Step(random_.Range(1, 20));
       in().acceleration = saved;
       in().accelerationZ = savedZ;
       Step();
     } else if (kind < 74) {  // orientation
-      in().orientation = DeviceOrientation(Random::Range(0, 7));
-      Step(Random::Range(1, 10));
+      in().orientation = DeviceOrientation(random_.Range(0, 7));
+      Step(random_.Range(1, 10));
     } else if (kind < 78) {  // the back key
       in().backPressed = true;
       Step();
     } else if (kind < 81) {  // to the background and back
       ctx_.host.SetPaused(true);
-      Step(Random::Range(1, 30));
+      Step(random_.Range(1, 30));
       ctx_.host.SetPaused(false);
       Step();
     } else {  // the player thinks
-      Step(std::min(framesLeft, Random::Range(1, 40)));
+      Step(std::min(framesLeft, random_.Range(1, 40)));
     }
     return true;
   }
@@ -174,6 +176,7 @@ class Monkey {
   }
 
   QaContext& ctx_;
+  Random& random_;
   int errorsAtStart_;
   int frames_ = 0, actions_ = 0, switchFrames_ = 0;
   std::vector<int> held_;

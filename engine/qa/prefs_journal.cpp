@@ -134,20 +134,21 @@ class JournalPrefStore : public PrefStore {
   int depth_ = 0;
 };
 
-std::unique_ptr<JournalPrefStore>& Installed() {
-  static std::unique_ptr<JournalPrefStore> journal;
-  return journal;
-}
+// The journal of a game's run, kept with its context: it goes before the store it wraps.
+struct InstalledJournal {
+  std::unique_ptr<JournalPrefStore> journal;
+};
 
 const bool registered = QaCommands::Register("prefs journal", "FILE", [](QaContext& ctx, const QaArgs& a) {
-  if (Installed()) return ctx.Fail("prefs journal: a journal is already being written");
+  auto& installed = ctx.context().Part<InstalledJournal>().journal;
+  if (installed) return ctx.Fail("prefs journal: a journal is already being written");
   std::string path = a.Text("FILE");
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return ctx.Fail("prefs journal \"" + path + "\": " + std::strerror(errno));
-  auto journal = std::make_unique<JournalPrefStore>(PrefStore::Get(), fd, path);
+  auto journal = std::make_unique<JournalPrefStore>(PrefStore::In(ctx.context()), fd, path);
   if (!journal->error().empty()) return ctx.Fail(journal->error());
-  Installed() = std::move(journal);
-  PrefStore::Set(Installed().get());
+  installed = std::move(journal);
+  PrefStore::Set(ctx.context(), installed.get());
   return true;
 });
 

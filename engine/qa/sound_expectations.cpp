@@ -8,8 +8,8 @@ namespace {
 
 const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& ctx, const QaArgs& a) {
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().PlayedTotal()) at = 0;  // someone cleared the record: all of it is new
-  auto played = Audio::Get().PlayedSince(at);
+  if (at > Audio::In(ctx.context()).PlayedTotal()) at = 0;  // someone cleared the record: all of it is new
+  auto played = Audio::In(ctx.context()).PlayedSince(at);
   at += played.size();
   std::string want = a.Text("NAME"), got;
   for (auto& p : played) {
@@ -21,8 +21,8 @@ const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& 
 
 const bool registeredNone = QaExpectations::Register("no-sound", "", [](QaContext& ctx, const QaArgs&) {
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().PlayedTotal()) at = 0;
-  auto played = Audio::Get().PlayedSince(at);
+  if (at > Audio::In(ctx.context()).PlayedTotal()) at = 0;
+  auto played = Audio::In(ctx.context()).PlayedSince(at);
   at += played.size();
   if (played.empty()) return true;
   std::string got;

@@ -42,22 +42,22 @@ const bool registered = [] {
   QaCommands::Register("clock add", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     std::string error;
     using Secs = std::chrono::duration<double>;
-    double to = Secs(SystemServices::Get().Now().time_since_epoch()).count() + a.Number("SECONDS");
+    double to = Secs(ctx.context().services().Now().time_since_epoch()).count() + a.Number("SECONDS");
     if (!ClockHolds(to)) return ctx.Fail("clock add " + a.Text("SECONDS") + ": out of range; " + ClockRangeText());
     return ctx.host.AddClock(a.Number("SECONDS"), error) || ctx.Fail(error);
   });
-  QaCommands::Register("pref set", "KEY VALUE:int", [](QaContext&, const QaArgs& a) {
-    PrefStore::Get().SetInt(a.Text("KEY"), a.Int("VALUE"));
+  QaCommands::Register("pref set", "KEY VALUE:int", [](QaContext& ctx, const QaArgs& a) {
+    PrefStore::In(ctx.context()).SetInt(a.Text("KEY"), a.Int("VALUE"));
     return true;
   });
-  QaCommands::Register("pref set-string", "KEY TEXT", [](QaContext&, const QaArgs& a) {
-    PrefStore::Get().SetString(a.Text("KEY"), a.Text("TEXT"));
+  QaCommands::Register("pref set-string", "KEY TEXT", [](QaContext& ctx, const QaArgs& a) {
+    PrefStore::In(ctx.context()).SetString(a.Text("KEY"), a.Text("TEXT"));
     return true;
   });
   // Real time, not game time: the store's background writer saves what waited for a lock.
   QaCommands::Register("prefs wait-saved", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     auto timeout = std::chrono::milliseconds(long(a.Number("SECONDS") * 1000));
-    auto& store = PrefStore::Get();
+    auto& store = PrefStore::In(ctx.context());
     return store.WaitForWrites(timeout) || ctx.Fail("prefs wait-saved: changes are still not saved after " +
                                                     std::to_string(timeout.count()) + " ms: " + store.LastError());
   });

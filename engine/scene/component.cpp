@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <cstdlib>
+
+#include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -32,14 +35,31 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
+Engine* Component::engine() const { return object_ ? object_->engine() : nullptr; }
+
+static Engine& TreeEngine(const Component& c) {
+  Engine* e = c.engine();
+  if (!e) {
+    // Components run only inside a tree; reaching here is a fault in the engine or a test.
+    Log::Error("component \"" + c.TypeName() + "\" asked for its game outside any engine's tree");
+    std::abort();
+  }
+  return *e;
+}
+
+Context& Component::context() const { return TreeEngine(*this).context(); }
+const Input& Component::GetInput() const { return TreeEngine(*this).input; }
+const Time& Component::GetTime() const { return TreeEngine(*this).time; }
+Random& Component::random() const { return context().random(); }
+
 SequenceHandle Component::StartSequence(TimedSequence seq) {
-  auto* e = Engine::Current();
+  auto* e = engine();
   if (!e || !isActiveAndEnabled()) return {};
   return SequenceHandle(e->sequences().Start(std::move(seq), this, static_cast<const void*>(this)));
 }
 
 void Component::StopAllSequences() {
-  if (auto* e = Engine::Current()) e->sequences().StopOwner(this);
+  if (auto* e = engine()) e->sequences().StopOwner(this);
 }
 
 }  // namespace qx

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/context.h"
 #include "engine/core/handle.h"
 #include "engine/scene/sequence.h"
 
@@ -13,6 +14,10 @@ namespace qx {
 
 class Object;
 class Engine;
+class Context;
+class Random;
+class Input;
+struct Time;
 class Collider2D;
 class Graphic;
 struct Collision2D;
@@ -33,6 +38,15 @@ class Component : public Lifetime {
   /// Registered type name ("Image", "Level0", ...), or "" for unregistered types.
   const std::string& TypeName() const;
   const ComponentType* Type() const { return type_; }
+
+  // --- what the component's tree gives it (as a node reaches its tree) ---
+  /// The engine of the tree this component's object is in; nullptr while it is in none.
+  Engine* engine() const;
+  /// The running game's context; only for a component in an engine's tree.
+  Context& context() const;
+  const Input& GetInput() const;
+  const Time& GetTime() const;
+  Random& random() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);

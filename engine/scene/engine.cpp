@@ -13,16 +13,14 @@
 
 namespace qx {
 namespace {
-Engine*& CurrentRef() {
-  static Engine* current = nullptr;
-  return current;
-}
+// Filled at load time by each system's file and never changed after: no run state lives here.
 std::vector<std::pair<std::type_index, SystemFactory>>& Factories() {
   static std::vector<std::pair<std::type_index, SystemFactory>> f;
   return f;
 }
-std::unique_ptr<Object> MakeCanvas(const std::string& name) {
+std::unique_ptr<Object> MakeCanvas(const std::string& name, Engine* engine) {
   auto root = std::make_unique<Object>(name);
+  root->SetTreeEngine(engine);
   root->rect.plain = true;
   root->rect.pivot = {0, 0};
   root->rect.sizeDelta = kCanvasSize;
@@ -37,24 +35,23 @@ bool RegisterSystem(std::type_index type, SystemFactory factory) {
   return true;
 }
 
-Engine::Engine() : previous_(CurrentRef()) {
-  CurrentRef() = this;
-  sceneRoot_ = MakeCanvas("Scene");
-  persistentRoot_ = MakeCanvas("DontDestroyOnLoad");
+Engine::Engine() : context_(this) {
+  sceneRoot_ = MakeCanvas("Scene", this);
+  persistentRoot_ = MakeCanvas("DontDestroyOnLoad", this);
   sceneRoot_->created_ = persistentRoot_->created_ = true;
-  for (auto& [t, f] : Factories()) systems_.push_back(f());
+  for (auto& [t, f] : Factories()) {
+    systems_.push_back(f());
+    systems_.back()->engine_ = this;
+  }
 }
 
 Engine::~Engine() {
-  // Tear down with the engine still current, so components can reach it in OnDestroy.
+  // Tear down with the tree still attached, so components can reach the engine in OnDestroy.
   for (auto& s : systems_) s->OnSceneUnloading(*this);
   FreeObject(sceneRoot_.release());
   FreeObject(persistentRoot_.release());
   systems_.clear();
-  if (CurrentRef() == this) CurrentRef() = previous_;
 }
-
-Engine* Engine::Current() { return CurrentRef(); }
 
 // --- lifecycle ---
 
@@ -170,7 +167,7 @@ void Engine::Frame(float dt) {
   time.time += time.deltaTime;
   time.unscaledTime += dt;
 
-  MainThread::Drain();
+  context_.mainThread().Drain();
   for (auto& s : systems_) s->OnInput(*this);
 
   std::vector<Weak<Component>> list;
@@ -213,7 +210,7 @@ double Engine::NextDue() {
   // A scene waiting for its files looks for them every frame: they come from outside, not as input.
   if (!pendingScene_.empty() || !waitingScene_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty())
     return 0;
-  if (MainThread::Pending() > 0 || input.Held()) return 0;
+  if (context_.mainThread().Pending() > 0 || input.Held()) return 0;
   auto running = [](const void* owner) { return static_cast<const Component*>(owner)->isActiveAndEnabled(); };
   double due = sequences_.NextDue(time.timeScale, running);
   for (auto& d : delayed_)
@@ -360,7 +357,7 @@ void Engine::SwitchScene() {
 bool Engine::InstallScene(const std::string& name) {
   std::string error;
   // The new scene is built aside first: a broken file leaves the current scene as it is.
-  auto root = SceneBuilder::BuildScene(name, error);
+  auto root = SceneBuilder::BuildScene(name, error, this);
   if (!root) {
     Log::Error("cannot load scene \"" + name + "\": " + error);
     return false;
@@ -371,6 +368,7 @@ bool Engine::InstallScene(const std::string& name) {
   destroyQueue_.clear();
   delayed_.clear();
   sceneRoot_ = std::move(root);
+  sceneRoot_->SetTreeEngine(this);
   sceneRoot_->created_ = true;
   sceneName_ = name;
   ++sceneGeneration_;
@@ -385,7 +383,7 @@ bool Engine::InstallScene(const std::string& name) {
 void Engine::ResetScene(const std::string& name) {
   for (auto& s : systems_) s->OnSceneUnloading(*this);
   FreeObject(sceneRoot_.release());
-  sceneRoot_ = MakeCanvas(name);
+  sceneRoot_ = MakeCanvas(name, this);
   sceneRoot_->created_ = true;
   sceneName_ = name;
 }

@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
@@ -38,6 +39,13 @@ class EngineSystem {
   virtual void OnSceneLoaded(Engine&) {}
   /// Real seconds until the system changes something when no input comes (see Engine::NextDue).
   virtual double NextDue(Engine&) { return std::numeric_limits<double>::infinity(); }
+
+  /// The engine that made this system.
+  Engine& engine() const { return *engine_; }
+
+ private:
+  friend class Engine;
+  Engine* engine_ = nullptr;
 };
 
 using SystemFactory = std::function<std::unique_ptr<EngineSystem>()>;
@@ -54,8 +62,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// The engine in use (the most recently constructed live one).
-  static Engine* Current();
+  /// What this running game owns besides the tree (services, random source, main-thread queue,
+  /// the parts of the modules above).
+  Context& context() { return context_; }
 
   Time time;
   Input input;
@@ -151,6 +160,7 @@ class Engine {
   void NotifyDestroyed(Object& obj);
   bool InstallScene(const std::string& name);
 
+  Context context_;  // first in, last out: the tree and the systems use it while they go
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   SpriteSizeFn spriteSizes_;
   SequenceRunner sequences_;
@@ -167,14 +177,11 @@ class Engine {
   float accumulator_ = 0;
   uint64_t sceneGeneration_ = 0;
   bool inFrame_ = false;
-  Engine* previous_ = nullptr;
 };
 
-// Shorthands for game code.
+/// Destroys through the engine of the object's own tree (nothing for one in no tree).
 inline void Destroy(Object* obj, float delay = 0) {
-  if (auto* e = Engine::Current()) e->Destroy(obj, delay);
+  if (Engine* e = obj ? obj->engine() : nullptr) e->Destroy(obj, delay);
 }
-inline const Input& GetInput() { return Engine::Current()->input; }
-inline const Time& GetTime() { return Engine::Current()->time; }
 
 }  // namespace qx

@@ -106,6 +106,7 @@ std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
 
 class LoadContext : public BindContext {
  public:
+  Engine* engine = nullptr;  // the engine a scene built aside goes to (its objects reach it later)
   // Without a manifest at all the game still runs (blank pictures, silence): only a name missing
   // from a manifest that is there is a broken scene.
   bool HasSprite(const std::string& n) const override {
@@ -131,7 +132,7 @@ class LoadContext : public BindContext {
       Object* hit = isPath ? o->Find(ref) : o->FindDeep(ref);
       if (hit) return hit;
     }
-    if (auto* e = Engine::Current()) {
+    if (auto* e = engine ? engine : self ? self->engine() : nullptr) {
       Object& pr = e->PersistentRoot();
       if (Object* hit = isPath ? pr.Find(ref) : pr.FindDeep(ref)) return hit;
     }
@@ -436,7 +437,7 @@ std::string SceneBuilder::TemplatePath(const std::string& name) {
 void SceneBuilder::ClearCache() { TemplateCache().clear(); }
 
 static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error,
-                                                  bool strict = false) {
+                                                  bool strict = false, Engine* engine = nullptr) {
   auto parsed = ReadJsonFile(path, error);
   if (!parsed) return nullptr;
   auto json = std::make_shared<const Json>(std::move(*parsed));
@@ -445,6 +446,7 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   root->rect.pivot = {0, 0};
   root->rect.sizeDelta = kCanvasSize;
   LoadContext ctx;
+  ctx.engine = engine;
   ctx.file = path;
   ctx.objectPath = name;
   ctx.self = root.get();
@@ -480,12 +482,12 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   return root;
 }
 
-std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::string& error) {
+std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::string& error, Engine* engine) {
   if (!SceneFileExists(name)) {
     error = "no scene file " + ScenePath(name);
     return nullptr;
   }
-  return BuildSceneFromFile(ScenePath(name), name, error);
+  return BuildSceneFromFile(ScenePath(name), name, error, false, engine);
 }
 
 // Builds `desc` under `parent`; `templateName` is the template it is the root of, if any.
@@ -525,7 +527,7 @@ static void BringToLife(Object* o) {
   if (!o) return;
   Object* p = o->Parent();
   if (p && p->Created() && o->activeInHierarchy())
-    if (auto* e = Engine::Current()) e->Awaken(*o);
+    if (auto* e = p->engine()) e->Awaken(*o);
 }
 
 Object* SceneBuilder::InstantiateTemplate(const std::string& name, Object* parent, std::string& error) {

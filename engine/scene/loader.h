@@ -38,8 +38,9 @@ class SceneBuilder {
   static bool SceneFileExists(const std::string& name);
   static std::string ScenePath(const std::string& name);
   static std::string TemplatePath(const std::string& name);
-  /// Builds a whole scene under a fresh canvas root; nothing of it is live yet.
-  static std::unique_ptr<Object> BuildScene(const std::string& name, std::string& error);
+  /// Builds a whole scene under a fresh canvas root; nothing of it is live yet. Its references to
+  /// persistent objects resolve in `engine`, the one it is built for.
+  static std::unique_ptr<Object> BuildScene(const std::string& name, std::string& error, Engine* engine = nullptr);
   /// Builds a template under `parent` and brings it to life there.
   static Object* InstantiateTemplate(const std::string& name, Object* parent, std::string& error);
   /// Rebuilds `original` from its file description under `parent`, keeping its placement.

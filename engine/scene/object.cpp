@@ -21,7 +21,7 @@ Object* Object::CreateChild(const std::string& childName) {
   children_.push_back(std::move(child));
   // A child created at run time under a live object is live at once.
   if (created_ && activeInHierarchy()) {
-    if (auto* e = Engine::Current()) e->Awaken(*raw);
+    if (auto* e = engine()) e->Awaken(*raw);
   }
   return raw;
 }
@@ -132,6 +132,12 @@ bool Object::IsChildOf(const Object* ancestor) const {
   return false;
 }
 
+Engine* Object::engine() const {
+  const Object* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->treeEngine_;
+}
+
 Object* Object::Root() {
   Object* o = this;
   while (o->parent_) o = o->parent_;
@@ -154,7 +160,7 @@ void Object::SetActive(bool active) {
 void Object::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive) return;
-  if (auto* e = Engine::Current()) e->OnActiveChanged(*this, now);
+  if (auto* e = engine()) e->OnActiveChanged(*this, now);
 }
 
 // --- transform ---
@@ -247,7 +253,7 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (created_ && activeInHierarchy()) {
-    if (auto* e = Engine::Current()) e->AwakenComponent(*raw);
+    if (auto* e = engine()) e->AwakenComponent(*raw);
   }
   return raw;
 }

@@ -57,6 +57,11 @@ class Object : public Lifetime {
   std::string Path() const;
   bool IsChildOf(const Object* ancestor) const;
   Object* Root();
+  /// The engine whose tree holds this object (through its root), nullptr while it is not in one
+  /// (a scene or template being built aside).
+  Engine* engine() const;
+  /// A root marks the engine of its tree (the engine does this for its canvases).
+  void SetTreeEngine(Engine* engine) { treeEngine_ = engine; }
 
   // --- activity ---
   bool activeSelf() const { return activeSelf_; }
@@ -132,6 +137,7 @@ class Object : public Lifetime {
   void PropagateActive(bool wasActive);
 
   Object* parent_ = nullptr;
+  Engine* treeEngine_ = nullptr;  // set on a tree's root only
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;

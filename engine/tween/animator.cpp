@@ -95,7 +95,7 @@ void Animator::OnStart() {
 
 void Animator::OnLateUpdate() {
   if (!playing_) return;
-  auto* e = Engine::Current();
+  auto* e = engine();
   auto it = states.find(current_);
   if (!e || it == states.end()) return;
   const AnimationState& state = it->second;

@@ -8,38 +8,40 @@
 namespace qx {
 
 std::shared_ptr<ValueTween<Vec2>> DOMove(Object* o, Vec2 worldTo, float duration) {
-  return Tweens().To<Vec2>([o] { return o->Position(); }, [o](Vec2 v) { o->SetPosition(v); }, worldTo, duration,
-                           o->Token());
+  return Tweens(*o).To<Vec2>([o] { return o->Position(); }, [o](Vec2 v) { o->SetPosition(v); }, worldTo, duration,
+                             o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOLocalMove(Object* o, Vec2 localTo, float duration) {
-  return Tweens().To<Vec2>([o] { return o->LocalPosition(); }, [o](Vec2 v) { o->SetLocalPosition(v); }, localTo,
-                           duration, o->Token());
+  return Tweens(*o).To<Vec2>([o] { return o->LocalPosition(); }, [o](Vec2 v) { o->SetLocalPosition(v); }, localTo,
+                             duration, o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOAnchorPos(Object* o, Vec2 to, float duration) {
-  return Tweens().To<Vec2>([o] { return o->rect.anchoredPosition; }, [o](Vec2 v) { o->rect.anchoredPosition = v; }, to,
-                           duration, o->Token());
+  return Tweens(*o).To<Vec2>([o] { return o->rect.anchoredPosition; }, [o](Vec2 v) { o->rect.anchoredPosition = v; },
+                             to, duration, o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, Vec2 to, float duration) {
-  return Tweens().To<Vec2>([o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; }, to, duration, o->Token());
+  return Tweens(*o).To<Vec2>([o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; }, to, duration,
+                             o->Token());
 }
 std::shared_ptr<ValueTween<Vec2>> DOScale(Object* o, float to, float duration) {
   return DOScale(o, Vec2{to, to}, duration);
 }
 std::shared_ptr<ValueTween<float>> DORotate(Object* o, float degreesTo, float duration) {
-  return Tweens().To<float>([o] { return o->localRotation; }, [o](float v) { o->localRotation = v; }, degreesTo,
-                            duration, o->Token());
+  return Tweens(*o).To<float>([o] { return o->localRotation; }, [o](float v) { o->localRotation = v; }, degreesTo,
+                              duration, o->Token());
 }
 std::shared_ptr<ValueTween<Color>> DOColor(Graphic* g, Color to, float duration) {
-  return Tweens().To<Color>([g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration, g->Token());
+  return Tweens(g->object())
+      .To<Color>([g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration, g->Token());
 }
 std::shared_ptr<ValueTween<float>> DOFade(Graphic* g, float alphaTo, float duration) {
-  return Tweens().To<float>([g] { return g->color.a; }, [g](float a) { g->color.a = a; }, alphaTo, duration,
-                            g->Token());
+  return Tweens(g->object())
+      .To<float>([g] { return g->color.a; }, [g](float a) { g->color.a = a; }, alphaTo, duration, g->Token());
 }
 
 std::shared_ptr<ValueTween<float>> DOJump(Object* o, Vec2 worldTo, float height, float duration) {
   auto from = std::make_shared<Vec2>();
-  auto tween = Tweens().Value<float>(
+  auto tween = Tweens(*o).Value<float>(
       0, 1, duration,
       [=](float p) {
         Vec2 at = *from + (worldTo - *from) * p;
@@ -63,9 +65,10 @@ template <class T>
 std::shared_ptr<ValueTween<float>> Punch(Object* o, const char* kind, T amount, float duration, int swings,
                                          std::function<T()> get, std::function<void(T)> set) {
   const TweenId id(std::string(kind) + "@" + TweenId(o).ToString());
-  Tweens().KillById(id, true);
+  TweenManager& tweens = Tweens(*o);
+  tweens.KillById(id, true);
   auto rest = std::make_shared<T>();
-  auto tween = Tweens().Value<float>(
+  auto tween = tweens.Value<float>(
       0, 1, duration, [=](float p) { set(*rest + amount * PunchWave(p, swings)); }, o->Token());
   tween->SetEase(Ease::Linear).SetId(id).OnStart([=] { *rest = get(); });
   return tween;
@@ -88,7 +91,9 @@ std::shared_ptr<ValueTween<float>> DOPunchScale(Object* o, Vec2 amount, float du
       o, "punch.scale", amount, duration, swings, [o] { return o->localScale; }, [o](Vec2 v) { o->localScale = v; });
 }
 
-void TweenSystem::OnAnimate(Engine&, float scaledDt, float unscaledDt) { Tweens().Advance(scaledDt, unscaledDt); }
+void TweenSystem::OnAnimate(Engine& engine, float scaledDt, float unscaledDt) {
+  Tweens(engine.context()).Advance(scaledDt, unscaledDt);
+}
 
 QX_SYSTEM(TweenSystem);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens of scene objects and UI colours. Each tween targets its object: it ends when the object
-// is destroyed, and can be killed with Tweens().KillTarget(object).
+// is destroyed, and can be killed with Tweens(object).KillTarget(object).
 #include <memory>
 
 #include "engine/scene/engine.h"
@@ -37,11 +37,11 @@ std::shared_ptr<ValueTween<float>> DOPunchAnchorPos(Object* o, Vec2 amount, floa
 std::shared_ptr<ValueTween<float>> DOPunchRotation(Object* o, float degrees, float duration, int swings = 6);
 std::shared_ptr<ValueTween<float>> DOPunchScale(Object* o, Vec2 amount, float duration, int swings = 6);
 
-/// Steps the global tween manager once per frame, after the every-frame callbacks.
+/// Steps the game's tween manager once per frame, after the every-frame callbacks.
 class TweenSystem : public EngineSystem {
  public:
   void OnAnimate(Engine&, float scaledDt, float unscaledDt) override;
-  double NextDue(Engine&) override { return Tweens().AnyPlaying() ? 0 : kNeverDue; }
+  double NextDue(Engine& engine) override { return Tweens(engine.context()).AnyPlaying() ? 0 : kNeverDue; }
 };
 
 }  // namespace qx

@@ -1,8 +1,10 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 
 namespace qx {
 
@@ -91,9 +93,16 @@ bool TweenManager::AnyPlaying() const {
   return std::any_of(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return !t->nested_ && t->IsPlaying(); });
 }
 
-TweenManager& Tweens() {
-  static TweenManager manager;
-  return manager;
+TweenManager& Tweens(Context& context) { return context.Part<TweenManager>(); }
+TweenManager& Tweens(const Component& component) { return Tweens(component.context()); }
+TweenManager& Tweens(const Object& object) {
+  Engine* e = object.engine();
+  if (!e) {
+    // A tween runs on its object's game: one outside every tree has none to run on.
+    Log::Error("a tween of \"" + object.name + "\", which is in no engine's tree");
+    std::abort();
+  }
+  return Tweens(e->context());
 }
 
 }  // namespace qx

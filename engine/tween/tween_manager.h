@@ -11,8 +11,12 @@
 
 namespace qx {
 
+class Component;
+class Context;
+class Object;
+
 /// Runs tweens. The engine calls Advance once per frame, after the every-frame and after-update
-/// callbacks; game code reaches the engine's manager through Tweens(), tests make their own.
+/// callbacks; game code reaches its game's manager through Tweens(component), tests make their own.
 ///
 /// Callbacks may create and kill tweens while Advance runs. A tween created during Advance
 /// takes its first step in the next Advance; one created between frames takes it in the coming
@@ -85,7 +89,9 @@ class TweenManager {
   bool advancing_ = false;
 };
 
-/// The engine's manager, for game code anywhere.
-TweenManager& Tweens();
+/// The running game's manager, for a component and for code that holds an object of the tree.
+TweenManager& Tweens(Context& context);
+TweenManager& Tweens(const Component& component);
+TweenManager& Tweens(const Object& object);
 
 }  // namespace qx

@@ -6,7 +6,7 @@
 namespace qx {
 
 void DesktopOnly::OnCreate() {
-  if (!SystemServices::Get().DesktopWindow()) object().SetActive(false);
+  if (!context().services().DesktopWindow()) object().SetActive(false);
 }
 
 QX_COMPONENT(DesktopOnly);

@@ -96,15 +96,10 @@ std::vector<Weak<Object>> Chain(Object* from, Object* stop) {
 
 }  // namespace
 
-EventSystem* EventSystem::Get() {
-  Engine* e = Engine::Current();
-  return e ? e->GetSystem<EventSystem>() : nullptr;
-}
-
-std::vector<Object*> EventSystem::RaycastAll(Vec2 world) {
+std::vector<Object*> EventSystem::RaycastAll(Engine& engine, Vec2 world) {
   std::vector<Object*> hits;
-  Engine* e = Engine::Current();
-  if (!e || !std::isfinite(world.x) || !std::isfinite(world.y)) return hits;
+  Engine* e = &engine;
+  if (!std::isfinite(world.x) || !std::isfinite(world.y)) return hits;
   // Nothing is drawn off the canvas (letterbox bars, parked panels, pictures waiting off screen),
   // so nothing there can be touched.
   if (world.x < 0 || world.y < 0 || world.x > kCanvasSize.x || world.y > kCanvasSize.y) return hits;
@@ -116,16 +111,14 @@ std::vector<Object*> EventSystem::RaycastAll(Vec2 world) {
   return hits;
 }
 
-Object* EventSystem::Raycast(Vec2 world) {
-  auto hits = RaycastAll(world);
+Object* EventSystem::Raycast(Engine& e, Vec2 world) {
+  auto hits = RaycastAll(e, world);
   return hits.empty() ? nullptr : hits.front();
 }
 
-bool EventSystem::IsPointerOverUI(int fingerId) {
-  Engine* e = Engine::Current();
-  if (!e) return false;
-  const Touch* t = e->input.FindTouch(fingerId);
-  return t && Raycast(t->position) != nullptr;
+bool EventSystem::IsPointerOverUI(Engine& e, int fingerId) {
+  const Touch* t = e.input.FindTouch(fingerId);
+  return t && Raycast(e, t->position) != nullptr;
 }
 
 Object* EventSystem::PressedObject(int fingerId) const {
@@ -162,7 +155,7 @@ void EventSystem::OnInput(Engine& e) {
         // What lies under a resting finger can still change (panels open, pieces move).
         if (s) {
           s->data.delta = {};
-          UpdateHover(s, Raycast(s->data.position));
+          UpdateHover(s, Raycast(engine(), s->data.position));
         }
         break;
       case TouchPhase::Ended:
@@ -202,7 +195,7 @@ void EventSystem::Press(const State& s, int fingerId, Vec2 pos) {
   d = {};
   d.pointerId = fingerId;
   d.position = d.pressPosition = pos;
-  Object* hit = Raycast(pos);
+  Object* hit = Raycast(engine(), pos);
   UpdateHover(s, hit);
   if (s->stale) return;
   hit = s->enter.Get();  // an enter handler may have removed it
@@ -220,7 +213,7 @@ void EventSystem::Move(const State& s, Vec2 pos, Vec2 delta) {
   PointerEventData& d = s->data;
   d.position = pos;
   d.delta = delta;
-  UpdateHover(s, Raycast(pos));
+  UpdateHover(s, Raycast(engine(), pos));
   if (s->stale) return;
   Object* drag = s->drag.Get();
   if (!drag) return;
@@ -254,7 +247,7 @@ void EventSystem::Release(const State& s, bool canceled) {
     if (s->stale) return;
     press = s->press.Get();
     if (!canceled && press && s->eligibleForClick &&
-        FindHandlerObject(Raycast(d.position), PointerEventType::Click) == press) {
+        FindHandlerObject(Raycast(engine(), d.position), PointerEventType::Click) == press) {
       d.pointerPress = press;
       Deliver(press, PointerEventType::Click, d);
       if (s->stale) return;

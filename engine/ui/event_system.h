@@ -16,15 +16,16 @@ class EventSystem : public EngineSystem {
   /// Canvas units a pressed pointer must travel before a drag begins.
   static constexpr float kDragThreshold = 10;
 
-  /// The event system of the current engine (nullptr without an engine).
-  static EventSystem* Get();
-  /// Objects whose raycast-target graphics contain `world`, topmost first (drawing order: tree
-  /// order, later siblings and children on top; persistent objects over the scene).
-  static std::vector<Object*> RaycastAll(Vec2 world);
+  /// The engine's event system.
+  static EventSystem* Of(Engine& e) { return e.GetSystem<EventSystem>(); }
+  /// Objects of the engine's tree whose raycast-target graphics contain `world`, topmost first
+  /// (drawing order: tree order, later siblings and children on top; persistent objects over the
+  /// scene).
+  static std::vector<Object*> RaycastAll(Engine& e, Vec2 world);
   /// The topmost hit or nullptr.
-  static Object* Raycast(Vec2 world);
+  static Object* Raycast(Engine& e, Vec2 world);
   /// Whether the pointer (finger 0 also when only hovering as a mouse) is over a raycast target.
-  static bool IsPointerOverUI(int fingerId = 0);
+  static bool IsPointerOverUI(Engine& e, int fingerId = 0);
   /// The object that received the press of this pointer, while it is held.
   Object* PressedObject(int fingerId) const;
 

@@ -29,9 +29,9 @@ void Image::SetSprite(const std::string& name) {
 }
 
 void Image::SetNativeSize() {
-  Engine* engine = Engine::Current();
-  if (sprite.empty() || !engine) return;
-  Vec2 size = engine->SpriteNativeSize(sprite.name);
+  Engine* e = engine();
+  if (sprite.empty() || !e) return;
+  Vec2 size = e->SpriteNativeSize(sprite.name);
   if (size.x <= 0 || size.y <= 0) return;
   object().SetSize(size);
 }

@@ -36,7 +36,7 @@ bool Covers(const Object* hit, const Object* self) {
   if (hit == self || self->IsChildOf(hit)) return false;
   if (hit->IsChildOf(self)) return TakesTouches(hit);
   auto h = Lineage(hit), s = Lineage(self);
-  if (h.front() != s.front()) return h.front() == &Engine::Current()->PersistentRoot();
+  if (h.front() != s.front()) return h.front() == &self->engine()->PersistentRoot();
   size_t i = 0;
   while (i < h.size() && i < s.size() && h[i] == s[i]) ++i;
   return h[i]->SiblingIndex() > s[i]->SiblingIndex();
@@ -48,7 +48,7 @@ bool NopeWiggle::TouchReaches(Vec2 world) const {
   const Object& o = object();
   if (!o.ContainsWorldPoint(world)) return false;
   // Only the topmost hit matters: one below us or a plain part of us leaves the touch to us.
-  Object* top = EventSystem::Raycast(world);
+  Object* top = EventSystem::Raycast(*engine(), world);
   return !top || !Covers(top, &o);
 }
 
@@ -85,7 +85,7 @@ void NopeWiggle::Play() {
   t_ = 0;
   ++count_;
   Log::Info("nope: " + o.Path());
-  if (!sound.empty()) Audio::Get().Play(sound.name, PlayParams{.volume = volume});
+  if (!sound.empty()) Audio::In(context()).Play(sound.name, PlayParams{.volume = volume});
 }
 
 bool NopeWiggle::PlayOn(Object* o) {

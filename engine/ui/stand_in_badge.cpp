@@ -9,7 +9,7 @@
 namespace qx {
 
 void StandInBadge::OnStart() {
-  standIns_ = SystemServices::Get().DesktopWindow();
+  standIns_ = context().services().DesktopWindow();
   // A scene may be saved with its badge showing: until it is earned it is not.
   if (Object* b = badge.Get(); b && !revealed_) b->SetActive(false);
 }
@@ -40,7 +40,7 @@ void StandInBadge::OnUpdate() {
 }
 
 void StandInBadge::Reveal() {
-  if (revealed_ || !SystemServices::Get().DesktopWindow()) return;
+  if (revealed_ || !context().services().DesktopWindow()) return;
   revealed_ = true;
   Object* b = badge.Get();
   if (!b) return;
@@ -50,10 +50,8 @@ void StandInBadge::Reveal() {
   popped_ = 0;
 }
 
-void StandInBadge::RevealInScene() {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
-  for (auto* s : engine->SceneRoot().GetComponentsInChildren<StandInBadge>(true)) s->Reveal();
+void StandInBadge::RevealInScene(Engine& engine) {
+  for (auto* s : engine.SceneRoot().GetComponentsInChildren<StandInBadge>(true)) s->Reveal();
 }
 
 void StandInBadge::Bind(Binder& b) { b.Field("badge", &StandInBadge::badge).Field("after", &StandInBadge::after); }

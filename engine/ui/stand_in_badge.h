@@ -20,8 +20,8 @@ class StandInBadge : public Component {
   /// Shows the badge now, if this device has keys to stand in at all.
   void Reveal();
   bool revealed() const { return revealed_; }
-  /// Reveals every badge of the current scene (the level has seen a wrong answer).
-  static void RevealInScene();
+  /// Reveals every badge of the engine's current scene (the level has seen a wrong answer).
+  static void RevealInScene(Engine& engine);
   static void Bind(Binder& b);
 
  private:

@@ -160,8 +160,10 @@ namespace {
 // Drives the ad clock from the frame, on unscaled time like the video card's countdown.
 class AdFrameSync : public EngineSystem {
  public:
-  void OnAnimate(Engine&, float, float unscaledDt) override { AdWorkers::Get().Advance(unscaledDt); }
-  double NextDue(Engine&) override { return AdWorkers::Get().NextDue(); }
+  void OnAnimate(Engine& engine, float, float unscaledDt) override {
+    AdWorkers::In(engine.context()).Advance(unscaledDt);
+  }
+  double NextDue(Engine& engine) override { return AdWorkers::In(engine.context()).NextDue(); }
 };
 QX_SYSTEM(AdFrameSync);
 

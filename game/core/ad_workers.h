@@ -16,9 +16,12 @@
 
 namespace qx {
 
+class Context;
+
 class AdWorkers {
  public:
-  static AdWorkers& Get();
+  /// The game's workers.
+  static AdWorkers& In(Context& context);
   /// On threads, or on the frame (the browser build's way).
   enum class Mode { kThreads, kOnFrame };
   AdWorkers();

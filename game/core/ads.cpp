@@ -5,37 +5,32 @@
 #include <set>
 
 #include "engine/core/assets.h"
+#include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "game/core/ad_workers.h"
 #include "game/core/ads_local.h"
 
 namespace qx {
-namespace {
 
-// One static for the services and their threads: members die in reverse order, so the threads
-// are joined before the services they read go away. The queue and log the threads write to are
-// touched first, so they are built earlier and outlive it.
+// The services and their threads, one set per game: members die in reverse order, so the threads
+// are joined before the services they read go away. The queue the threads post to is shared, so
+// it outlives them.
 struct AdRuntime {
   LocalMediationAds mediation;
   LocalMobileAds mobile;
   AdWorkers workers;
-  AdRuntime() {
-    MainThread::Pending();
-    Log::ErrorCount();
+
+  static AdRuntime& In(Context& context) {
+    AdRuntime& runtime = context.Part<AdRuntime>();
+    runtime.mediation.context_ = runtime.mobile.context_ = &context;
+    return runtime;
   }
 };
 
-AdRuntime& Runtime() {
-  static AdRuntime runtime;
-  return runtime;
-}
-
-}  // namespace
-
-AdWorkers& AdWorkers::Get() { return Runtime().workers; }
-MediationAds& MediationAds::Get() { return Runtime().mediation; }
-MobileAds& MobileAds::Get() { return Runtime().mobile; }
+AdWorkers& AdWorkers::In(Context& context) { return AdRuntime::In(context).workers; }
+MediationAds& MediationAds::In(Context& context) { return AdRuntime::In(context).mediation; }
+MobileAds& MobileAds::In(Context& context) { return AdRuntime::In(context).mobile; }
 
 void LogServiceConfigOnce(LogLevel level, const std::string& message) {
   static std::mutex mu;

@@ -20,9 +20,12 @@ struct AdSettings {
 /// Reads assets/config/services.json (missing values keep their defaults, logged).
 AdSettings LoadAdSettings();
 
+class Context;
+
 class MediationAds {
  public:
-  static MediationAds& Get();
+  /// The game's service (made with its context, its threads joined when the context goes).
+  static MediationAds& In(Context& context);
   virtual ~MediationAds() = default;
   virtual void Init(const std::string& appKey) = 0;
   virtual void SetNetworkTracking(bool on) = 0;
@@ -37,6 +40,10 @@ class MediationAds {
   std::function<void(const std::string&)> onShowFailed;
   /// Test switch: whether a video is available at all.
   std::atomic<bool> available{false};
+
+ protected:
+  friend struct AdRuntime;
+  Context* context_ = nullptr;  // the game whose card shows the videos
 };
 
 class MobileRewardedAd {
@@ -51,7 +58,7 @@ class MobileRewardedAd {
 
 class MobileAds {
  public:
-  static MobileAds& Get();
+  static MobileAds& In(Context& context);
   virtual ~MobileAds() = default;
   virtual void Initialize(const std::string& appId) = 0;
   virtual std::unique_ptr<MobileRewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
@@ -59,6 +66,10 @@ class MobileAds {
   std::atomic<bool> available{true};
   /// Number of rewarded ad objects created this run.
   std::atomic<int> adsCreated{0};
+
+ protected:
+  friend struct AdRuntime;
+  Context* context_ = nullptr;
 };
 
 /// The social-network service: initialised and logged, nothing else.

@@ -40,7 +40,8 @@ class LocalMediationAds : public MediationAds {
 
 class LocalRewardedAd : public MobileRewardedAd {
  public:
-  LocalRewardedAd(std::string unitId, float loadSeconds);
+  /// `service` says whether loads succeed; the video shows in `context`'s game.
+  LocalRewardedAd(MobileAds& service, Context& context, std::string unitId, float loadSeconds);
   /// Starts loading; after the load time the load succeeds when the service is switched on.
   void LoadAd() override;
   /// Loaded, not yet shown, and the service is switched on.
@@ -52,6 +53,8 @@ class LocalRewardedAd : public MobileRewardedAd {
   struct State {
     std::atomic<bool> loading{false}, loaded{false};
   };
+  MobileAds& service_;
+  Context& context_;
   std::string unitId_;
   float loadSeconds_;
   bool shown_ = false;

@@ -22,24 +22,32 @@ void LocalMediationAds::SetNetworkTracking(bool on) {
 
 void LocalMediationAds::ValidateIntegration() { Log::Info("mediation ads: integration check passed (local stand-in)"); }
 
-bool LocalMediationAds::IsRewardedVideoAvailable() { return initialised_ && available && !VideoCard::Showing(); }
+bool LocalMediationAds::IsRewardedVideoAvailable() {
+  // A service on its own (no game to show in) has no card on screen either.
+  return initialised_ && available && !(context_ && VideoCard::Showing(*context_));
+}
 
 void LocalMediationAds::OnApplicationPause(bool paused) {
   Log::Info(std::string("mediation ads: app ") + (paused ? "paused" : "resumed"));
 }
 
 void LocalMediationAds::ShowRewardedVideo() {
+  if (!context_) {
+    Log::Error("mediation ads: no game to show the video in");
+    return;
+  }
   auto failed = onShowFailed;
   if (!IsRewardedVideoAvailable()) {
     Log::Info("mediation ads: no rewarded video available to show");
-    AdWorkers::Get().Run([failed] { Call(failed, std::string("no rewarded video available")); });
+    AdWorkers::In(*context_).Run([failed] { Call(failed, std::string("no rewarded video available")); });
     return;
   }
   // The callbacks as they are now travel with the video; the threads never read the members.
   auto opened = onOpened, started = onStarted, ended = onEnded, rewarded = onRewarded, closed = onClosed;
   auto availability = onAvailabilityChanged;
-  VideoCard* card = VideoCard::Open("mediation", LoadAdSettings().videoSeconds, [=](bool watched) {
-    AdWorkers::Get().Run([=] {
+  AdWorkers& workers = AdWorkers::In(*context_);
+  VideoCard* card = VideoCard::Open(*context_, "mediation", LoadAdSettings().videoSeconds, [=, &workers](bool watched) {
+    workers.Run([=] {
       if (watched) {
         Call(ended);
         Call(rewarded);
@@ -49,10 +57,10 @@ void LocalMediationAds::ShowRewardedVideo() {
     });
   });
   if (!card) {
-    AdWorkers::Get().Run([failed] { Call(failed, std::string("a video is already showing")); });
+    AdWorkers::In(*context_).Run([failed] { Call(failed, std::string("a video is already showing")); });
     return;
   }
-  AdWorkers::Get().Run([=] {
+  AdWorkers::In(*context_).Run([=] {
     Call(availability, false);
     Call(opened);
     Call(started);

@@ -13,11 +13,11 @@ void LocalMobileAds::Initialize(const std::string& appId) {
 std::unique_ptr<MobileRewardedAd> LocalMobileAds::CreateRewardedAd(const std::string& unitId) {
   if (!initialised_) Log::Warn("mobile ads: rewarded ad for \"" + unitId + "\" created before Initialize");
   ++adsCreated;
-  return std::make_unique<LocalRewardedAd>(unitId, LoadAdSettings().loadSeconds);
+  return std::make_unique<LocalRewardedAd>(*this, *context_, unitId, LoadAdSettings().loadSeconds);
 }
 
-LocalRewardedAd::LocalRewardedAd(std::string unitId, float loadSeconds)
-    : unitId_(std::move(unitId)), loadSeconds_(loadSeconds) {}
+LocalRewardedAd::LocalRewardedAd(MobileAds& service, Context& context, std::string unitId, float loadSeconds)
+    : service_(service), context_(context), unitId_(std::move(unitId)), loadSeconds_(loadSeconds) {}
 
 void LocalRewardedAd::LoadAd() {
   if (shown_ || state_->loading || state_->loaded) {
@@ -33,9 +33,11 @@ void LocalRewardedAd::LoadAd() {
   auto state = state_;
   auto loaded = onLoaded;
   std::string unit = unitId_;
-  AdWorkers::Get().RunAfter(loadSeconds_, [state, loaded, unit] {
+  // The service outlives the thread: the game's workers are joined before it goes.
+  MobileAds* service = &service_;
+  AdWorkers::In(context_).RunAfter(loadSeconds_, [state, loaded, unit, service] {
     state->loading = false;
-    if (!MobileAds::Get().available) {
+    if (!service->available) {
       Log::Warn("mobile ads: no ad to load for \"" + unit + "\" (service switched off); not retried");
       return;
     }
@@ -44,24 +46,26 @@ void LocalRewardedAd::LoadAd() {
   });
 }
 
-bool LocalRewardedAd::IsLoaded() { return state_->loaded && !shown_ && MobileAds::Get().available; }
+bool LocalRewardedAd::IsLoaded() { return state_->loaded && !shown_ && service_.available; }
 
 void LocalRewardedAd::Show() {
   if (!IsLoaded()) {
     Log::Info("mobile ads: the ad for \"" + unitId_ + "\" is not loaded; nothing to show");
     return;
   }
-  if (VideoCard::Showing()) {
+  if (VideoCard::Showing(context_)) {
     Log::Info("mobile ads: a video is already showing; the ad for \"" + unitId_ + "\" waits");
     return;
   }
   auto reward = onUserEarnedReward, closed = onClosed;
-  VideoCard* card = VideoCard::Open("mobile", LoadAdSettings().videoSeconds, [reward, closed](bool watched) {
-    AdWorkers::Get().Run([=] {
-      if (watched && reward) reward();
-      if (closed) closed();
-    });
-  });
+  AdWorkers& workers = AdWorkers::In(context_);
+  VideoCard* card =
+      VideoCard::Open(context_, "mobile", LoadAdSettings().videoSeconds, [reward, closed, &workers](bool watched) {
+        workers.Run([=] {
+          if (watched && reward) reward();
+          if (closed) closed();
+        });
+      });
   if (card) shown_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/context.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/run_records.h"
@@ -12,16 +13,6 @@
 
 namespace qx {
 namespace {
-
-struct Kept {
-  std::vector<AnalyticsEvent> events;
-  size_t dropped = 0;
-};
-
-Kept& Store() {
-  static Kept kept;
-  return kept;
-}
 
 // Appends one line, first moving a full file aside (replacing the one moved before).
 void Append(const std::string& folder, const std::string& text) {
@@ -36,36 +27,38 @@ void Append(const std::string& folder, const std::string& text) {
   if (out) out << text << '\n';
 }
 
-void Record(AnalyticsEvent ev) {
+}  // namespace
+
+Analytics& Analytics::In(Context& context) {
+  Analytics& analytics = context.Part<Analytics>();
+  analytics.context_ = &context;
+  return analytics;
+}
+
+void Analytics::Record(AnalyticsEvent ev) {
   Json params = Json::object();
   for (auto& [k, v] : ev.params) std::visit([&params, &key = k](auto& x) { params[key] = x; }, v);
-  auto now = SystemServices::Get().Now();
+  auto now = context_->services().Now();
   Json line = {{"time", std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()},
                {"backEnd", ev.backEnd},
                {"name", ev.name},
                {"params", params}};
   std::string text = line.dump();
   Log::Info("analytics " + text);
-  Append(SystemServices::Get().DataFolder(), text);
-  Kept& kept = Store();
+  Append(context_->services().DataFolder(), text);
   if (!KeepRunRecords()) return;
-  if (kept.events.size() >= Analytics::kMaxKept) {
-    const size_t drop = Analytics::kMaxKept / 2;
-    kept.events.erase(kept.events.begin(), kept.events.begin() + long(drop));
-    kept.dropped += drop;
+  if (events_.size() >= kMaxKept) {
+    const size_t drop = kMaxKept / 2;
+    events_.erase(events_.begin(), events_.begin() + long(drop));
+    dropped_ += drop;
   }
-  kept.events.push_back(std::move(ev));
+  events_.push_back(std::move(ev));
 }
-
-}  // namespace
 
 void Analytics::CustomEvent(const std::string& name, const AnalyticsParams& params) {
   Record({"engine", name, params});
 }
 void Analytics::LogEvent(const std::string& name) { Record({"app", name, {}}); }
-const std::vector<AnalyticsEvent>& Analytics::Sent() { return Store().events; }
-size_t Analytics::SentTotal() { return Store().dropped + Store().events.size(); }
-void Analytics::ClearSent() { Store().events.clear(), Store().dropped = 0; }
 
 std::string Analytics::LevelName(const std::string& prefix, int levelNumber) {
   char buf[32];

@@ -8,27 +8,31 @@
 
 namespace qx {
 
-bool AudioManager::SoundOn() { return PrefStore::Get().GetInt(keys::soundOn.name, keys::soundOn.defaultValue) == 1; }
-bool AudioManager::MusicOn() { return PrefStore::Get().GetInt(keys::musicOn.name, keys::musicOn.defaultValue) == 1; }
-
-void AudioManager::SetSoundOnValue(bool on) {
-  PrefStore::Get().SetInt(keys::soundOn.name, on ? 1 : 0);
-  SetSoundSettings();
+bool AudioManager::SoundOn(Context& context) {
+  return PrefStore::In(context).GetInt(keys::soundOn.name, keys::soundOn.defaultValue) == 1;
 }
-void AudioManager::SetMusicOnValue(bool on) {
-  PrefStore::Get().SetInt(keys::musicOn.name, on ? 1 : 0);
-  SetSoundSettings();
+bool AudioManager::MusicOn(Context& context) {
+  return PrefStore::In(context).GetInt(keys::musicOn.name, keys::musicOn.defaultValue) == 1;
+}
+
+void AudioManager::SetSoundOnValue(Context& context, bool on) {
+  PrefStore::In(context).SetInt(keys::soundOn.name, on ? 1 : 0);
+  SetSoundSettings(context);
+}
+void AudioManager::SetMusicOnValue(Context& context, bool on) {
+  PrefStore::In(context).SetInt(keys::musicOn.name, on ? 1 : 0);
+  SetSoundSettings(context);
 }
 void AudioManager::SetSoundOn(bool on) {
-  if (SoundOn() != on) SetSoundOnValue(on);
+  if (SoundOn(context()) != on) SetSoundOnValue(context(), on);
 }
 void AudioManager::SetMusicOn(bool on) {
-  if (MusicOn() != on) SetMusicOnValue(on);
+  if (MusicOn(context()) != on) SetMusicOnValue(context(), on);
 }
 
-void AudioManager::SetSoundSettings() {
-  Audio::Get().SetFloat("musicvol", MusicOn() ? 0.f : -80.f);
-  Audio::Get().SetFloat("soundvol", SoundOn() ? 0.f : -80.f);
+void AudioManager::SetSoundSettings(Context& context) {
+  Audio::In(context).SetFloat("musicvol", MusicOn(context) ? 0.f : -80.f);
+  Audio::In(context).SetFloat("soundvol", SoundOn(context) ? 0.f : -80.f);
 }
 
 void AudioManager::PlaySound(SoundType sound) {
@@ -38,13 +42,13 @@ void AudioManager::PlaySound(SoundType sound) {
 }
 
 void AudioManager::OnCreate() {
-  if (auto* live = instance.Get(); live && live != this) {
-    Engine::Current()->Destroy(gameObject());
+  if (auto* live = instance(context()).Get(); live && live != this) {
+    engine()->Destroy(gameObject());
     return;
   }
-  instance = Weak<AudioManager>(this);
+  instance(context()) = Weak<AudioManager>(this);
   isInstance_ = true;
-  Engine::Current()->DontDestroyOnLoad(object());
+  engine()->DontDestroyOnLoad(object());
   sounds = {{SoundType::babyCry, babyCryingSounr},
             {SoundType::babyLaugh, babyLaughSound},
             {SoundType::buttonClick, buttonClickSound},
@@ -69,11 +73,11 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-  if (isInstance_) SetSoundSettings();
+  if (isInstance_) SetSoundSettings(context());
 }
 
 void AudioManager::OnDestroy() {
-  if (isInstance_ && instance.Get() == this) instance = {};
+  if (isInstance_ && instance(context()).Get() == this) instance(context()) = {};
 }
 
 void AudioManager::Bind(Binder& b) {

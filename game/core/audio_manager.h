@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/registry.h"
+#include "engine/scene/sole_instance.h"
 
 namespace qx {
 
@@ -24,7 +25,8 @@ enum class SoundType {
 
 class AudioManager : public Component {
  public:
-  static inline Weak<AudioManager> instance;
+  /// The game's live one.
+  static Weak<AudioManager>& instance(Context& context) { return SoleInstance<AudioManager>(context); }
 
   Weak<AudioSource> audioSource, musicSource;
   std::string musicGroup = "music", soundGroup = "sound";
@@ -33,15 +35,16 @@ class AudioManager : public Component {
       tickSound, wrongAnswerSound, correctAnswerSound;
   std::map<SoundType, SoundRef> sounds;
 
-  static bool SoundOn();
-  static void SetSoundOnValue(bool on);
-  static bool MusicOn();
-  static void SetMusicOnValue(bool on);
+  // The switches of the game whose context is given, kept in its store.
+  static bool SoundOn(Context& context);
+  static void SetSoundOnValue(Context& context, bool on);
+  static bool MusicOn(Context& context);
+  static void SetMusicOnValue(Context& context, bool on);
   void SetSoundOn(bool on);
   void SetMusicOn(bool on);
   void PlaySound(SoundType sound);
-  /// Applies the stored switches to the mixer.
-  static void SetSoundSettings();
+  /// Applies the stored switches to the game's mixer.
+  static void SetSoundSettings(Context& context);
 
   void OnCreate() override;
   void OnStart() override;

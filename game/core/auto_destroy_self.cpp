@@ -15,8 +15,8 @@ float AutoDestroySelf::afterFinalValue() const {
 
 AutoDestroySelf* AutoDestroySelf::WinOnDestroyed() {
   // Reached through the live manager at the marker's end, so a manager gone meanwhile is no crash.
-  OnDestroyedEvent.AddListener([] {
-    if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+  OnDestroyedEvent.AddListener([this] {
+    if (auto* gm = GameManager::instance(context()).Get()) gm->LevelPassed();
   });
   return this;
 }
@@ -46,7 +46,7 @@ void AutoDestroySelf::OnStart() {
   ExtensionMethods::WaitAndDo(this, lifetime, [this] {
     if (ended_) return;
     ended_ = true;
-    Engine::Current()->Destroy(gameObject());
+    engine()->Destroy(gameObject());
     OnDestroyedEvent.Invoke();
   });
 }

@@ -22,9 +22,15 @@
 
 namespace qx {
 
+namespace {
+struct ShopVisit {
+  bool visited = false;
+};
+}  // namespace
+
 void GameManager::setCoins(int value) {
   _coins = std::max(0, value);
-  PrefStore::Get().SetInt(keys::coins.name, _coins);
+  PrefStore::In(context()).SetInt(keys::coins.name, _coins);
   DataChangedEvent.Invoke("coins");
 }
 
@@ -34,29 +40,31 @@ void GameManager::AddCoins(int delta) {
 }
 
 void GameManager::AddCoinsWith(int delta, const std::function<void()>& record) {
-  PrefBatch batch;
+  PrefBatch batch(PrefStore::In(context()));
   record();
   AddCoins(delta);
 }
 
 void GameManager::setLastUnlockedLevel(int value) {
   _lastUnlockedLevel = value;
-  PrefStore::Get().SetInt(keys::lastUnlockedLevel.name, value);
+  PrefStore::In(context()).SetInt(keys::lastUnlockedLevel.name, value);
   DataChangedEvent.Invoke("lastUnlockedLevel");
 }
 
 void GameManager::OnCreate() {
-  if (auto* live = instance.Get(); live && live != this) {
-    Engine::Current()->Destroy(gameObject());
+  if (auto* live = instance(context()).Get(); live && live != this) {
+    engine()->Destroy(gameObject());
     return;
   }
-  instance = Weak<GameManager>(this);
+  instance(context()) = Weak<GameManager>(this);
   isInstance_ = true;
-  Engine::Current()->DontDestroyOnLoad(object());
-  auto& store = PrefStore::Get();
-  Strings::StartLanguage(SystemServices::Get().PreferredLocales());
+  engine()->DontDestroyOnLoad(object());
+  auto& store = PrefStore::In(context());
+  Strings::In(context()).StartLanguage(context().services().PreferredLocales());
   // The desktop help speaks the player's language too.
-  SetHelpWords([](const std::string& key, const std::string& english) { return Strings::Get(key).value_or(english); });
+  SetHelpWords(context(), [&strings = Strings::In(context())](const std::string& key, const std::string& english) {
+    return strings.Get(key).value_or(english);
+  });
   // Stored values are brought into range here: a negative level would lock the start button for good.
   setCoins(store.GetInt(keys::coins.name, keys::coins.defaultValue));
   currentLevel = std::max(-1, store.GetInt(keys::currentLevel.name, keys::currentLevel.defaultValue));
@@ -68,7 +76,7 @@ void GameManager::OnCreate() {
 
 void GameManager::InitLevelList() {
   currentLanguageLevelList.clear();
-  int lang = Strings::curLang();
+  int lang = Strings::In(context()).curLang();
   auto skip = [&](const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
   for (int n = 0; n < maxLevel; ++n) {
     if (lang == Strings::English || lang == Strings::Turkish)
@@ -84,7 +92,7 @@ void GameManager::InitLevelList() {
 }
 
 void GameManager::SetLanguage(int language) {
-  Strings::SetLanguage(language);
+  Strings::In(context()).SetLanguage(language);
   InitLevelList();
 }
 
@@ -124,7 +132,7 @@ GameManager::ShownLevel GameManager::LevelShown(const std::string& activeScene) 
 }
 
 void GameManager::Load(const std::string& scene) {
-  auto* e = Engine::Current();
+  auto* e = engine();
   // A second request in the frame of the first would load twice; the first one wins.
   if (e->SceneLoadPending()) {
     Log::Warn("scene change to \"" + scene + "\" ignored: \"" + e->PendingSceneName() + "\" is loading");
@@ -134,7 +142,7 @@ void GameManager::Load(const std::string& scene) {
 }
 
 void GameManager::OpenLevel(int levelIndex) {
-  if (Engine::Current()->SceneLoadPending()) {
+  if (engine()->SceneLoadPending()) {
     Log::Warn("OpenLevel(" + std::to_string(levelIndex) + ") ignored: a scene is already loading");
     return;
   }
@@ -159,19 +167,21 @@ void GameManager::LoadLevelScene(int index) {
       return;
     }
     int n = SceneNumber(index);
-    Analytics::CustomEvent("LevelStarted", {{"Level", n}});
+    Analytics::In(context()).CustomEvent("LevelStarted", {{"Level", n}});
     std::string base = "Level" + std::to_string(n);
     scene = Engine::SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
   }
   // Subscribed before the load: outside a frame (start-up, tests, QA commands) the scene switches at once.
-  Engine::Current()->OnNextSceneLoaded([](const std::string&) { LevelOpenedThroughShop(); });
+  engine()->OnNextSceneLoaded([&game = context()](const std::string&) { LevelOpenedThroughShop(game); });
   Load(scene);
 }
 
-void GameManager::LevelOpenedThroughShop() {
-  if (!shopVisited) return;
-  if (auto* panel = WatchAdPanel::instance.Get()) panel->Open(WatchAdPanel::Source::c_rewarded_shop_close);
-  shopVisited = false;
+bool& GameManager::shopVisited(Context& context) { return context.Part<ShopVisit>().visited; }
+
+void GameManager::LevelOpenedThroughShop(Context& context) {
+  if (!shopVisited(context)) return;
+  if (auto* panel = WatchAdPanel::instance(context).Get()) panel->Open(WatchAdPanel::Source::c_rewarded_shop_close);
+  shopVisited(context) = false;
 }
 
 void GameManager::OpenSettingsPanel() { Load("Settings"); }
@@ -185,11 +195,11 @@ void GameManager::OpenRateLevel() {
 }
 
 void GameManager::LevelPassed() {
-  Analytics::CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
+  Analytics::In(context()).CustomEvent("LevelCompleted", {{"Level", SceneNumber(currentLevel)}});
   {
-    PrefBatch batch;
+    PrefBatch batch(PrefStore::In(context()));
     SetLevelNotSkipped(LevelOnScreen(currentLevel));
-    PrefStore::Get().SetInt(keys::Solved(LevelOnScreen(currentLevel)), 1);
+    PrefStore::In(context()).SetInt(keys::Solved(LevelOnScreen(currentLevel)), 1);
   }
   Load("NextLevel");
 }
@@ -197,13 +207,13 @@ void GameManager::LevelPassed() {
 void GameManager::SkipLevel() { PaySkip(0); }
 
 void GameManager::PaySkip(int price) {
-  if (Engine::Current()->SceneLoadPending()) {
+  if (engine()->SceneLoadPending()) {
     Log::Warn("skip of level " + std::to_string(currentLevel) + " ignored: a scene is already loading");
     return;
   }
   int next = std::max(-1, currentLevel + 1);
   {
-    PrefBatch batch;
+    PrefBatch batch(PrefStore::In(context()));
     if (price != 0) AddCoins(-price);
     SetLevelSkipped(LevelOnScreen(currentLevel));
     Enter(next);
@@ -212,21 +222,21 @@ void GameManager::PaySkip(int price) {
 }
 
 bool GameManager::IsLevelSkipped(int levelIndex) const {
-  return PrefStore::Get().GetInt(keys::Skipped(levelIndex), 0) == 1;
+  return PrefStore::In(context()).GetInt(keys::Skipped(levelIndex), 0) == 1;
 }
-void GameManager::SetLevelSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 1); }
-void GameManager::SetLevelNotSkipped(int levelIndex) { PrefStore::Get().SetInt(keys::Skipped(levelIndex), 0); }
+void GameManager::SetLevelSkipped(int levelIndex) { PrefStore::In(context()).SetInt(keys::Skipped(levelIndex), 1); }
+void GameManager::SetLevelNotSkipped(int levelIndex) { PrefStore::In(context()).SetInt(keys::Skipped(levelIndex), 0); }
 
-void GameManager::Quit() { SystemServices::Get().SendToBackground(); }
+void GameManager::Quit() { context().services().SendToBackground(); }
 
 void GameManager::OnUpdate() {
   if (!isInstance_ || !GetInput().backPressed) return;
   // Over a video the back key closes the video, like its close button, and nothing else.
-  if (VideoCard* card = VideoCard::Showing()) {
+  if (VideoCard* card = VideoCard::Showing(context())) {
     card->Close();
     return;
   }
-  const std::string& scene = Engine::Current()->ActiveSceneName();
+  const std::string& scene = engine()->ActiveSceneName();
   if (scene == "StartScreen") {
     Quit();
   } else if (scene != "Levels" && scene != "LevelRate" && scene.size() > 5 && scene.compare(0, 5, "Level") == 0) {
@@ -239,18 +249,19 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnStart() {
   if (!isInstance_) return;
-  SystemServices::Get().SetTargetFrameRate(60);
+  context().services().SetTargetFrameRate(60);
   AdSettings settings = LoadAdSettings();
-  MobileAds::Get().Initialize(settings.mobileAppId);
+  MobileAds::In(context()).Initialize(settings.mobileAppId);
   CreateAndLoadRewardedAd();
-  auto& mediation = MediationAds::Get();
+  auto& mediation = MediationAds::In(context());
   mediation.Init(settings.mediationAppKey);
   mediation.SetNetworkTracking(true);
   mediation.ValidateIntegration();
   // The services report on their own threads: the reward is paid on the main thread.
   Weak<GameManager> self(this);
-  mediation.onRewarded = [self] {
-    MainThread::Post([self] {
+  auto queue = context().sharedMainThread();
+  mediation.onRewarded = [self, queue] {
+    queue->Post([self] {
       if (auto* gm = self.Get()) gm->CoinAdWatched();
     });
   };
@@ -258,22 +269,25 @@ void GameManager::OnStart() {
   mediation.onAvailabilityChanged = [](bool) {};
   mediation.onShowFailed = [](const std::string&) {};
   InitSocialNetwork();
-  SystemServices::Get().OnPause.AddListener(this, [](bool paused) { MediationAds::Get().OnApplicationPause(paused); });
+  context().services().OnPause.AddListener(
+      this, [this](bool paused) { MediationAds::In(context()).OnApplicationPause(paused); });
 }
 
 void GameManager::CreateAndLoadRewardedAd() {
   AdSettings settings = LoadAdSettings();
-  rewardedAd_ = std::shared_ptr<MobileRewardedAd>(MobileAds::Get().CreateRewardedAd(settings.mobileRewardedUnitId));
+  rewardedAd_ =
+      std::shared_ptr<MobileRewardedAd>(MobileAds::In(context()).CreateRewardedAd(settings.mobileRewardedUnitId));
   if (!rewardedAd_) return;
   Weak<GameManager> self(this);
+  auto queue = context().sharedMainThread();
   rewardedAd_->onLoaded = [] {};
-  rewardedAd_->onUserEarnedReward = [self] {
-    MainThread::Post([self] {
+  rewardedAd_->onUserEarnedReward = [self, queue] {
+    queue->Post([self] {
       if (auto* gm = self.Get()) gm->CoinAdWatched();
     });
   };
-  rewardedAd_->onClosed = [self] {
-    MainThread::Post([self] {
+  rewardedAd_->onClosed = [self, queue] {
+    queue->Post([self] {
       if (auto* gm = self.Get()) gm->CreateAndLoadRewardedAd();
     });
   };
@@ -281,20 +295,20 @@ void GameManager::CreateAndLoadRewardedAd() {
 }
 
 void GameManager::ShowRewarded() {
-  if (MediationAds::Get().IsRewardedVideoAvailable()) {
-    MediationAds::Get().ShowRewardedVideo();
+  if (MediationAds::In(context()).IsRewardedVideoAvailable()) {
+    MediationAds::In(context()).ShowRewardedVideo();
     return;
   }
   if (rewardedAd_ && rewardedAd_->IsLoaded()) rewardedAd_->Show();
 }
 
 void GameManager::CoinAdWatched() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::getCouns);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::getCouns);
   AddCoins(25);
 }
 
 void GameManager::OnDestroy() {
-  if (isInstance_ && instance.Get() == this) instance = {};
+  if (isInstance_ && instance(context()).Get() == this) instance(context()) = {};
 }
 
 void GameManager::Bind(Binder& b) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/sole_instance.h"
 
 namespace qx {
 
@@ -15,7 +16,8 @@ class MobileRewardedAd;
 
 class GameManager : public Component {
  public:
-  static inline Weak<GameManager> instance;
+  /// The game's live one.
+  static Weak<GameManager>& instance(Context& context) { return SoleInstance<GameManager>(context); }
 
   TemplateRef correctPrefab, wrongPrefab;
   int maxLevel = 80;
@@ -52,7 +54,7 @@ class GameManager : public Component {
   bool IsLevelSkipped(int levelIndex) const;
   void SetLevelSkipped(int levelIndex);
   void SetLevelNotSkipped(int levelIndex);
-  static void Quit();
+  void Quit();
 
   // Rewarded videos.
   void ShowRewarded();
@@ -74,10 +76,10 @@ class GameManager : public Component {
     int scene = -1, index = -1;
   };
   ShownLevel LevelShown(const std::string& activeScene) const;
-  /// Set by the shop; the next scene opened through OpenLevel offers a rewarded video.
-  static inline bool shopVisited = false;
+  /// Set by the shop; the next scene the game opens through OpenLevel offers a rewarded video.
+  static bool& shopVisited(Context& context);
   /// After the scene that OpenLevel loaded is created: the one offer of a video after a shop visit.
-  static void LevelOpenedThroughShop();
+  static void LevelOpenedThroughShop(Context& context);
 
   void OnCreate() override;
   void OnStart() override;

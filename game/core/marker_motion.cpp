@@ -61,7 +61,7 @@ void Collect(const Object& o, bool bars, std::vector<Item>& out) {
 
 SceneContent ContentAround(Vec2 at, const Object* marker, Vec2 size) {
   std::vector<Item> items;
-  Engine* e = Engine::Current();
+  Engine* e = marker ? marker->engine() : nullptr;
   if (!e) return {};
   for (auto& ch : e->SceneRoot().Children())
     if (ch.get() != marker) Collect(*ch, false, items);

@@ -42,6 +42,7 @@ struct SceneContent {
   std::vector<bool> texts;     ///< words: a covered word breaks the sentence it stands in
   std::vector<int> under;      ///< indexes into rects, smallest first
 };
+/// Looks in the marker's own scene.
 SceneContent ContentAround(Vec2 at, const Object* marker, Vec2 size = {0, 0});
 
 /// Where a marker of `size` put at `at` stands: beside what it answers (above, to the right, to

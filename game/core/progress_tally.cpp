@@ -18,7 +18,7 @@ bool WasSolved(PrefStore& store, int i) {
 }  // namespace
 
 ProgressTally TallyOf(const GameManager& gm, int levels) {
-  PrefStore& store = PrefStore::Get();
+  PrefStore& store = PrefStore::In(gm.context());
   ProgressTally t;
   for (int i = 0; i < levels; ++i) {
     if (WasSolved(store, i)) {
@@ -31,8 +31,8 @@ ProgressTally TallyOf(const GameManager& gm, int levels) {
   return t;
 }
 
-void NoteHintBought(int levelIndex) {
-  if (levelIndex >= 0) PrefStore::Get().SetInt(keys::Hinted(levelIndex), 1);
+void NoteHintBought(PrefStore& store, int levelIndex) {
+  if (levelIndex >= 0) store.SetInt(keys::Hinted(levelIndex), 1);
 }
 
 }  // namespace qx

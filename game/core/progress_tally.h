@@ -6,6 +6,7 @@
 namespace qx {
 
 class GameManager;
+class PrefStore;
 
 struct ProgressTally {
   int solved = 0;
@@ -17,6 +18,6 @@ struct ProgressTally {
 ProgressTally TallyOf(const GameManager& gm, int levels);
 
 /// Notes that a hint was bought for the level at `levelIndex` (a list position).
-void NoteHintBought(int levelIndex);
+void NoteHintBought(PrefStore& store, int levelIndex);
 
 }  // namespace qx

@@ -12,18 +12,15 @@
 #include "game/core/pref_keys.h"
 
 namespace qx {
-namespace {
-std::optional<int> gLang;
-std::optional<std::map<std::string, std::string>> gTable;
-const std::map<std::string, std::string>& Empty() {
-  static const std::map<std::string, std::string> e;
-  return e;
+Strings& Strings::In(Context& context) {
+  Strings& strings = context.Part<Strings>();
+  strings.context_ = &context;
+  return strings;
 }
-}  // namespace
 
 int Strings::curLang() {
-  if (!gLang) gLang = English;
-  return *gLang;
+  if (!lang_) lang_ = English;
+  return *lang_;
 }
 
 std::string Strings::FileName() { return curLang() == Turkish ? fileName_tr : fileName_en; }
@@ -43,18 +40,22 @@ void Strings::Init() {
     return;
   }
   if (!error.empty()) Log::Error("string table " + error);
-  gTable = std::move(*table);
+  table_ = std::move(*table);
 }
 
 const std::map<std::string, std::string>& Strings::cur() {
-  if (!gTable) Init();
-  return gTable ? *gTable : Empty();
+  if (!table_) Init();
+  if (!table_) {
+    static const std::map<std::string, std::string> none;  // a table that could not be read
+    return none;
+  }
+  return *table_;
 }
 
 void Strings::SetLanguage(int newLanguage) {
-  PrefStore::Get().SetInt(keys::lang.name, newLanguage);
-  gLang = newLanguage;
-  gTable.reset();
+  PrefStore::In(*context_).SetInt(keys::lang.name, newLanguage);
+  lang_ = newLanguage;
+  table_.reset();
   Init();
 }
 
@@ -70,12 +71,12 @@ std::optional<int> Strings::LanguageOfLocale(const std::string& locale) {
 }
 
 void Strings::StartLanguage(const std::vector<std::string>& preferredLocales) {
-  auto& store = PrefStore::Get();
+  auto& store = PrefStore::In(*context_);
   if (store.HasKey(keys::lang.name)) {
     int stored = store.GetInt(keys::lang.name, keys::lang.defaultValue);
     if (stored == English || stored == Turkish || stored == Spanish || stored == Japanese) {
-      if (gLang != stored) gTable.reset();
-      gLang = stored;
+      if (lang_ != stored) table_.reset();
+      lang_ = stored;
       return;
     }
     // A language without a level list would leave the game with no level to open.
@@ -117,15 +118,15 @@ std::string Strings::Format(const std::string& format, int number) {
 }
 
 void Strings::Reset() {
-  gLang.reset();
-  gTable.reset();
+  lang_.reset();
+  table_.reset();
 }
 
 // A level screen shows its own texts, whatever index opened it (past the end of the list the last
 // level plays again); other screens show those of the level last opened.
-static GameManager::ShownLevel LevelShown() {
-  const std::string& scene = Engine::Current()->ActiveSceneName();
-  if (auto* gm = GameManager::instance.Get()) return gm->LevelShown(scene);
+static GameManager::ShownLevel LevelShown(Engine& engine) {
+  const std::string& scene = engine.ActiveSceneName();
+  if (auto* gm = GameManager::instance(engine.context()).Get()) return gm->LevelShown(scene);
   int n = GameManager::SceneNumberOfName(scene);
   return {n, n};
 }
@@ -136,28 +137,28 @@ void LocalizeMe::OnStart() {
     Log::Error("LocalizeMe on \"" + object().Path() + "\" has no text to fill");
     return;
   }
-  GameManager::ShownLevel shown = LevelShown();
+  GameManager::ShownLevel shown = LevelShown(*engine());
   int n = shown.index + 1;
   std::string key = std::to_string(shown.scene + 1);
   std::optional<std::string> value;
   switch (itemType) {
     case ItemType::title:
-      if (auto f = Strings::Get("level_title")) value = Strings::Format(*f, n);
+      if (auto f = Strings::In(context()).Get("level_title")) value = Strings::Format(*f, n);
       break;
     case ItemType::question:
-      value = Strings::Get("question_" + key);
+      value = Strings::In(context()).Get("question_" + key);
       break;
     case ItemType::hint:
-      value = Strings::Get("hint_" + key);
+      value = Strings::In(context()).Get("hint_" + key);
       break;
     case ItemType::endText:
-      value = Strings::Get("endText_" + key);
+      value = Strings::In(context()).Get("endText_" + key);
       break;
     case ItemType::customWithLevel:
       value = Strings::Format(customKey, n);
       break;
     case ItemType::custom:
-      value = Strings::Get(customKey);
+      value = Strings::In(context()).Get(customKey);
       break;
   }
   if (value) text->SetText(*value);
@@ -168,7 +169,8 @@ void LocalizeMe::Bind(Binder& b) {
 }
 
 void TitleAutoRename::OnStart() {
-  if (auto* text = object().GetComponent<Text>()) text->SetText("LEVEL " + std::to_string(LevelShown().index + 1));
+  if (auto* text = object().GetComponent<Text>())
+    text->SetText("LEVEL " + std::to_string(LevelShown(*engine()).index + 1));
 }
 
 QX_COMPONENT(LocalizeMe);

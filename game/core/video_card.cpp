@@ -47,8 +47,8 @@ Text* AddText(Object* o, const std::string& text, int size, Color color, FontSty
 }
 
 // The card's words from the table, with the English ones when the table lacks them.
-std::string Word(const std::string& key, const std::string& fallback) {
-  auto& table = Strings::cur();
+std::string Word(Context& context, const std::string& key, const std::string& fallback) {
+  auto& table = Strings::In(context).cur();
   auto it = table.find(key);
   return it != table.end() ? it->second : fallback;
 }
@@ -64,15 +64,25 @@ constexpr Color kMuted{0.69f, 0.75f, 0.77f, 1};
 
 }  // namespace
 
-VideoCard* VideoCard::Showing() { return showing_.Get(); }
+namespace {
+// The card a game shows, and how its last one ended.
+struct Cards {
+  Weak<VideoCard> showing;
+  bool lastWatched = false;
+};
+}  // namespace
 
-VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn onEnd) {
-  Engine* e = Engine::Current();
+VideoCard* VideoCard::Showing(Context& context) { return context.Part<Cards>().showing.Get(); }
+bool VideoCard::LastWatched(Context& context) { return context.Part<Cards>().lastWatched; }
+
+VideoCard* VideoCard::Open(Context& context, const std::string& serviceName, float seconds, EndFn onEnd) {
+  Engine* e = context.engine();
   if (!e) {
     Log::Error("video card: no engine to show the " + serviceName + " video on");
     return nullptr;
   }
-  if (showing_.Get()) {
+  Cards& cards = context.Part<Cards>();
+  if (cards.showing.Get()) {
     Log::Warn("video card: a video is already showing; the " + serviceName + " video does not open");
     return nullptr;
   }
@@ -81,11 +91,12 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
   AddImage(FullScreen(root, "videoBackdrop"), "white", {0.05f, 0.06f, 0.08f, 0.92f}, true);
   Object* card = Place(root, "videoPanel", {0, 0}, {900, 1240});
   AddImage(card, "video_card", kWhite, true)->type = ImageType::Sliced;
-  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), Word("video_card_title", "Rewarded video"), 76, kWhite);
+  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), Word(context, "video_card_title", "Rewarded video"), 76,
+          kWhite);
   AddImage(Place(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
   Object* count = Place(card, "videoCountdown", {0, -250}, {800, 160});
-  AddText(Place(card, "videoService", {0, -470}, {800, 80}), WithName(Word("video_card_via", "via {0}"), serviceName),
-          44, kMuted, FontStyle::Regular);
+  AddText(Place(card, "videoService", {0, -470}, {800, 80}),
+          WithName(Word(context, "video_card_via", "via {0}"), serviceName), 44, kMuted, FontStyle::Regular);
   Object* close = Place(card, "videoClose", {375, 545}, {130, 130});
   AddImage(close, "video_close", kWhite, true);
   auto* button = close->AddComponent<Button>();
@@ -94,13 +105,13 @@ VideoCard* VideoCard::Open(const std::string& serviceName, float seconds, EndFn 
   auto* vc = root->AddComponent<VideoCard>();
   vc->seconds_ = seconds;
   vc->onEnd_ = std::move(onEnd);
-  vc->countdownFormat_ = Word("video_card_countdown", "Reward in {0} s");
+  vc->countdownFormat_ = Word(context, "video_card_countdown", "Reward in {0} s");
   vc->countdown_ = Weak<Text>(AddText(count, "", 96, kAmber));
   vc->ShowCountdown();
   button->onClick.AddListener(vc, [vc] { vc->Close(); });
   // In the background the video stands still, as a real one does.
-  SystemServices::Get().OnPause.AddListener(vc, [vc](bool paused) { vc->paused_ = paused; });
-  showing_ = Weak<VideoCard>(vc);
+  context.services().OnPause.AddListener(vc, [vc](bool paused) { vc->paused_ = paused; });
+  cards.showing = Weak<VideoCard>(vc);
   Log::Info("video card: " + serviceName + " video opened (" + std::to_string(int(std::ceil(seconds))) + " s)");
   return vc;
 }
@@ -122,11 +133,12 @@ void VideoCard::OnUpdate() {
 void VideoCard::Finish(bool watched) {
   if (finished_) return;
   finished_ = true;
-  lastWatched_ = watched;
-  if (showing_.Get() == this) showing_ = {};
+  Cards& cards = context().Part<Cards>();
+  cards.lastWatched = watched;
+  if (cards.showing.Get() == this) cards.showing = {};
   Log::Info(watched ? "video card: watched to the end" : "video card: closed early, no reward");
   if (!destroyed_)
-    if (auto* e = Engine::Current()) e->Destroy(gameObject());
+    if (auto* e = engine()) e->Destroy(gameObject());
   auto onEnd = std::move(onEnd_);
   if (onEnd) onEnd(watched);
 }

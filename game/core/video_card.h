@@ -18,11 +18,12 @@ class VideoCard : public Component {
   using EndFn = std::function<void(bool watched)>;
   /// Opens a card for `seconds`; `onEnd` runs on the main thread when it ends. Returns nullptr
   /// (and opens nothing) while another card is showing.
-  static VideoCard* Open(const std::string& serviceName, float seconds, EndFn onEnd);
-  /// The card on screen, or nullptr.
-  static VideoCard* Showing();
-  /// Whether the last card that ended was watched to the end.
-  static bool LastWatched() { return lastWatched_; }
+  /// The card goes over the persistent objects of the context's engine.
+  static VideoCard* Open(Context& context, const std::string& serviceName, float seconds, EndFn onEnd);
+  /// The game's card on screen, or nullptr.
+  static VideoCard* Showing(Context& context);
+  /// Whether the game's last card that ended was watched to the end.
+  static bool LastWatched(Context& context);
 
   float remaining() const { return seconds_ - float(elapsed_); }
   /// Closes early: no reward.
@@ -44,8 +45,6 @@ class VideoCard : public Component {
   std::string countdownFormat_;
   EndFn onEnd_;
   Weak<Text> countdown_;
-  static inline Weak<VideoCard> showing_;
-  static inline bool lastWatched_ = false;
 };
 
 }  // namespace qx

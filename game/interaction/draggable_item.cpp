@@ -35,7 +35,7 @@ void DraggableItem::OnStart() {
 }
 
 Vec2 DraggableItem::FingerPosition() const {
-  Engine* e = Engine::Current();
+  Engine* e = engine();
   if (!e) return {};
   const Input& in = e->input;
   // The pointer of the press, else the primary one: a mouse has no touch of its own, and a
@@ -74,9 +74,9 @@ bool TakenByAPiece(Object* hit) {
 }
 
 // A right answer on screen: the level has what it asked for, wherever the piece was left.
-bool LevelAnswered() {
+bool LevelAnswered(Engine& engine) {
   bool answered = false;
-  Engine::Current()->ForEachComponent([&](Component& c) {
+  engine.ForEachComponent([&](Component& c) {
     auto* m = dynamic_cast<AutoDestroySelf*>(&c);
     answered = answered || (m && !m->ended() && m->Kind() == MarkerKind::correct);
   });
@@ -88,7 +88,7 @@ bool LevelAnswered() {
 bool DraggableItem::ReachableAtMiddle() const {
   Vec2 mid = object().WorldRect().Center();
   if (mid.x < 0 || mid.y < 0 || mid.x > kCanvasWidth || mid.y > kCanvasHeight) return false;
-  return TakenByAPiece(EventSystem::Raycast(mid));
+  return TakenByAPiece(EventSystem::Raycast(*engine(), mid));
 }
 
 void DraggableItem::MoveTo(Vec2 p) {
@@ -120,7 +120,7 @@ void DraggableItem::CheckReleased() {
   Vec2 now = object().Position();
   // A body still travels to the finger's last point after the release: only a level moves others.
   bool movedByLevel = !useRb2d && (std::abs(now.x - releasedAt_.x) > 1 || std::abs(now.y - releasedAt_.y) > 1);
-  if (movedByLevel || ReachableAtMiddle() || LevelAnswered()) return;
+  if (movedByLevel || ReachableAtMiddle() || LevelAnswered(*engine())) return;
   glideFrom_ = now;
   glideLeft_ = kGlideSeconds;
 }

@@ -12,7 +12,7 @@ QX_COMPONENT(TriggerEventSystem);
 void TriggerEventSystem::Bind(Binder& b) { b.Field("lastItem", &TriggerEventSystem::lastItem); }
 
 DraggableItem* TriggerEventSystem::RaycastWithTransparency(Vec2 world) {
-  for (Collider2D* c : Physics2D::OverlapPointAll(world)) {
+  for (Collider2D* c : OverlapPointAll(*this, world)) {
     Object& o = c->object();
     auto* item = o.GetComponent<DraggableItem>();
     auto* image = o.GetComponent<Image>();
@@ -23,7 +23,7 @@ DraggableItem* TriggerEventSystem::RaycastWithTransparency(Vec2 world) {
 }
 
 DraggableItem* TriggerEventSystem::RaycastWithTransparency() {
-  Engine* e = Engine::Current();
+  Engine* e = engine();
   return e ? RaycastWithTransparency(e->input.mousePosition) : nullptr;
 }
 

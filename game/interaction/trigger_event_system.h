@@ -16,9 +16,9 @@ class TriggerEventSystem : public Component {
 
   /// The first collider under the primary pointer, topmost first, whose object carries an enabled
   /// DraggableItem and an Image that is not a raycast target; nullptr when none.
-  static DraggableItem* RaycastWithTransparency();
+  DraggableItem* RaycastWithTransparency();
   /// The same at a given world point.
-  static DraggableItem* RaycastWithTransparency(Vec2 world);
+  DraggableItem* RaycastWithTransparency(Vec2 world);
 
   void OnUpdate() override;
   double NextDue() const override { return kNeverDue; }  // presses and releases only

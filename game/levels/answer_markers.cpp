@@ -11,9 +11,14 @@ namespace qx {
 
 namespace {
 
+GameManager* ManagerOf(const Object& level) {
+  Engine* e = level.engine();
+  return e ? GameManager::instance(e->context()).Get() : nullptr;
+}
+
 Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
   // The scene's own payoff plays with the tick.
-  Cheer::AllInScene();
+  if (Engine* e = level.engine()) Cheer::AllInScene(*e);
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) {
     m->WinOnDestroyed();
     return marker;
@@ -21,35 +26,35 @@ Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
   // The answer was right: without a marker to wait for, the level must still go on.
   Log::Error(level.Path() + ": correct-marker template \"" + tpl.name +
              "\" gave no marker with AutoDestroySelf; going on to the level-complete screen");
-  PassLevel();
+  PassLevel(level);
   return marker;
 }
 
 }  // namespace
 
 Object* RightAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
-  return Passing(Engine::Current()->Instantiate(tpl, at, 0, &level), tpl, level);
+  return Passing(level.engine()->Instantiate(tpl, at, 0, &level), tpl, level);
 }
 
 Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
-  return Passing(Engine::Current()->Instantiate(tpl, &level), tpl, level);
+  return Passing(level.engine()->Instantiate(tpl, &level), tpl, level);
 }
 
 Object* SuccessSparkleAt(Vec2 at, Object& parent) {
-  return Engine::Current()->Instantiate(TemplateRef{"SuccessSparkle"}, at, 0, &parent);
+  return parent.engine()->Instantiate(TemplateRef{"SuccessSparkle"}, at, 0, &parent);
 }
 
-Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : Engine::Current()->SceneRoot(); }
+Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : o.engine()->SceneRoot(); }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level) {
   // A player who got it wrong has tried: the keys standing in for more fingers may be named now.
-  StandInBadge::RevealInScene();
-  return Engine::Current()->Instantiate(tpl, at, 0, &level);
+  StandInBadge::RevealInScene(*level.engine());
+  return level.engine()->Instantiate(tpl, at, 0, &level);
 }
 
 Object* WrongAnswerInside(const TemplateRef& tpl, Object& level) {
-  StandInBadge::RevealInScene();
-  return Engine::Current()->Instantiate(tpl, &level);
+  StandInBadge::RevealInScene(*level.engine());
+  return level.engine()->Instantiate(tpl, &level);
 }
 
 Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::function<void()> then) {
@@ -62,44 +67,46 @@ Object* WrongAnswerAt(const TemplateRef& tpl, Vec2 at, Object& level, std::funct
   return marker;
 }
 
-bool GameRuns() { return GameManager::instance.Get() != nullptr; }
+bool GameRuns(const Object& level) { return ManagerOf(level) != nullptr; }
+bool GameRuns(const Component& level) { return GameRuns(level.object()); }
 
-const TemplateRef* CorrectMarker() {
-  auto* gm = GameManager::instance.Get();
+const TemplateRef* CorrectMarker(const Object& level) {
+  auto* gm = ManagerOf(level);
   return gm ? &gm->correctPrefab : nullptr;
 }
 
-const TemplateRef* WrongMarker() {
-  auto* gm = GameManager::instance.Get();
+const TemplateRef* WrongMarker(const Object& level) {
+  auto* gm = ManagerOf(level);
   return gm ? &gm->wrongPrefab : nullptr;
 }
 
-void PassLevel() {
-  if (auto* gm = GameManager::instance.Get()) gm->LevelPassed();
+void PassLevel(const Object& level) {
+  if (auto* gm = ManagerOf(level)) gm->LevelPassed();
 }
+void PassLevel(const Component& level) { PassLevel(level.object()); }
 
 Object* RightAnswerAt(Vec2 at, Object& level) {
-  auto* tpl = CorrectMarker();
+  auto* tpl = CorrectMarker(level);
   return tpl ? RightAnswerAt(*tpl, at, level) : nullptr;
 }
 
 Object* RightAnswerInside(Object& level) {
-  auto* tpl = CorrectMarker();
+  auto* tpl = CorrectMarker(level);
   return tpl ? RightAnswerInside(*tpl, level) : nullptr;
 }
 
 Object* WrongAnswerAt(Vec2 at, Object& level) {
-  auto* tpl = WrongMarker();
+  auto* tpl = WrongMarker(level);
   return tpl ? WrongAnswerAt(*tpl, at, level) : nullptr;
 }
 
 Object* WrongAnswerAt(Vec2 at, Object& level, std::function<void()> then) {
-  auto* tpl = WrongMarker();
+  auto* tpl = WrongMarker(level);
   return tpl ? WrongAnswerAt(*tpl, at, level, std::move(then)) : nullptr;
 }
 
 Object* WrongAnswerInside(Object& level) {
-  auto* tpl = WrongMarker();
+  auto* tpl = WrongMarker(level);
   return tpl ? WrongAnswerInside(*tpl, level) : nullptr;
 }
 

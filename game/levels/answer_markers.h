@@ -30,12 +30,14 @@ Object* RightAnswerInside(Object& level);
 Object* WrongAnswerAt(Vec2 at, Object& level);
 Object* WrongAnswerAt(Vec2 at, Object& level, std::function<void()> then);
 Object* WrongAnswerInside(Object& level);
-/// A game is running: without one a level gives no outcome.
-bool GameRuns();
-/// The running game's marker templates; null without a running game.
-const TemplateRef* CorrectMarker();
-const TemplateRef* WrongMarker();
-/// Passes the running game's level; nothing without a running game.
-void PassLevel();
+/// A game runs the level (its manager is live): without one a level gives no outcome.
+bool GameRuns(const Component& level);
+bool GameRuns(const Object& level);
+/// The marker templates of the game that runs the level; null without one.
+const TemplateRef* CorrectMarker(const Object& level);
+const TemplateRef* WrongMarker(const Object& level);
+/// Passes the level in the game that runs it; nothing without one.
+void PassLevel(const Component& level);
+void PassLevel(const Object& level);
 
 }  // namespace qx

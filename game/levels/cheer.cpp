@@ -13,16 +13,15 @@ namespace {
 void PlayFrom(Object& o, const SoundRef& sound) {
   AudioSource* src = o.GetComponent<AudioSource>();
   if (!src)
-    if (auto* am = AudioManager::instance.Get()) src = am->audioSource.Get();
+    if (Engine* e = o.engine())
+      if (auto* am = AudioManager::instance(e->context()).Get()) src = am->audioSource.Get();
   if (src) src->PlayOneShot(sound);
 }
 
 }  // namespace
 
-void Cheer::AllInScene() {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
-  for (auto* c : engine->SceneRoot().GetComponentsInChildren<Cheer>(true)) c->Cue();
+void Cheer::AllInScene(Engine& engine) {
+  for (auto* c : engine.SceneRoot().GetComponentsInChildren<Cheer>(true)) c->Cue();
 }
 
 void Cheer::Cue() {
@@ -30,7 +29,7 @@ void Cheer::Cue() {
   cued_ = true;
   Weak<Cheer> self(this);
   if (!state.empty())
-    Tweens().DelayedCall(
+    Tweens(*this).DelayedCall(
         delay,
         [self] {
           if (!self) return;
@@ -38,7 +37,7 @@ void Cheer::Cue() {
         },
         object().Token());
   if (!sound.empty())
-    Tweens().DelayedCall(
+    Tweens(*this).DelayedCall(
         soundDelay,
         [self] {
           if (self) PlayFrom(self->object(), self->sound);

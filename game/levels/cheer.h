@@ -15,7 +15,7 @@ class Cheer : public Component {
   float soundDelay = 0.3f;  ///< seconds before the sound, so it follows the right-answer chime
 
   /// Cues every cheer of the active scene, inactive objects included; each plays once.
-  static void AllInScene();
+  static void AllInScene(Engine& engine);
   /// Plays this cheer once; later cues do nothing.
   void Cue();
   bool Cued() const { return cued_; }

@@ -7,8 +7,8 @@
 namespace qx {
 
 namespace {
-void Click() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+void Click(const Component& from) {
+  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 }  // namespace
 
@@ -26,17 +26,17 @@ void CounterLevel::OnStart() {
 }
 
 void CounterLevel::OnPlus() {
-  Click();
+  Click(*this);
   setCurrentCount(currentCount() + 1);
 }
 
 void CounterLevel::OnMinus() {
-  Click();
+  Click(*this);
   setCurrentCount(currentCount() - 1);
 }
 
 void CounterLevel::OnSubmit() {
-  Click();
+  Click(*this);
   Submitted(currentCount());
 }
 

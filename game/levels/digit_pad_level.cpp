@@ -9,8 +9,8 @@
 namespace qx {
 
 namespace {
-void Click() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+void Click(const Component& from) {
+  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ void DigitPadLevel::OnStart() {
 
 void DigitPadLevel::OnUpdate() {
   // Keys type on the pad only when nothing covers it.
-  if (GetInput().keysDown.empty() || VideoCard::Showing() || PopUpPanel::AnyOpen()) return;
+  if (GetInput().keysDown.empty() || VideoCard::Showing(context()) || PopUpPanel::AnyOpen(*engine())) return;
   auto press = [](const Weak<Button>& key) {
     if (auto* b = key.Get(); b && b->IsInteractable() && b->gameObject()->activeInHierarchy()) b->OnClickInvoke();
   };
@@ -44,14 +44,14 @@ std::string DigitPadLevel::Entry() const {
 }
 
 void DigitPadLevel::OnDigit(int digit) {
-  Click();
+  Click(*this);
   auto* t = inputField.Get();
   if (!t || int(t->text.size()) >= MaxLength()) return;
   t->text += char('0' + digit);
 }
 
 void DigitPadLevel::OnClear() {
-  if (ClickOnClear()) Click();
+  if (ClickOnClear()) Click(*this);
   if (auto* t = inputField.Get()) t->text.clear();
   Cleared();
 }
@@ -59,7 +59,7 @@ void DigitPadLevel::OnClear() {
 void DigitPadLevel::OnOk() {
   // Once answered, OK is dead: no sound either.
   if (over_) return;
-  if (ClickOnOk()) Click();
+  if (ClickOnOk()) Click(*this);
   Object* field = inputField ? inputField->gameObject() : gameObject();
   Vec2 at = field->Position();
   if (Entry() == Answer()) {

@@ -10,9 +10,9 @@ void DragHome::OnStart() {
   auto* item = object().GetComponent<DraggableItem>();
   if (!item) return;
   // A new grab stops the slide home so the finger and the tween do not fight.
-  item->DragStartedEvent.AddListener(this, [this] { Tweens().KillTarget(object()); });
+  item->DragStartedEvent.AddListener(this, [this] { Tweens(*this).KillTarget(object()); });
   item->DragEndedEvent.AddListener(this, [this] {
-    Tweens().KillTarget(object());
+    Tweens(*this).KillTarget(object());
     DOMove(&object(), home, duration)->SetEase(Ease::OutQuad);
   });
 }

@@ -9,7 +9,7 @@ namespace qx {
 
 void LetterPadLevel::Click() const {
   if (!Clicks()) return;
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 
 void LetterPadLevel::setInput(const std::string& value) {
@@ -26,7 +26,7 @@ void LetterPadLevel::OnClear() {
 
 void LetterPadLevel::OnSubmit() {
   Click();
-  if (over || !GameRuns()) return;
+  if (over || !GameRuns(*this)) return;
   Vec2 at = inputField ? inputField->gameObject()->Position() : gameObject()->Position();
   if (input() == correctValue) {
     over = true;

@@ -11,7 +11,7 @@ namespace qx {
 
 Object* Level0::CloneIcon(const Weak<Object>& icon, Vec2 at) {
   if (!icon) return nullptr;
-  Object* clone = Engine::Current()->Instantiate(*icon, gameObject());
+  Object* clone = engine()->Instantiate(*icon, gameObject());
   if (!clone) return nullptr;
   clone->SetPosition(at);
   clone->SetActive(true);
@@ -25,11 +25,11 @@ void Level0::OnStart() {
       if (over || !weak) return;
       over = true;
       weak->interactable = false;
-      Cheer::AllInScene();
+      Cheer::AllInScene(*engine());
       Weak<Object> icon(CloneIcon(correctIconPrefab, weak->gameObject()->Position()));
-      ExtensionMethods::WaitAndDo(this, 1.0f, [icon] {
+      ExtensionMethods::WaitAndDo(this, 1.0f, [this, icon] {
         if (icon) Destroy(icon.Get());
-        PassLevel();
+        PassLevel(*this);
       });
     });
   }

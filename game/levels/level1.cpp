@@ -11,7 +11,7 @@ namespace qx {
 
 Object* Level1::CloneIcon(const Weak<Object>& original, Vec2 at) {
   if (!original) return nullptr;
-  Object* icon = Engine::Current()->Instantiate(*original, gameObject());
+  Object* icon = engine()->Instantiate(*original, gameObject());
   if (!icon) return nullptr;
   icon->SetPosition(at);
   icon->SetActive(true);
@@ -19,11 +19,11 @@ Object* Level1::CloneIcon(const Weak<Object>& original, Vec2 at) {
 }
 
 void Level1::RightAnswer(Vec2 at) {
-  Cheer::AllInScene();
+  Cheer::AllInScene(*engine());
   Weak<Object> icon(CloneIcon(correctIconPrefab, at));
-  ExtensionMethods::WaitAndDo(this, 1.0f, [icon] {
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this, icon] {
     if (icon) Destroy(icon.Get());
-    PassLevel();
+    PassLevel(*this);
   });
 }
 

@@ -37,7 +37,7 @@ void Level10::Leave(Object& button) {
 
 void Level10::ResetOk() {
   Object* old = ok.Get();
-  Object* clone = Engine::Current()->Instantiate(*old, startPos, 0, &object());
+  Object* clone = engine()->Instantiate(*old, startPos, 0, &object());
   Destroy(old);
   ok.Reset(clone);
   if (!clone) return;

@@ -19,11 +19,11 @@ void Level16_Buton::OnStart() {
   Weak<Button> weak(button);
   button->onClick.AddListener(this, [this, weak] {
     if (!weak || !weak->interactable) return;
-    if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+    if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
     weak->interactable = false;
     if (cizt) cizt->SetActive(false);
     // The find itself is the payoff: the button lights up and the spider scuttles off at once.
-    Cheer::AllInScene();
+    Cheer::AllInScene(*engine());
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
       Object* at = parent ? parent.Get() : gameObject();
       RightAnswerAt(corr, at->Position(), *at);

@@ -15,7 +15,7 @@ void Level17_100::OnTriggerEnter2D(Collider2D&) {
       item->OnPointerUp();
       item->SetEnabled(false);
     }
-    Tweens().KillTarget(object());
+    Tweens(*this).KillTarget(object());
     DOMove(&object(), s->Position(), 0.2f)->SetEase(Ease::OutQuad);
     s->SetActive(false);
   }

@@ -17,7 +17,7 @@ void Level19::OnUpdate() {
   Weak<RawImage> raw(tears ? tears->GetComponent<RawImage>() : nullptr);
   const float h = tears ? tears->rect.sizeDelta.y : 0;
   Weak<Object> weakTears(tears);
-  Tweens()
+  Tweens(*this)
       .Value(
           1.0f, 0.0f, 3.0f,
           [weakTears, raw, h](float v) {

@@ -17,9 +17,9 @@ struct Burners {
   bool everythingLit = false;
 };
 
-Burners SceneBurners() {
+Burners SceneBurners(Engine& engine) {
   Burners out;
-  Engine::Current()->ForEachComponent([&](Component& c) {
+  engine.ForEachComponent([&](Component& c) {
     auto* b = dynamic_cast<Level2_Burner*>(&c);
     if (!b) return;
     if (b->isEverything)
@@ -46,16 +46,16 @@ Vec2 AboveTheFlames(const Burners& burners) {
 // Every candle lit by hand, the firecracker still cold: that is all of them, one by one, which
 // the question does not mean. The flames flicker under a cross and go out for another go.
 void AnswerOneByOne(Object& parent) {
-  Burners burners = SceneBurners();
+  Burners burners = SceneBurners(*parent.engine());
   if (burners.everythingLit || burners.candles.empty()) return;
   for (auto& b : burners.candles)
     if (!b->lit) return;
-  if (!GameRuns()) return;
+  if (!GameRuns(parent)) return;
   for (auto& b : burners.candles)
     for (auto& flame : b->burnPoints)
       if (flame) DOPunchScale(flame.Get(), {-0.35f, 0.25f}, 1.0f, 8);
-  WrongAnswerAt(AboveTheFlames(burners), parent, [] {
-    Burners now = SceneBurners();
+  WrongAnswerAt(AboveTheFlames(burners), parent, [engine = parent.engine()] {
+    Burners now = SceneBurners(*engine);
     if (now.everythingLit) return;
     for (auto& b : now.candles) {
       b->lit = false;
@@ -84,7 +84,7 @@ void Level2_Mesale::OnStart() {
   if (auto* drag = object().GetComponent<DraggableItem>())
     drag->DragStartedEvent.AddListener(this, [this] {
       // The first drag takes the torch out of the holder's hand.
-      if (Object* holder = mesaleTutan.Get()) Engine::Current()->Destroy(holder);
+      if (Object* holder = mesaleTutan.Get()) engine()->Destroy(holder);
     });
 }
 
@@ -94,7 +94,7 @@ void Level2_Mesale::OnTriggerEnter2D(Collider2D& other) {
   if (!burner || !burner->isEverything || completed) return;
   completed = true;
   // The tick's three seconds are the pause before the level passes.
-  RightAnswerAt(AboveTheFlames(SceneBurners()), ParentOrRoot(other.object()));
+  RightAnswerAt(AboveTheFlames(SceneBurners(*engine())), ParentOrRoot(other.object()));
 }
 
 void Level2_Mesale::Bind(Binder& b) { b.Field("mesaleTutan", &Level2_Mesale::mesaleTutan); }

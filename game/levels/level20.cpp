@@ -10,21 +10,22 @@
 namespace qx {
 
 namespace {
-void Click() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+void Click(const Component& from) {
+  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 }  // namespace
 
-std::string Level20::CountText(int left) {
+std::string Level20::CountText(int left) const {
   // One left reads "1 time"; none left, the question gives way to the count that was reached.
-  if (left <= 0) return Strings::Get("lv21_count_done").value_or("Six blue buttons, six clicks!");
-  if (left == 1) return Strings::Get("lv21_count_one").value_or("Click on the blue button 1 time.");
-  return Strings::Format(Strings::Get("lv21_count").value_or("Click on the blue button {0} times."), left);
+  if (left <= 0) return Strings::In(context()).Get("lv21_count_done").value_or("Six blue buttons, six clicks!");
+  if (left == 1) return Strings::In(context()).Get("lv21_count_one").value_or("Click on the blue button 1 time.");
+  return Strings::Format(Strings::In(context()).Get("lv21_count").value_or("Click on the blue button {0} times."),
+                         left);
 }
 
 void Level20::BlueClicked(const Weak<Button>& blue) {
   if (!blue || blue->gameObject()->destroyRequested() || count <= 0) return;
-  Click();
+  Click(*this);
   --count;
   if (question) question->SetText(CountText(count));
   Destroy(blue->gameObject());
@@ -38,7 +39,7 @@ void Level20::OnStart() {
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] { BlueClicked(weak); });
   }
-  if (auto* red = redButton.Get()) red->onClick.AddListener(this, [] { Click(); });
+  if (auto* red = redButton.Get()) red->onClick.AddListener(this, [this] { Click(*this); });
 }
 
 void Level20::Bind(Binder& b) {

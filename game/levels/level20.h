@@ -21,7 +21,7 @@ class Level20 : public Component {
 
  private:
   void BlueClicked(const Weak<Button>& blue);
-  static std::string CountText(int left);
+  std::string CountText(int left) const;
   int count = 6;
 };
 

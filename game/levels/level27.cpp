@@ -54,7 +54,7 @@ void Level27::OnStart() {
   for (auto [btn, click] : wiring)
     if (auto* b = btn->Get())
       b->onClick.AddListener(this, [this, click = click] {
-        if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+        if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
         (this->*click)();
       });
 }

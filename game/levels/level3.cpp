@@ -34,7 +34,9 @@ void Level3::FadeInExplanation() {
       if (g) g->color = ExtensionMethods::Set(g->color, {}, {}, {}, a);
   };
   setAlpha(0);  // nothing shows at full strength before the first step
-  Tweens().Value<float>(0, 1, 1.0f, setAlpha, Token())->OnComplete([this] { RightAnswerAt(AnswerPlace(), object()); });
+  Tweens(*this).Value<float>(0, 1, 1.0f, setAlpha, Token())->OnComplete([this] {
+    RightAnswerAt(AnswerPlace(), object());
+  });
 }
 
 void Level3::Bind(Binder& b) {

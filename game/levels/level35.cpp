@@ -18,7 +18,7 @@ void Level35::OnStart() {
   Weak<Object> first(btn1->gameObject()), second(btn2->gameObject());
   btn1->onPress.AddListener(this, [this, first] {
     press(first.Get());
-    if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+    if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
   });
   btn2->onPress.AddListener(this, [this, second] { press(second.Get()); });
   btn1->onRelease.AddListener(this, [this] { release(); });

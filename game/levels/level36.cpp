@@ -27,7 +27,7 @@ void Level36::PlayLevel37() {
 }
 
 void Level36::Submitted(int count) {
-  if (!GameRuns()) return;
+  if (!GameRuns(*this)) return;
   if (count != answer) {
     WrongAnswerAt(AnswerPlace(), object());
     return;

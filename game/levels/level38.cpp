@@ -31,7 +31,7 @@ void Level38::OnStart() {
 void Level38::press(Object* sender) {
   if (gameOver) return;
   int p = presses++;
-  const TemplateRef* right = CorrectMarker();
+  const TemplateRef* right = CorrectMarker(object());
   if (!right) return;
   if (p == 1) {
     gameOver = true;
@@ -40,12 +40,12 @@ void Level38::press(Object* sender) {
     for (auto* a : {car.Get(), exhaust.Get()})
       if (a) a->Play("Vroom");
     // A tick on each green; only the first one passes the level.
-    Engine::Current()->Instantiate(*right, at(btn2), 0, &object());
+    engine()->Instantiate(*right, at(btn2), 0, &object());
     return;
   }
   Weak<Object> pressed(sender);
   ExtensionMethods::WaitAndDo(this, 0.25f, [this, pressed] {
-    if (gameOver || !GameRuns() || !pressed) return;
+    if (gameOver || !GameRuns(*this) || !pressed) return;
     WrongAnswerAt(pressed->Position(), object());
   });
 }

@@ -11,7 +11,7 @@ void Level4_Sun::OnTriggerExit2D(Collider2D&) {
   if (flowerClose) flowerClose->SetActive(false);
   if (flowerOpen) flowerOpen->SetActive(true);
   // A tick above the flower, clear of it; its three seconds are the pause before the level passes.
-  if (!GameRuns()) return;
+  if (!GameRuns(*this)) return;
   Object* at = flowerOpen ? flowerOpen.Get() : gameObject();
   RightAnswerAt(at->Position() + Vec2{0, 300}, ParentOrRoot(*at));
 }

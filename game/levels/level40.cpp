@@ -16,8 +16,8 @@ void Level40::OnStart() {
     if (!item) continue;
     itemsStartPoses[i] = item->object().Position();
     Weak<DraggableItem> weak(item);
-    item->DragStartedEvent.AddListener(this, [weak] {
-      if (weak) Tweens().KillById(TweenId(weak.Get()));
+    item->DragStartedEvent.AddListener(this, [this, weak] {
+      if (weak) Tweens(*this).KillById(TweenId(weak.Get()));
     });
     item->DragEndedEvent.AddListener(this, [this, i] { SendHome(i); });
   }
@@ -28,7 +28,7 @@ void Level40::SendHome(size_t i) {
   if (!item || item->dragging) return;
   Object* o = &item->object();
   if (Vec2::Distance(o->Position(), itemsStartPoses[i]) < 1) return;
-  Tweens().KillById(TweenId(item));
+  Tweens(*this).KillById(TweenId(item));
   if (!over) {
     DOMove(o, itemsStartPoses[i], 100)->SetSpeedBased().SetId(TweenId(item));
     return;

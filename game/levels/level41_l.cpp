@@ -13,7 +13,7 @@ namespace qx {
 void Level41_L::OnTriggerEnter2D(Collider2D&) {
   if (over) return;
   over = true;
-  if (auto* t = q.Get()) t->SetText(Strings::Get("lv39_complete").value_or("Complete the level please"));
+  if (auto* t = q.Get()) t->SetText(Strings::In(context()).Get("lv39_complete").value_or("Complete the level please"));
   if (auto* own = object().GetComponent<Text>()) own->SetEnabled(false);
   // The letter is gone from the floor; the finger must not keep dragging an invisible one.
   StopDragging(object().GetComponent<DraggableItem>());

@@ -14,7 +14,7 @@ const std::vector<int>& Level42::RightOrder() {
 }
 
 void Level42::Tapped(int i) {
-  if (question) question->SetText(Strings::Get("lv40_short").value_or("Tap them in order"));
+  if (question) question->SetText(Strings::In(context()).Get("lv40_short").value_or("Tap them in order"));
   if (buttons[i]) TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, buttons[i]->gameObject()->Position());
 }
 
@@ -25,7 +25,9 @@ void Level42::Submit() {
     RightAnswerAt(gameObject()->Position(), *gameObject());
     return;
   }
-  if (question) question->SetText(Strings::Get("question_40").value_or("Tap them in order: 1, 49, 80, 5, 7, 11, 101"));
+  if (question)
+    question->SetText(
+        Strings::In(context()).Get("question_40").value_or("Tap them in order: 1, 49, 80, 5, 7, 11, 101"));
   WrongAnswerAt(gameObject()->Position(), *gameObject());
   sel.assign(buttons.size(), -1);
   lastNum = 0;

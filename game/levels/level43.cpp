@@ -24,7 +24,7 @@ void Level43::Shaked() {
   coin->gameObject()->SetActive(true);
   Weak<Button> weak(coin);
   coin->onClick.AddListener(this, [this, weak] {
-    if (!weak || !GameRuns()) return;
+    if (!weak || !GameRuns(*this)) return;
     weak->interactable = false;
     RightAnswerAt(weak->gameObject()->Position(), *gameObject());
   });

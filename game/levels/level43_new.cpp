@@ -10,7 +10,7 @@ void Level43_new::OnStart() {
   if (auto* b = cat.Get()) {
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] {
-      if (over || !weak || !GameRuns()) return;
+      if (over || !weak || !GameRuns(*this)) return;
       over = true;
       weak->interactable = false;
       RightAnswerAt(weak->gameObject()->Position(), *gameObject());

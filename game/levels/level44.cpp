@@ -19,7 +19,7 @@ void Level44::OnStart() {
   }
   if (cat4)
     cat4->onClick.AddListener(this, [this] {
-      if (over || !GameRuns() || !cat4) return;
+      if (over || !GameRuns(*this) || !cat4) return;
       over = true;
       cat4->SetInteractable(false);
       RightAnswerAt(cat4->gameObject()->Position(), object());

@@ -15,7 +15,7 @@ void Level45_red::OnTriggerEnter2D(Collider2D&) {
   if (!target) return;
   Weak<Level45_red> self(this);
   DOMove(target, object().Position(), 0.75f)->OnComplete([self] {
-    if (!self || !GameRuns()) return;
+    if (!self || !GameRuns(*self)) return;
     Object& red = self->object();
     RightAnswerAt(red.Position(), ParentOrRoot(red));
     if (auto* a = self->horn.Get()) a->Play("Calm");

@@ -16,9 +16,9 @@ void Level50::OnStart() {
     return;
   }
   Weak<Button> weak(socks);
-  socks->onClick.AddListener(this, [weak] {
+  socks->onClick.AddListener(this, [this, weak] {
     Button* b = weak.Get();
-    if (!b || !GameRuns()) return;
+    if (!b || !GameRuns(*this)) return;
     b->interactable = false;
     RightAnswerAt(b->gameObject()->Position(), *b->gameObject());
   });

@@ -8,17 +8,15 @@
 
 namespace qx {
 
-Weak<Level51> Level51::instance;
-
 void Level51::OnCreate() {
-  if (!instance) instance = Weak<Level51>(this);
+  if (!instance(context())) instance(context()) = Weak<Level51>(this);
 }
 
 void Level51::OnStart() { Inst(); }
 
 void Level51::Inst() {
   if (Object* old = curItems.Get()) Destroy(old);
-  Object* clone = Engine::Current()->Instantiate(itemsPrefab, &object());
+  Object* clone = engine()->Instantiate(itemsPrefab, &object());
   if (!clone) Log::Error(object().Path() + ": Level51 could not clone itemsPrefab \"" + itemsPrefab.name + "\"");
   curItems = Weak<Object>(clone);
 }

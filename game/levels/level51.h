@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/registry.h"
+#include "engine/scene/sole_instance.h"
 
 namespace qx {
 
@@ -9,7 +10,8 @@ class Level51 : public Component {
  public:
   TemplateRef itemsPrefab;
   /// The one Level51 of the scene; reads empty once that scene is gone.
-  static Weak<Level51> instance;
+  /// The game's live one.
+  static Weak<Level51>& instance(Context& context) { return SoleInstance<Level51>(context); }
 
   void OnCreate() override;
   void OnStart() override;

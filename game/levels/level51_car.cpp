@@ -36,12 +36,12 @@ void Level51_car::OnTriggerEnter2D(Collider2D&) {
   // rebuild the next attempt as well.
   if (crashed) return;
   crashed = true;
-  Tweens().KillById("car");
+  Tweens(*this).KillById("car");
   ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
     Object* parent = object().Parent();
     if (!parent) return;
-    WrongAnswerAt(parent->Position(), *parent, [] {
-      if (auto* level = Level51::instance.Get()) level->Inst();
+    WrongAnswerAt(parent->Position(), *parent, [&game = context()] {
+      if (auto* level = Level51::instance(game).Get()) level->Inst();
     });
   });
   Fall();

@@ -17,9 +17,9 @@ void Level52_soup::OnStart() {
   auto* item = object().GetComponent<DraggableItem>();
   if (!item) return;
   // The bowl always slides home when let go, also after Timmy has taken it.
-  item->DragStartedEvent.AddListener(this, [this] { Tweens().KillTarget(object()); });
+  item->DragStartedEvent.AddListener(this, [this] { Tweens(*this).KillTarget(object()); });
   item->DragEndedEvent.AddListener(this, [this] {
-    Tweens().KillTarget(object());
+    Tweens(*this).KillTarget(object());
     DOAnchorPos(&object(), start, 0.5f);
   });
 }

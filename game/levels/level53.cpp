@@ -33,7 +33,7 @@ void Level53::SetButtonState(int button, bool state) {
 }
 
 void Level53::Submit() {
-  if (over || !GameRuns()) return;
+  if (over || !GameRuns(*this)) return;
   Vec2 at = submit ? submit->gameObject()->Position() : gameObject()->Position();
   if (CheckGameOver()) {
     over = true;

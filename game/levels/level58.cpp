@@ -18,7 +18,7 @@ void Level58::OnStart() {
 
 void Level58::Res() {
   if (Button* car = araba.Get()) {
-    Tweens().KillById(TweenId(&car->object()));
+    Tweens(*this).KillById(TweenId(&car->object()));
     if (auto* engine = car->object().GetComponent<AudioSource>()) engine->Stop();
     car->object().SetPosition(arabaStartPos);
     car->interactable = true;
@@ -63,7 +63,7 @@ void Level58::Drive() {
   if (auto* engine = carObj->GetComponent<AudioSource>()) engine->Play();
   car->interactable = false;
   Weak<Object> weakCar(carObj);
-  Tweens()
+  Tweens(*this)
       .To<float>([weakCar] { return weakCar ? weakCar->rect.anchoredPosition.x : 0.0f; },
                  [weakCar](float x) {
                    if (weakCar) weakCar->rect.anchoredPosition.x = x;
@@ -81,7 +81,7 @@ void Level58::Drive() {
   ExtensionMethods::WaitAndDo(this, 3 * tickTime, [this, weakCar] {
     ShowCount(sayac0);
     if (!sayac || !sayac->object().activeSelf() || !weakCar) return;
-    Tweens().KillById(TweenId(weakCar.Get()));
+    Tweens(*this).KillById(TweenId(weakCar.Get()));
     if (auto* engine = weakCar->GetComponent<AudioSource>()) engine->Stop();
     WrongAnswerAt(weakCar->Position(), object(), [this] { Res(); });
   });

@@ -33,7 +33,7 @@ void Level64::Boost() {
   if (nitro) nitro->object().SetActive(false);
   nitroed = true;
   if (Object* car = blue.Get()) {
-    Tweens().KillTarget(*car);
+    Tweens(*this).KillTarget(*car);
     DOScale(car, 1.7f, 0.2f)->SetLoops(6, LoopType::Yoyo);
   }
   if (auto* audio = object().GetComponent<AudioSource>()) audio->Play();
@@ -46,7 +46,7 @@ void Level64::StartRace() {
   if (auto* box = car->GetComponent<Collider2D>()) box->SetEnabled(false);
   if (auto* engine = car->GetComponent<AudioSource>()) engine->Play();
   Weak<Object> y = yellow, r = red, b = blue;
-  rivalsRun = Tweens().Value<float>(
+  rivalsRun = Tweens(*this).Value<float>(
       rivalsFrom, rivalsTo, rivalsTime,
       [y, r](float x) {
         SetAnchoredX(y, x);
@@ -56,7 +56,7 @@ void Level64::StartRace() {
   // Against the nitro the rivals are left at the start: they are still picking up speed when the
   // blue car is across, a car length and more behind.
   rivalsRun->SetEase(nitroed ? Ease::InSine : Ease::InOutSine);
-  Tweens()
+  Tweens(*this)
       .Value<float>(
           blueFrom, blueTo, nitroed ? blueNitroTime : blueTime,
           [this, b](float x) {
@@ -66,7 +66,7 @@ void Level64::StartRace() {
           object().Token())
       ->SetEase(Ease::InOutSine)
       .OnComplete([this, b] {
-        if (!GameRuns() || !b) return;
+        if (!GameRuns(*this) || !b) return;
         if (auto* engine = b->GetComponent<AudioSource>()) engine->Stop();
         if (nitroed)
           RightAnswerAt(b->Position() + Vec2{-240, 0}, object());  // behind the car, so the badge shows

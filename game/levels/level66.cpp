@@ -57,7 +57,7 @@ void Level66::Answer(Object& w) {
     return;
   }
   held = true;
-  Tweens().KillById(settle);
+  Tweens(*this).KillById(settle);
   const Vec2 pull = walletHoldVector();
   w.rect.anchoredPosition = home + Give(pull);
   if (PullDistance(pull) < 0.05f) caught = false;
@@ -70,7 +70,7 @@ void Level66::WalletOut() {
   Object* w = walletBtn ? walletBtn->gameObject() : nullptr;
   if (!w) return;
   // The animator takes it from the pocket's own place; no wiggle or settling is left running.
-  Tweens().KillTarget(w->Token(), true);
+  Tweens(*this).KillTarget(w->Token(), true);
   if (auto* nope = w->GetComponent<NopeWiggle>()) nope->SetEnabled(false);
   if (auto* button = w->GetComponent<Button>()) button->SetInteractable(true);
   if (auto* animator = w->GetComponent<Animator>()) animator->Play("anim");

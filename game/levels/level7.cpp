@@ -18,7 +18,7 @@ void Level7::setCatchReq(int value) {
   // The count is read in the player's language, with "1 apple" in the singular where the language has one.
   const char* key = value == 1 ? "catch_apples_one" : "catch_apples_other";
   const std::string format =
-      Strings::Get(key).value_or(value == 1 ? "Catch {0} Falling Apple." : "Catch {0} Falling Apples.");
+      Strings::In(context()).Get(key).value_or(value == 1 ? "Catch {0} Falling Apple." : "Catch {0} Falling Apples.");
   questionTextField->SetText(Strings::Format(format, value));
 }
 
@@ -26,11 +26,11 @@ void Level7::OnStart() { InstantiateApple(); }
 
 void Level7::InstantiateApple() {
   if (gameOver) return;
-  const bool falling = Random::Value() <= 0.5f;
+  const bool falling = random().Value() <= 0.5f;
   const Vec2 area = gameObject()->Size();
-  const float x = Random::Range(150.0f, area.x - 150.0f);
+  const float x = random().Range(150.0f, area.x - 150.0f);
   const float y = falling ? area.y / 2 + 150 : -area.y / 2 - 150;
-  if (Object* o = Engine::Current()->Instantiate(applePrefab, {x, y}, 0, gameObject())) {
+  if (Object* o = engine()->Instantiate(applePrefab, {x, y}, 0, gameObject())) {
     o->name =
         falling ? "fallingApple" + std::to_string(++fallingCount_) : "risingApple" + std::to_string(++risingCount_);
     if (auto* apple = o->GetComponent<Level7_Apple>())
@@ -39,7 +39,7 @@ void Level7::InstantiateApple() {
       Log::Error(gameObject()->Path() + ": apple template \"" + applePrefab.name + "\" has no Level7_Apple");
     o->rect.anchoredPosition = {x, y};
   }
-  ExtensionMethods::WaitAndDo(this, Random::Range(0.5f, 1.5f), [this] { InstantiateApple(); });
+  ExtensionMethods::WaitAndDo(this, random().Range(0.5f, 1.5f), [this] { InstantiateApple(); });
 }
 
 void Level7::Caught(bool falling, Vec2 at) {

@@ -11,7 +11,7 @@ void Level74::OnStart() {
   if (!b) return;
   Weak<Button> weak(b);
   b->onClick.AddListener(this, [this, weak] {
-    if (!weak || !weak->interactable || !GameRuns()) return;
+    if (!weak || !weak->interactable || !GameRuns(*this)) return;
     weak->interactable = false;
     if (explainer) explainer->SetActive(true);
     RightAnswerAt(gameObject()->Position(), *gameObject());

@@ -32,7 +32,7 @@ void Level75::Feed(Object& bottle) {
     drag->SetEnabled(false);
   }
   if (auto* box = bottle.GetComponent<Collider2D>()) box->SetEnabled(false);
-  Tweens().KillTarget(bottle);
+  Tweens(bottle).KillTarget(bottle);
   Object* baby = babyHappy.Get();
   const Vec2 mouth = baby ? baby->Position() + Vec2{95, -75} : bottle.Position();
   DOMove(&bottle, mouth, 0.3f)->SetEase(Ease::OutQuad);

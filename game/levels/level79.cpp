@@ -10,14 +10,14 @@
 
 namespace qx {
 
-std::string Level79::StageText(int stage) {
+std::string Level79::StageText(int stage) const {
   static const char* keys[3] = {"question_68", "lv68_q2", "lv68_q3"};
   static const char* english[3] = {"Pick the red color!", "Pick the yellow!", "Pick the 'red'!"};
-  return Strings::Get(keys[stage]).value_or(english[stage]);
+  return Strings::In(context()).Get(keys[stage]).value_or(english[stage]);
 }
 
 void Level79::Click() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 
 void Level79::ShowStage(int stage) {
@@ -27,7 +27,7 @@ void Level79::ShowStage(int stage) {
 }
 
 void Level79::Solved() {
-  if (over || !GameRuns()) return;
+  if (over || !GameRuns(*this)) return;
   over = true;
   Click();
   for (int i = 6; i < 9 && i < int(buttons.size()); ++i)
@@ -36,7 +36,7 @@ void Level79::Solved() {
 }
 
 void Level79::Wrong(Button& sender) {
-  if (over || !GameRuns()) return;
+  if (over || !GameRuns(*this)) return;
   Click();
   Object* parent = gameObject()->Parent();
   if (Object* marker = WrongAnswerAt(sender.gameObject()->Position(), parent ? *parent : *gameObject()))

@@ -17,7 +17,7 @@ class Level79 : public Component {
   std::vector<Weak<Object>> stages;
 
   /// The question of each stage, in the player's language.
-  static std::string StageText(int stage);
+  std::string StageText(int stage) const;
   static constexpr int rightButton[3] = {0, 5, 6};
 
   void OnStart() override;

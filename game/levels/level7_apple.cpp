@@ -10,7 +10,7 @@
 namespace qx {
 
 Level7_Apple* Level7_Apple::Init(bool falling) {
-  speed_ = (falling ? -1.0f : 1.0f) * float(Random::Range(1000, 1100));
+  speed_ = (falling ? -1.0f : 1.0f) * float(random().Range(1000, 1100));
   if (Object* trail = gameObject()->Find("trail"); trail && !falling) {
     trail->rect.anchoredPosition.y = -trail->rect.anchoredPosition.y;
     trail->localRotation = 180;

@@ -7,7 +7,7 @@
 
 namespace qx {
 
-void Level8::OnCreate() { instance = Weak<Level8>(this); }
+void Level8::OnCreate() { instance(context()) = Weak<Level8>(this); }
 
 void Level8::SetKulakSnapped(bool on) {
   kulakSnapped = on;
@@ -57,14 +57,14 @@ void Level8_Part::OnLateUpdate() {
 void Level8_Part::OnTriggerEnter2D(Collider2D& other) {
   if (other.object().tag != SlotTag()) return;
   snapped = Weak<Object>(&other.object());
-  if (auto* level = Level8::instance.Get()) SetFlag(*level, true);
+  if (auto* level = Level8::instance(context()).Get()) SetFlag(*level, true);
 }
 
 void Level8_Part::OnTriggerExit2D(Collider2D& other) {
   if (other.object().tag != SlotTag()) return;
   snapped = {};
   if (sprite) sprite->SetLocalPosition({0, 0});
-  if (auto* level = Level8::instance.Get()) SetFlag(*level, false);
+  if (auto* level = Level8::instance(context()).Get()) SetFlag(*level, false);
 }
 
 QX_COMPONENT(Level8);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/physics/collider.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/sole_instance.h"
 #include "game/interaction/draggable_item.h"
 
 namespace qx {
@@ -9,7 +10,8 @@ namespace qx {
 class Level8 : public Component {
  public:
   TemplateRef correctPrefab;
-  static inline Weak<Level8> instance;
+  /// The game's live one.
+  static Weak<Level8>& instance(Context& context) { return SoleInstance<Level8>(context); }
   Weak<DraggableItem> kulak, burun, goz;
 
   void OnCreate() override;

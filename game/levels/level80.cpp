@@ -60,7 +60,7 @@ void Level80::Done() {
   leap->SetEase(Ease::OutQuad);
   auto scurry = DORotate(m, 10, kRunSeconds / 6);
   scurry->SetLoops(6, LoopType::Yoyo).SetEase(Ease::InOutSine);
-  auto path = Tweens().CreateSequence();
+  auto path = Tweens(*this).CreateSequence();
   path->Append(run).Append(leap).Insert(0, scurry);
   path->SetTarget(m->Token());
   path->OnComplete([this] {

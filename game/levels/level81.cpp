@@ -15,13 +15,13 @@
 namespace qx {
 
 namespace {
-std::string PoursText(int pours) {
-  return Strings::Format(Strings::Get("lv71_pours").value_or("Spoonfuls: {0} / 3"), pours);
+std::string PoursText(Context& context, int pours) {
+  return Strings::Format(Strings::In(context).Get("lv71_pours").value_or("Spoonfuls: {0} / 3"), pours);
 }
 }  // namespace
 
 void Level81::OnStart() {
-  if (pourCount) pourCount->SetText(PoursText(0));
+  if (pourCount) pourCount->SetText(PoursText(context(), 0));
   Button* open = openBtn.Get();
   if (!open) return;
   Weak<Button> weak(open);
@@ -81,7 +81,7 @@ void Level81::ThrowSugars() {
 
 void Level81::ThrowOne() {
   Object* from = throwPoint ? throwPoint.Get() : gameObject();
-  Object* piece = Engine::Current()->Instantiate(sugarPrefab, from->Position(), 0, gameObject());
+  Object* piece = engine()->Instantiate(sugarPrefab, from->Position(), 0, gameObject());
   if (!piece) return;
   piece->name = "sugar" + std::to_string(++thrown_);
   auto* body = piece->GetComponent<Rigidbody2D>();
@@ -89,14 +89,14 @@ void Level81::ThrowOne() {
     Log::Error(object().Path() + ": sugar template \"" + sugarPrefab.name + "\" has no Rigidbody2D to push");
     return;
   }
-  const Vec2 dir = ExtensionMethods::Rotate({-1, 0}, float(Random::Range(-30, 30)));
+  const Vec2 dir = ExtensionMethods::Rotate({-1, 0}, float(random().Range(-30, 30)));
   body->AddForce(dir * throwPower);
 }
 
 void Level81::CountPour() {
   ++pours_;
   if (!pourCount) return;
-  pourCount->SetText(PoursText(pours_));
+  pourCount->SetText(PoursText(context(), pours_));
   DOPunchScale(pourCount->gameObject(), {0.35f, 0.35f}, 0.4f, 3);
 }
 

@@ -18,7 +18,7 @@ void Level82::Tapped(int i) {
   if (i < 0 || i >= all || !buttons[i]) return;
   if (!TapOrder::Give(sel[i], lastNum, all, numbers, buttons[i]->gameObject()->Position())) return;
   if (lastNum < all) return;
-  if (!GameRuns()) return;
+  if (!GameRuns(*this)) return;
   if (sel == RightOrder()) {
     RightAnswerInside(object());
     for (auto* a : {rocket.Get(), smoke.Get()})

@@ -53,7 +53,7 @@ void Level86::OnUpdate() {
 
 void Level86::Touched(Collider2D& other) {
   TriggerEmitter* man = guy.Get();
-  if (!man || !GameRuns() || safe) return;
+  if (!man || !GameRuns(*this) || safe) return;
   auto* drag = man->object().GetComponent<DraggableItem>();
   const std::string& tag = other.object().tag;
   if (tag == "Player") {

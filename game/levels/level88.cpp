@@ -21,7 +21,7 @@ void Level88::OnStart() {
     });
   if (Button* b = btn.Get())
     b->onClick.AddListener(this, [this] {
-      if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+      if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
       // Taps after the pass go on counting below zero and do nothing.
       const bool last = clicksLeft_-- == 1;
       ShowLeft();
@@ -35,7 +35,8 @@ void Level88::ShowLeft() {
   const int left = std::max(clicksLeft_, 0);
   if (caption) {
     const char* key = left == 1 ? "lv77_taps_one" : "lv77_taps";
-    caption->SetText(Strings::Format(Strings::Get(key).value_or(left == 1 ? "{0} tap left" : "{0} taps left"), left));
+    caption->SetText(
+        Strings::Format(Strings::In(context()).Get(key).value_or(left == 1 ? "{0} tap left" : "{0} taps left"), left));
   }
   // The sign keeps its 100, loose zero and all, until the zero is taken; then the figures it
   // still has read what is left, centred.

@@ -36,7 +36,7 @@ void Level89::Baited() {
   if (!swimmer) return;
   Weak<Level89> self(this);
   DOMove(swimmer, hook->Position(), 2.0f)->SetEase(Ease::InOutQuad).OnComplete([self] {
-    if (!self || !GameRuns()) return;
+    if (!self || !GameRuns(*self)) return;
     if (Image* man = self->guy.Get()) man->SetSprite(self->guyHappy.name);
     if (Object* h = self->oltaOn.Get()) RightAnswerAt(h->Position(), self->object());
     self->ReelIn();

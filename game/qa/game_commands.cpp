@@ -19,14 +19,14 @@ namespace qx {
 namespace {
 
 GameManager* Manager(QaContext& ctx, const std::string& command) {
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(ctx.context()).Get();
   if (!gm) ctx.Fail(command + ": no GameManager is running (the start scene carries it)");
   return gm;
 }
 
 // A reward or close notification is posted by a worker and handled at the start of a frame.
 void StepUntilPostedWorkRan(QaContext& ctx) {
-  for (int i = 0; i < 10 && MainThread::Pending() > 0; ++i) ctx.Step();
+  for (int i = 0; i < 10 && ctx.context().mainThread().Pending() > 0; ++i) ctx.Step();
 }
 
 std::string ValueText(const AnalyticsValue& v) {
@@ -104,9 +104,9 @@ bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
     want[item.substr(0, eq)] = item.substr(eq + 1);
   }
   size_t& at = ctx.Cursor("analytics");
-  const auto& sent = Analytics::Sent();
-  if (at > Analytics::SentTotal()) at = 0;  // the record was cleared: all of it is new
-  const size_t dropped = Analytics::SentTotal() - sent.size();
+  const auto& sent = Analytics::In(ctx.context()).Sent();
+  if (at > Analytics::In(ctx.context()).SentTotal()) at = 0;  // the record was cleared: all of it is new
+  const size_t dropped = Analytics::In(ctx.context()).SentTotal() - sent.size();
   std::string name = a.Text("NAME"), got;
   bool found = false;
   for (size_t i = at > dropped ? at - dropped : 0; i < sent.size() && !found; ++i) {
@@ -119,7 +119,7 @@ bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
       if (it == ev.params.end() || ValueText(it->second) != v) found = false;
     }
   }
-  at = Analytics::SentTotal();
+  at = Analytics::In(ctx.context()).SentTotal();
   if (found) return true;
   std::string expected = name;
   for (auto& [k, v] : want) expected += " " + k + "=" + v;
@@ -127,19 +127,19 @@ bool ExpectAnalytics(QaContext& ctx, const QaArgs& a) {
 }
 
 bool AdWatch(QaContext& ctx, const QaArgs&) {
-  VideoCard* card = VideoCard::Showing();
+  VideoCard* card = VideoCard::Showing(ctx.context());
   if (!card) return ctx.Fail("ad watch: no video is showing");
   int bound = int(std::ceil(card->remaining() * 60)) + 120;
-  for (int i = 0; i < bound && VideoCard::Showing(); ++i) ctx.Step();
-  if (VideoCard::Showing())
+  for (int i = 0; i < bound && VideoCard::Showing(ctx.context()); ++i) ctx.Step();
+  if (VideoCard::Showing(ctx.context()))
     return ctx.Fail("ad watch: the video did not end within " + std::to_string(bound) + " frames");
   StepUntilPostedWorkRan(ctx);
-  if (!VideoCard::LastWatched()) return ctx.Fail("ad watch: the video was closed before its end");
+  if (!VideoCard::LastWatched(ctx.context())) return ctx.Fail("ad watch: the video was closed before its end");
   return true;
 }
 
 bool AdClose(QaContext& ctx, const QaArgs&) {
-  VideoCard* card = VideoCard::Showing();
+  VideoCard* card = VideoCard::Showing(ctx.context());
   if (!card) return ctx.Fail("ad close: no video is showing");
   card->Close();
   ctx.Step();
@@ -152,15 +152,15 @@ bool ExpectSound(QaContext& ctx, const QaArgs& a) {
   std::string want = a.Text("NAME"), clip;
   SoundType type;
   // Without an AudioManager (the engine's demo scene) the name is taken as a clip name.
-  if (auto* am = AudioManager::instance.Get(); am && ParseEnum(want, type)) {
+  if (auto* am = AudioManager::instance(ctx.context()).Get(); am && ParseEnum(want, type)) {
     auto it = am->sounds.find(type);
     if (it == am->sounds.end() || it->second.empty())
       return ctx.Fail("expect sound " + want + ": the AudioManager has no clip for this sound type");
     clip = it->second.name;
   }
   size_t& at = ctx.Cursor("sounds");
-  if (at > Audio::Get().PlayedTotal()) at = 0;
-  auto played = Audio::Get().PlayedSince(at);
+  if (at > Audio::In(ctx.context()).PlayedTotal()) at = 0;
+  auto played = Audio::In(ctx.context()).PlayedSince(at);
   at += played.size();
   std::string got;
   for (auto& p : played) {
@@ -177,12 +177,12 @@ const bool registered = [] {
   QaExpectations::Register("coins", "N:int", ExpectCoins);
   QaExpectations::Register("markers", "correct|wrong N:int", ExpectMarkers);
   QaExpectations::Register("analytics", "NAME PARAMS...", ExpectAnalytics);
-  QaCommands::Register("ads mediation", "on|off", [](QaContext&, const QaArgs& a) {
-    MediationAds::Get().available = a.Text("on|off") == "on";
+  QaCommands::Register("ads mediation", "on|off", [](QaContext& ctx, const QaArgs& a) {
+    MediationAds::In(ctx.context()).available = a.Text("on|off") == "on";
     return true;
   });
-  QaCommands::Register("ads mobile", "on|off", [](QaContext&, const QaArgs& a) {
-    MobileAds::Get().available = a.Text("on|off") == "on";
+  QaCommands::Register("ads mobile", "on|off", [](QaContext& ctx, const QaArgs& a) {
+    MobileAds::In(ctx.context()).available = a.Text("on|off") == "on";
     return true;
   });
   QaCommands::Register("ad watch", "", AdWatch);

@@ -11,14 +11,14 @@ namespace qx {
 namespace {
 
 const bool registered = [] {
-  QaCommands::Register("language", "en|tr|es|ja", [](QaContext&, const QaArgs& a) {
+  QaCommands::Register("language", "en|tr|es|ja", [](QaContext& ctx, const QaArgs& a) {
     static const std::map<std::string, int> codes = {
         {"en", Strings::English}, {"tr", Strings::Turkish}, {"es", Strings::Spanish}, {"ja", Strings::Japanese}};
     int language = codes.at(a.Text("en|tr|es|ja"));
-    if (auto* gm = GameManager::instance.Get())
+    if (auto* gm = GameManager::instance(ctx.context()).Get())
       gm->SetLanguage(language);
     else
-      Strings::SetLanguage(language);
+      Strings::In(ctx.context()).SetLanguage(language);
     return true;
   });
   return true;

@@ -6,7 +6,7 @@ namespace qx {
 namespace {
 
 bool OpenMenu(QaContext& ctx, const QaArgs& a) {
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(ctx.context()).Get();
   if (!gm) return ctx.Fail("open-menu: no GameManager is running (the start scene carries it)");
   std::string which = a.Text("levels|settings|shop");
   if (which == "levels")

@@ -5,7 +5,7 @@
 namespace qx {
 
 void CoinsPanel::Show() {
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(context()).Get();
   auto* text = coinsTextField.Get();
   if (gm && text) text->SetText(std::to_string(gm->coins()));
 }
@@ -13,7 +13,7 @@ void CoinsPanel::Show() {
 void CoinsPanel::OnStart() {
   Show();
   // The listener is skipped once this counter is gone with its scene.
-  if (auto* gm = GameManager::instance.Get())
+  if (auto* gm = GameManager::instance(context()).Get())
     gm->DataChangedEvent.AddListener(this, [this](const std::string& name) {
       if (name == "coins") Show();
     });

@@ -24,8 +24,7 @@ bool GiftDue(const std::optional<std::string>& stored, Clock::time_point now) {
   return days > 1.0;
 }
 
-std::optional<std::string> StoredGiftTime(Clock::time_point now) {
-  auto& store = PrefStore::Get();
+std::optional<std::string> StoredGiftTime(PrefStore& store, Clock::time_point now) {
   if (!store.HasKey(keys::lastGiftTime.name)) return std::nullopt;
   std::string stored = store.GetString(keys::lastGiftTime.name);
   auto last = DecodeGiftTime(stored);
@@ -45,7 +44,7 @@ GiftPanel::GiftPanel()
 }
 
 void GiftPanel::OnCreate() {
-  Register(instance, this);
+  Register(instance(context()), this);
   if (auto* b = skipButton.Get()) b->onClick.AddListener(this, [this] { OpenGift(); });
 }
 
@@ -55,12 +54,12 @@ void GiftPanel::OnStart() {
 }
 
 bool GiftPanel::CanOpenGift() const {
-  auto now = SystemServices::Get().Now();
-  return GiftDue(StoredGiftTime(now), now);
+  auto now = context().services().Now();
+  return GiftDue(StoredGiftTime(PrefStore::In(context()), now), now);
 }
 
 void GiftPanel::SaveOpenedTime() {
-  PrefStore::Get().SetString(keys::lastGiftTime.name, EncodeGiftTime(SystemServices::Get().Now()));
+  PrefStore::In(context()).SetString(keys::lastGiftTime.name, EncodeGiftTime(context().services().Now()));
 }
 
 void GiftPanel::Open() {
@@ -120,7 +119,7 @@ void GiftPanel::PlayState(bool opened) {
   if (auto* a = anim.Get()) a->Play(opened ? "giftopen" : "giftclose");
   Object* lid = giftUp.Get();
   if (!lid) return;
-  Tweens().KillTarget(*lid);
+  Tweens(*this).KillTarget(*lid);
   if (opened) {
     DOAnchorPos(lid, lidRest_ + Vec2{170, 60}, 0.6f)->SetEase(Ease::OutQuad);
     DORotate(lid, 25, 0.6f);

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "engine/core/services.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ui/pop_up_panel.h"
 
 namespace qx {
+
+class PrefStore;
 
 /// Whether a gift is due at `now` given the stored "lastGiftTime" (nothing when absent): more than
 /// one day between the stored and the current local time. A text that is not a gift time counts
@@ -22,11 +25,12 @@ bool GiftDue(const std::optional<std::string>& stored, Clock::time_point now);
 /// The stored "lastGiftTime", if any. A gift taken while the clock ran ahead (or a stored value
 /// far in the future) is stored again as taken at `now`, so once the clock is right the next gift
 /// comes a day later instead of years later.
-std::optional<std::string> StoredGiftTime(Clock::time_point now);
+std::optional<std::string> StoredGiftTime(PrefStore& store, Clock::time_point now);
 
 class GiftPanel : public PopUpPanel {
  public:
-  static inline Weak<GiftPanel> instance;
+  /// The game's live one.
+  static Weak<GiftPanel>& instance(Context& context) { return SoleInstance<GiftPanel>(context); }
   static constexpr int reward = 10;
 
   Weak<Object> comeBackTomorrow, content, particles, giftUp, giftDown;

@@ -23,8 +23,8 @@ void Show(const Weak<Object>& o, bool on) {
 }
 
 // The line's text with "{1}" standing for the number of levels; "{0}" is left for the count.
-std::string LineFormat(const char* key, const char* fallback, int levels) {
-  std::string f = Strings::Get(key).value_or(fallback);
+std::string LineFormat(Context& context, const char* key, const char* fallback, int levels) {
+  std::string f = Strings::In(context).Get(key).value_or(fallback);
   if (auto at = f.find("{1}"); at != std::string::npos) f.replace(at, 3, std::to_string(levels));
   return f;
 }
@@ -40,16 +40,17 @@ void RollUp(const Weak<Text>& t, std::string format, int n, float delay) {
   const int every = std::max(1, n / 10);  // a tick every few numbers, not one a frame
   auto shown = std::make_shared<int>(0);
   Weak<Text> weak = t;
-  Tweens()
+  Context& game = text->context();
+  Tweens(game)
       .Value<float>(
           0, float(n), std::clamp(0.25f + 0.03f * n, 0.3f, 1.1f),
-          [weak, format, shown, every](float v) {
+          [weak, format, shown, every, &game](float v) {
             const int now = int(v + 0.5f);
             if (now == *shown || !weak) return;
             *shown = now;
             weak->SetText(Strings::Format(format, now));
             if (now % every == 0)
-              if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::tick);
+              if (auto* am = AudioManager::instance(game).Get()) am->PlaySound(SoundType::tick);
           },
           line->Token())
       ->SetEase(Ease::OutQuad)
@@ -66,7 +67,7 @@ constexpr Color kColours[] = {{0.96f, 0.26f, 0.21f, 1}, {1.0f, 0.76f, 0.03f, 1},
 }  // namespace
 
 void GameEndPanel::OnStart() {
-  GameManager* gm = GameManager::instance.Get();
+  GameManager* gm = GameManager::instance(context()).Get();
   showing_ = gm && gm->IsLastLevel(gm->currentLevel);
   for (auto* o : {&nextButton, &adIcon, &levelTitle, &endText}) Show(*o, !showing_);
   Show(tally, showing_);
@@ -77,25 +78,26 @@ void GameEndPanel::OnStart() {
   const int levels = int(gm->currentLanguageLevelList.size());
   ProgressTally t = TallyOf(*gm, levels);
   // The counts roll up one after another once the trophy has landed.
-  RollUp(solvedCount, LineFormat("game_end_solved", "Levels solved: {0} of {1}", levels), t.solved, 0.5f);
-  RollUp(noHintCount, LineFormat("game_end_no_hint", "Solved without a hint: {0}", levels), t.withoutHint, 1.1f);
-  RollUp(skippedCount, LineFormat("game_end_skipped", "Skipped: {0}", levels), t.skipped, 1.7f);
+  RollUp(solvedCount, LineFormat(context(), "game_end_solved", "Levels solved: {0} of {1}", levels), t.solved, 0.5f);
+  RollUp(noHintCount, LineFormat(context(), "game_end_no_hint", "Solved without a hint: {0}", levels), t.withoutHint,
+         1.1f);
+  RollUp(skippedCount, LineFormat(context(), "game_end_skipped", "Skipped: {0}", levels), t.skipped, 1.7f);
 
   auto lock = [this] {
     for (auto* b : {&replayButton, &levelsButton})
       if (Button* button = b->Get()) button->interactable = false;
-    if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+    if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
   };
   if (Button* b = replayButton.Get())
-    b->onClick.AddListener(this, [lock] {
+    b->onClick.AddListener(this, [this, lock] {
       lock();
       // From the first level again; what is unlocked, skipped or hinted stays as it is.
-      if (auto* g = GameManager::instance.Get()) g->OpenLevel(0);
+      if (auto* g = GameManager::instance(context()).Get()) g->OpenLevel(0);
     });
   if (Button* b = levelsButton.Get())
-    b->onClick.AddListener(this, [lock] {
+    b->onClick.AddListener(this, [this, lock] {
       lock();
-      if (auto* g = GameManager::instance.Get()) g->OpenLevelsPanel();
+      if (auto* g = GameManager::instance(context()).Get()) g->OpenLevelsPanel();
     });
   Celebrate();
 }
@@ -116,38 +118,38 @@ void GameEndPanel::Celebrate() {
     }
   Object* field = confetti.Get();
   if (!field || confettiPiece.empty()) return;
-  Engine* e = Engine::Current();
+  Engine* e = engine();
   // Two showers: one with the fanfare, and half as many again as the last count lands.
   const int second = confettiCount / 2;
   if (second > 0)
-    Tweens().DelayedCall(
+    Tweens(*this).DelayedCall(
         2.1f,
-        [] {
-          if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::konfeti);
+        [&game = context()] {
+          if (auto* am = AudioManager::instance(game).Get()) am->PlaySound(SoundType::konfeti);
         },
         field->Token());
   for (int i = 0; i < confettiCount + second; ++i) {
     Object* piece = e->CreateObject("piece", field);
     piece->rect.plain = true;
-    piece->rect.sizeDelta = {Random::Range(18.f, 30.f), Random::Range(30.f, 46.f)};
+    piece->rect.sizeDelta = {random().Range(18.f, 30.f), random().Range(30.f, 46.f)};
     auto* img = piece->AddComponent<Image>();
     img->sprite = confettiPiece;
     img->raycastTarget = false;
     img->color = kColours[i % std::size(kColours)];
     // One shower over the card: each piece falls from above the top edge to below the bottom one,
     // drifting and spinning, and is gone; the tally is left clear to read.
-    const float x = Random::Range(0.f, kCanvasSize.x);
-    const float fall = Random::Range(2.4f, 3.8f);
+    const float x = random().Range(0.f, kCanvasSize.x);
+    const float fall = random().Range(2.4f, 3.8f);
     piece->SetPosition({x, kCanvasSize.y + 60});
-    piece->localRotation = Random::Range(0.f, 360.f);
+    piece->localRotation = random().Range(0.f, 360.f);
     Weak<Object> weak(piece);
-    DOMove(piece, {x + Random::Range(-160.f, 160.f), -60}, fall)
+    DOMove(piece, {x + random().Range(-160.f, 160.f), -60}, fall)
         ->SetEase(Ease::InSine)
-        .SetDelay(i < confettiCount ? Random::Range(0.f, 1.4f) : Random::Range(2.0f, 3.0f))
+        .SetDelay(i < confettiCount ? random().Range(0.f, 1.4f) : random().Range(2.0f, 3.0f))
         .OnComplete([weak] {
           if (weak) Destroy(weak.Get());
         });
-    DORotate(piece, piece->localRotation + (i % 2 ? 360.f : -360.f), Random::Range(0.9f, 1.8f))
+    DORotate(piece, piece->localRotation + (i % 2 ? 360.f : -360.f), random().Range(0.9f, 1.8f))
         ->SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
   }

@@ -41,22 +41,22 @@ std::optional<std::string> GiftTimeLeft(const std::optional<std::string>& stored
 void GiftCountdown::OnUpdate() {
   auto* text = object().GetComponent<Text>();
   if (!text) return;
-  auto now = SystemServices::Get().Now();
+  auto now = context().services().Now();
   std::string line;
-  auto left = GiftTimeLeft(StoredGiftTime(now), now);
+  auto left = GiftTimeLeft(StoredGiftTime(PrefStore::In(context()), now), now);
   if (auto* wait = waitText.Get(); wait && wait->activeSelf() != left.has_value()) wait->SetActive(left.has_value());
   if (left) {
-    line = Strings::Get("daily_gift_next").value_or("Next gift in {0}");
+    line = Strings::In(context()).Get("daily_gift_next").value_or("Next gift in {0}");
     if (auto at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, *left);
   } else {
-    line = Strings::Get("daily_gift_ready").value_or("A new gift is ready! Open the panel again.");
+    line = Strings::In(context()).Get("daily_gift_ready").value_or("A new gift is ready! Open the panel again.");
   }
   if (text->text != line) text->SetText(line);
 }
 
 double GiftCountdown::NextDue() const {
-  auto now = SystemServices::Get().Now();
-  const std::optional<int64_t> left = GiftTicksLeft(StoredGiftTime(now), now);
+  auto now = context().services().Now();
+  const std::optional<int64_t> left = GiftTicksLeft(StoredGiftTime(PrefStore::In(context()), now), now);
   if (!left) return kNeverDue;  // "ready" stays until the player takes the gift
   // The shown second goes down once the ticks left fall to the whole seconds below it.
   const int64_t secs = (*left + kTicksPerSecond - 1) / kTicksPerSecond;

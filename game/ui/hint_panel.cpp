@@ -1,5 +1,6 @@
 #include "game/ui/hint_panel.h"
 
+#include "engine/platform/prefs.h"
 #include "game/core/analytics.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_tally.h"
@@ -8,7 +9,7 @@ namespace qx {
 
 ShowHintPanel::ShowHintPanel() : PopUpPanel({.alongX = true, .hiddenFactor = 0.5f, .hiddenOffset = 500}) {}
 
-void ShowHintPanel::OnCreate() { Register(instance, this); }
+void ShowHintPanel::OnCreate() { Register(instance(context()), this); }
 
 void ShowHintPanel::Open() {
   GameManager* gm = Manager();
@@ -21,11 +22,13 @@ void ShowHintPanel::Open() {
   }
   Sound(SoundType::getCouns);
   // The coins and the note that this level had a hint are saved together.
-  gm->AddCoinsWith(-price, [gm] { NoteHintBought(gm->currentLevel >= 0 ? gm->LevelOnScreen(gm->currentLevel) : -1); });
+  gm->AddCoinsWith(-price, [gm] {
+    NoteHintBought(PrefStore::In(gm->context()), gm->currentLevel >= 0 ? gm->LevelOnScreen(gm->currentLevel) : -1);
+  });
   open_ = true;
   SlideIn();
   Sound(SoundType::swish);
-  Analytics::LogEvent(Analytics::LevelName("Hint_Level_", gm->currentLevel + 1));
+  Analytics::In(context()).LogEvent(Analytics::LevelName("Hint_Level_", gm->currentLevel + 1));
 }
 
 void ShowHintPanel::Close() {

@@ -23,17 +23,17 @@ void LanguageChoice::OnStart() {
 }
 
 void LanguageChoice::ShowChoice() {
-  bool turkish = Strings::curLang() == Strings::Turkish;
+  bool turkish = Strings::In(context()).curLang() == Strings::Turkish;
   SetLook(englishButton, turkish ? unselectedSprite : selectedSprite);
   SetLook(turkishButton, turkish ? selectedSprite : unselectedSprite);
 }
 
 void LanguageChoice::Choose(int language) {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-  if (Strings::curLang() == language) return;
-  auto* gm = GameManager::instance.Get();
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+  if (Strings::In(context()).curLang() == language) return;
+  auto* gm = GameManager::instance(context()).Get();
   if (!gm) {
-    Strings::SetLanguage(language);
+    Strings::In(context()).SetLanguage(language);
     ShowChoice();
     return;
   }

@@ -17,17 +17,17 @@ void OnClick(const Weak<Button>& button, Component* owner, std::function<void()>
 }  // namespace
 
 void LevelBottomPanel::OnCreate() {
-  OnClick(hintButton, this, [] {
-    if (auto* p = ShowHintPanel::instance.Get()) p->Open();
+  OnClick(hintButton, this, [this] {
+    if (auto* p = ShowHintPanel::instance(context()).Get()) p->Open();
   });
-  OnClick(giftButton, this, [] {
-    if (auto* p = GiftPanel::instance.Get()) p->Open();
+  OnClick(giftButton, this, [this] {
+    if (auto* p = GiftPanel::instance(context()).Get()) p->Open();
   });
-  OnClick(adButton, this, [] {
-    if (auto* p = WatchAdPanel::instance.Get()) p->Open(WatchAdPanel::Source::c_rewarded_play_screen);
+  OnClick(adButton, this, [this] {
+    if (auto* p = WatchAdPanel::instance(context()).Get()) p->Open(WatchAdPanel::Source::c_rewarded_play_screen);
   });
-  OnClick(skipButton, this, [] {
-    if (auto* p = SkipLevelPanel::instance.Get()) p->Open();
+  OnClick(skipButton, this, [this] {
+    if (auto* p = SkipLevelPanel::instance(context()).Get()) p->Open();
   });
   if (auto* b = skipButton.Get()) StartSequence(BounceTransform(Weak<Object>(b->gameObject()), 120));
   if (auto* b = hintButton.Get()) StartSequence(BounceTransform(Weak<Object>(b->gameObject()), 60));

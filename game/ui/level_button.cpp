@@ -12,7 +12,7 @@ LevelPanel_LevelButton* LevelPanel_LevelButton::Init(int levelIndex) {
   if (!button) button = Weak<Button>(object().GetComponent<Button>());
   if (!imageRenderer) imageRenderer = Weak<Image>(object().GetComponent<Image>());
   if (auto* text = levelTextField.Get())
-    text->SetText(Strings::Format(Strings::Get("level_title").value_or("Level {0}"), level + 1));
+    text->SetText(Strings::Format(Strings::In(context()).Get("level_title").value_or("Level {0}"), level + 1));
   if (auto* b = button.Get(); b && !listening_) {
     listening_ = true;
     b->onClick.AddListener(this, [this] { Clicked(); });
@@ -23,12 +23,12 @@ LevelPanel_LevelButton* LevelPanel_LevelButton::Init(int levelIndex) {
 
 void LevelPanel_LevelButton::Clicked() {
   if (!isEnabled) return;
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(level);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(level);
 }
 
 void LevelPanel_LevelButton::UpdateSelf() {
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(context()).Get();
   bool unlocked = gm && level <= gm->lastUnlockedLevel();
   bool skipped = unlocked && gm->IsLevelSkipped(level);
   isEnabled = unlocked;

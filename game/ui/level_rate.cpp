@@ -12,8 +12,8 @@
 namespace qx {
 
 namespace {
-void OpenFifthLevel() {
-  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(Constants::rateAfterlevel);
+void OpenFifthLevel(Context& context) {
+  if (auto* gm = GameManager::instance(context).Get()) gm->OpenLevel(Constants::rateAfterlevel);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void LevelRate::OnStart() {
   }
   if (auto* notNow = notNowButton.Get())
     notNow->onClick.AddListener(this, [this] {
-      if (!submitted_) OpenFifthLevel();
+      if (!submitted_) OpenFifthLevel(context());
     });
 }
 
@@ -55,19 +55,19 @@ void LevelRate::Submit() {
   for (auto& s : stars)
     if (auto* b = s.Get()) b->interactable = false;
   if (auto* thanks = thanksText.Get()) thanks->SetActive(true);
-  if (curStar >= 4) SystemServices::Get().OpenURL(StorePageUrl());
+  if (curStar >= 4) context().services().OpenURL(StorePageUrl());
   Object* third = stars.size() > 2 && stars[2].Get() ? stars[2].Get()->gameObject() : nullptr;
   Vec2 at = third ? third->Position() : object().Position();
-  Object* marker = Engine::Current()->Instantiate(correctPrefab, at, 0, &object());
+  Object* marker = engine()->Instantiate(correctPrefab, at, 0, &object());
   auto* ends = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr;
   if (!ends) {
     // Without a marker that ends, the prompt would wait for ever: go on at once.
     Log::Error("LevelRate on \"" + object().Path() + "\": correctPrefab \"" + correctPrefab.name +
                "\" is not a marker with AutoDestroySelf; opening the next level directly");
-    OpenFifthLevel();
+    OpenFifthLevel(context());
     return;
   }
-  ends->OnDestroyed(OpenFifthLevel);
+  ends->OnDestroyed([&game = context()] { OpenFifthLevel(game); });
 }
 
 void LevelRate::Bind(Binder& b) {

@@ -12,21 +12,21 @@ namespace qx {
 
 void LevelsPanel::OnStart() {
   pages.clear();
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(context()).Get();
   if (!gm) {
     Log::Error("LevelsPanel on \"" + object().Path() + "\": no GameManager, no levels to show");
     return;
   }
   int count = int(gm->currentLanguageLevelList.size());
   int pageCount = LevelGrid::PageCount(count);
-  std::string pageFormat = Strings::Get("page").value_or("Page {0}");
+  std::string pageFormat = Strings::In(context()).Get("page").value_or("Page {0}");
   for (int i = 0; i < pageCount; ++i) {
-    Object* pageObject = Engine::Current()->Instantiate(levelPagePrefab, &object());
+    Object* pageObject = engine()->Instantiate(levelPagePrefab, &object());
     auto* page = pageObject ? pageObject->GetComponent<LevelPage>() : nullptr;
     if (!page) {
       Log::Error("LevelsPanel on \"" + object().Path() + "\": template \"" + levelPagePrefab.name +
                  "\" has no LevelPage");
-      if (pageObject) Engine::Current()->DestroyImmediate(pageObject);
+      if (pageObject) engine()->DestroyImmediate(pageObject);
       break;
     }
     pageObject->name = "page" + std::to_string(i);
@@ -61,7 +61,7 @@ void LevelsPanel::OnStart() {
 }
 
 void LevelsPanel::OpenPage(int pageIndex) {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
   ShowOnly(pageIndex);
 }
 
@@ -77,8 +77,8 @@ int LevelsPanel::ShownPage() const {
 }
 
 void LevelsPanel::Close() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(gm->currentLevel);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(gm->currentLevel);
 }
 
 void LevelsPanel::Bind(Binder& b) {

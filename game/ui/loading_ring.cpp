@@ -43,12 +43,12 @@ void LoadingRing::OnCreate() {
 void LoadingRing::OnDestroy() {
   if (current.Get() == this) current = {};
   if (Object* root = root_.Get())
-    if (auto* e = Engine::Current()) e->Destroy(root);
+    if (auto* e = engine()) e->Destroy(root);
 }
 
 void LoadingRing::Build() {
   // A sibling of the game manager at the persistent root: drawn over every scene.
-  Object* root = Place(&Engine::Current()->PersistentRoot(), "LoadingRing", {0, 0}, {440, 440});
+  Object* root = Place(&engine()->PersistentRoot(), "LoadingRing", {0, 0}, {440, 440});
   AddImage(root, "loading_card")->type = ImageType::Sliced;
   Object* spinner = Place(root, "spinner", {0, 40}, {2 * kRadius, 2 * kRadius});
   for (int i = 0; i < kDots; ++i) {
@@ -70,7 +70,7 @@ void LoadingRing::Build() {
 }
 
 double LoadingRing::NextDue() const {
-  const Engine* e = Engine::Current();
+  const Engine* e = engine();
   return Showing() || (e && !e->WaitingSceneName().empty()) ? 0 : kNeverDue;
 }
 
@@ -87,7 +87,7 @@ void LoadingRing::Show(float fraction) {
     root->SetAsLastSibling();
     blink_ = 0;
   }
-  if (auto* t = label_.Get()) t->text = Strings::Get("loading_level").value_or("Loading…");
+  if (auto* t = label_.Get()) t->text = Strings::In(context()).Get("loading_level").value_or("Loading…");
   lit_ = std::clamp(int(std::floor(fraction * kDots + 1e-4f)), 0, kDots);
   // The next dot to light breathes: the game is alive even while no byte comes in.
   blink_ += GetTime().unscaledDeltaTime;
@@ -102,7 +102,7 @@ void LoadingRing::Show(float fraction) {
 }
 
 void LoadingRing::OnUpdate() {
-  const std::string& waiting = Engine::Current()->WaitingSceneName();
+  const std::string& waiting = engine()->WaitingSceneName();
   if (waiting.empty()) {
     if (Object* root = root_.Get(); root && root->activeSelf()) root->SetActive(false);
     return;

@@ -8,7 +8,7 @@
 namespace qx {
 
 void NextLevelPanel::GoToNextLevel() {
-  auto* gm = GameManager::instance.Get();
+  auto* gm = GameManager::instance(context()).Get();
   if (!gm) return;
   if (gm->currentLevel == Constants::rateAfterlevel - 1)
     gm->OpenRateLevel();
@@ -18,21 +18,21 @@ void NextLevelPanel::GoToNextLevel() {
 
 void NextLevelPanel::OnStart() {
   if (auto* done = allDone.Get()) {
-    auto* gm = GameManager::instance.Get();
+    auto* gm = GameManager::instance(context()).Get();
     done->SetActive(gm && gm->IsLastLevel(gm->currentLevel));
   }
   if (auto* next = nextButton.Get()) {
     Weak<Button> weak(next);
     next->onClick.AddListener(this, [this, weak] {
       if (auto* b = weak.Get()) b->interactable = false;
-      if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+      if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
       GoToNextLevel();
     });
   }
   if (auto* ad = adIcon.Get()) {
-    ad->onClick.AddListener(this, [] {
-      if (auto* gm = GameManager::instance.Get()) gm->ShowRewarded();
-      Analytics::LogEvent("c_rewarded_end_screen");
+    ad->onClick.AddListener(this, [this] {
+      if (auto* gm = GameManager::instance(context()).Get()) gm->ShowRewarded();
+      Analytics::In(context()).LogEvent("c_rewarded_end_screen");
     });
   }
 }
@@ -44,7 +44,7 @@ void NextLevelPanel::Bind(Binder& b) {
 }
 
 void NextLevelWhoosh::PlayWoohs() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::swish);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::swish);
 }
 
 void NextLevelWhoosh::Bind(Binder& b) { b.Method("PlayWoohs", &NextLevelWhoosh::PlayWoohs); }

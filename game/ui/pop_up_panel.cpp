@@ -53,20 +53,19 @@ void PopUpPanel::SnapTo(float y) {
   if (auto* b = bg.Get()) b->SetActive(false);
 }
 
-void PopUpPanel::Sound(SoundType type) {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(type);
+void PopUpPanel::Sound(SoundType type) const {
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(type);
 }
 
-GameManager* PopUpPanel::Manager() { return GameManager::instance.Get(); }
+GameManager* PopUpPanel::Manager() const { return GameManager::instance(context()).Get(); }
 
 void PopUpPanel::BindPopUp(Binder& b) { b.Field("bg", &PopUpPanel::bg).Field("popUp", &PopUpPanel::popUp); }
 
-bool PopUpPanel::AnyOpen() {
+bool PopUpPanel::AnyOpen(Engine& engine) {
   bool open = false;
-  if (auto* e = Engine::Current())
-    e->ForEachComponent([&](Component& c) {
-      if (auto* p = dynamic_cast<PopUpPanel*>(&c); p && p->IsOpen()) open = true;
-    });
+  engine.ForEachComponent([&](Component& c) {
+    if (auto* p = dynamic_cast<PopUpPanel*>(&c); p && p->IsOpen()) open = true;
+  });
   return open;
 }
 

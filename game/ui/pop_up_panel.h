@@ -31,7 +31,7 @@ class PopUpPanel : public Component {
   /// Between Open and Close (or the panel's own accepting tap).
   bool IsOpen() const { return open_; }
   /// Some panel of the scene is open over it (keys typed then are not the level's).
-  static bool AnyOpen();
+  static bool AnyOpen(Engine& engine);
   /// The card's hidden coordinate on its axis (hiddenX or hiddenY).
   float Hidden() const { return hidden_; }
 
@@ -52,8 +52,8 @@ class PopUpPanel : public Component {
   void SlideOut();
   /// Puts the card at (0, y) at once, killing the slide, and hides the backdrop.
   void SnapTo(float y);
-  static void Sound(SoundType type);
-  static GameManager* Manager();
+  void Sound(SoundType type) const;
+  GameManager* Manager() const;
 
   bool open_ = false;
 

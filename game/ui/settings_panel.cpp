@@ -12,8 +12,8 @@ namespace qx {
 namespace {
 constexpr SocialReward kOrder[] = {SocialReward::facebook, SocialReward::instagram, SocialReward::share};
 
-void Click() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
+void Click(const Component& from) {
+  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
 }
 
 void SetLook(const Weak<Button>& button, const SpriteRef& sprite) {
@@ -23,18 +23,18 @@ void SetLook(const Weak<Button>& button, const SpriteRef& sprite) {
   if (image) image->SetSprite(sprite.name);
 }
 
-void SoundSwitch(bool on) {
-  if (auto* am = AudioManager::instance.Get())
+void SoundSwitch(Context& context, bool on) {
+  if (auto* am = AudioManager::instance(context).Get())
     am->SetSoundOn(on);
-  else if (AudioManager::SoundOn() != on)
-    AudioManager::SetSoundOnValue(on);
+  else if (AudioManager::SoundOn(context) != on)
+    AudioManager::SetSoundOnValue(context, on);
 }
 
-void MusicSwitch(bool on) {
-  if (auto* am = AudioManager::instance.Get())
+void MusicSwitch(Context& context, bool on) {
+  if (auto* am = AudioManager::instance(context).Get())
     am->SetMusicOn(on);
-  else if (AudioManager::MusicOn() != on)
-    AudioManager::SetMusicOnValue(on);
+  else if (AudioManager::MusicOn(context) != on)
+    AudioManager::SetMusicOnValue(context, on);
 }
 
 void HideIf(bool claimed, const Weak<Object>& badge) {
@@ -48,33 +48,33 @@ void SettingsPanel::ShowPair(const Weak<Button>& onButton, const Weak<Button>& o
 }
 
 void SettingsPanel::Switch(const Weak<Button>& button, const Weak<Button>& onButton, const Weak<Button>& offButton,
-                           bool on, void (*action)(bool)) {
+                           bool on, void (*action)(Context&, bool)) {
   auto* b = button.Get();
   if (!b) return;
   b->onClick.AddListener(this, [this, onButton, offButton, on, action] {
-    Click();
-    if (action) action(on);
+    Click(*this);
+    if (action) action(context(), on);
     ShowPair(onButton, offButton, on);
   });
 }
 
 void SettingsPanel::OnCreate() {
-  ShowPair(soundOnButton, soundOffButton, AudioManager::SoundOn());
-  ShowPair(musicOnButton, musicOffButton, AudioManager::MusicOn());
+  ShowPair(soundOnButton, soundOffButton, AudioManager::SoundOn(context()));
+  ShowPair(musicOnButton, musicOffButton, AudioManager::MusicOn(context()));
   Switch(soundOnButton, soundOnButton, soundOffButton, true, SoundSwitch);
   Switch(soundOffButton, soundOnButton, soundOffButton, false, SoundSwitch);
   Switch(musicOnButton, musicOnButton, musicOffButton, true, MusicSwitch);
   Switch(musicOffButton, musicOnButton, musicOffButton, false, MusicSwitch);
   Switch(notificationOnButton, notificationOnButton, notificationOffButton, true, nullptr);
   Switch(notificationOffButton, notificationOnButton, notificationOffButton, false, nullptr);
-  HideIf(SocialRewards::Claimed(SocialReward::facebook), facebookBonusIcon);
-  HideIf(SocialRewards::Claimed(SocialReward::instagram), instagramkBonusIcon);
-  HideIf(SocialRewards::Claimed(SocialReward::share), shareBonusIcon);
-  SystemServices::Get().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
+  HideIf(SocialRewards::Claimed(context(), SocialReward::facebook), facebookBonusIcon);
+  HideIf(SocialRewards::Claimed(context(), SocialReward::instagram), instagramkBonusIcon);
+  HideIf(SocialRewards::Claimed(context(), SocialReward::share), shareBonusIcon);
+  context().services().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
 }
 
 void SettingsPanel::OnPause(bool paused) {
-  auto paid = rewards_.OnPause(paused, kOrder);
+  auto paid = rewards_.OnPause(context(), paused, kOrder);
   if (!paid) return;
   const Weak<Object>& badge = *paid == SocialReward::facebook    ? facebookBonusIcon
                               : *paid == SocialReward::instagram ? instagramkBonusIcon
@@ -83,8 +83,8 @@ void SettingsPanel::OnPause(bool paused) {
 }
 
 void SettingsPanel::Close() {
-  Click();
-  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(gm->currentLevel);
+  Click(*this);
+  if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(gm->currentLevel);
 }
 
 void SettingsPanel::OpenFacebook() { rewards_.OpenPage(*this, SocialReward::facebook); }
@@ -92,12 +92,12 @@ void SettingsPanel::OpenInstagram() { rewards_.OpenPage(*this, SocialReward::ins
 
 void SettingsPanel::Share() {
   rewards_.Shared();
-  SystemServices::Get().Share("Check this game out!\n" + LoadServiceLinks().shareLink, "Quandrix");
+  context().services().Share("Check this game out!\n" + LoadServiceLinks().shareLink, "Quandrix");
 }
 
 void SettingsPanel::SendEmail() {
-  Click();
-  auto& sys = SystemServices::Get();
+  Click(*this);
+  auto& sys = context().services();
   sys.OpenURL(
       FeedbackMailUrl(LoadServiceLinks().feedbackMail, sys.DeviceModel(), sys.OperatingSystem(), sys.AppVersion()));
 }

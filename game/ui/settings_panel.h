@@ -27,7 +27,7 @@ class SettingsPanel : public Component {
  private:
   void ShowPair(const Weak<Button>& onButton, const Weak<Button>& offButton, bool on);
   void Switch(const Weak<Button>& button, const Weak<Button>& onButton, const Weak<Button>& offButton, bool on,
-              void (*action)(bool));
+              void (*action)(Context&, bool));
   void OnPause(bool paused);
   SocialRewards rewards_;
 };

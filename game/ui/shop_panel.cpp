@@ -15,29 +15,29 @@ void HideIf(bool claimed, const Weak<Object>& badge) {
 }  // namespace
 
 void ShopPanel::OnStart() {
-  HideIf(SocialRewards::Claimed(SocialReward::facebook), facebookBonusIcon);
-  HideIf(SocialRewards::Claimed(SocialReward::instagram), instagramkBonusIcon);
-  GameManager::shopVisited = true;
-  SystemServices::Get().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
+  HideIf(SocialRewards::Claimed(context(), SocialReward::facebook), facebookBonusIcon);
+  HideIf(SocialRewards::Claimed(context(), SocialReward::instagram), instagramkBonusIcon);
+  GameManager::shopVisited(context()) = true;
+  context().services().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
 }
 
 void ShopPanel::OnPause(bool paused) {
-  auto paid = rewards_.OnPause(paused, kOrder);
+  auto paid = rewards_.OnPause(context(), paused, kOrder);
   if (!paid) return;
   HideIf(true, *paid == SocialReward::facebook ? facebookBonusIcon : instagramkBonusIcon);
 }
 
 void ShopPanel::Close() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-  if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(gm->currentLevel);
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(gm->currentLevel);
 }
 
 void ShopPanel::OpenFacebook() { rewards_.OpenPage(*this, SocialReward::facebook); }
 void ShopPanel::OpenInstagram() { rewards_.OpenPage(*this, SocialReward::instagram); }
 
 void ShopPanel::WatchVideo() {
-  if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-  if (auto* gm = GameManager::instance.Get()) gm->ShowRewarded();
+  if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+  if (auto* gm = GameManager::instance(context()).Get()) gm->ShowRewarded();
 }
 
 void ShopPanel::Bind(Binder& b) {

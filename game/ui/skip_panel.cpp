@@ -9,7 +9,7 @@ namespace qx {
 SkipLevelPanel::SkipLevelPanel() : PopUpPanel({}) {}
 
 void SkipLevelPanel::OnCreate() {
-  Register(instance, this);
+  Register(instance(context()), this);
   if (auto* b = skipButton.Get()) b->onClick.AddListener(this, [this] { Confirm(); });
 }
 
@@ -25,7 +25,7 @@ void SkipLevelPanel::Open() {
   if (auto* b = skipButton.Get()) b->interactable = true;
   SlideIn();
   Sound(SoundType::swish);
-  Analytics::LogEvent(Analytics::LevelName("Skip_Level_", gm->currentLevel + 1));
+  Analytics::In(context()).LogEvent(Analytics::LevelName("Skip_Level_", gm->currentLevel + 1));
 }
 
 void SkipLevelPanel::Confirm() {

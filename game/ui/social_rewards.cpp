@@ -24,17 +24,18 @@ const char* SocialRewards::Key(SocialReward r) {
   return "";
 }
 
-bool SocialRewards::Claimed(SocialReward r) { return PrefStore::Get().HasKey(Key(r)); }
+bool SocialRewards::Claimed(Context& context, SocialReward r) { return PrefStore::In(context).HasKey(Key(r)); }
 
 void SocialRewards::OpenPage(Component& owner, SocialReward page) {
   ServiceLinks links = LoadServiceLinks();
   bool facebook = page == SocialReward::facebook;
   leftApp = false;
   clicked_[int(page)] = true;
-  SystemServices::Get().OpenURL(facebook ? links.facebookAppUrl : links.instagramAppUrl);
+  SystemServices& services = owner.context().services();
+  services.OpenURL(facebook ? links.facebookAppUrl : links.instagramAppUrl);
   std::string web = facebook ? links.facebookUrl : links.instagramUrl;
-  ExtensionMethods::WaitAndDo(&owner, 1.0f, [this, web] {
-    if (!leftApp) SystemServices::Get().OpenURL(web);
+  ExtensionMethods::WaitAndDo(&owner, 1.0f, [this, web, &services] {
+    if (!leftApp) services.OpenURL(web);
   });
 }
 
@@ -43,20 +44,20 @@ void SocialRewards::Shared() {
   leftApp = false;
 }
 
-std::optional<SocialReward> SocialRewards::OnPause(bool paused, std::span<const SocialReward> order) {
+std::optional<SocialReward> SocialRewards::OnPause(Context& context, bool paused, std::span<const SocialReward> order) {
   leftApp = true;
   if (paused) return std::nullopt;
   for (SocialReward r : order) {
     if (!clicked_[int(r)]) continue;
     clicked_[int(r)] = false;
-    if (Claimed(r)) return std::nullopt;
-    auto* gm = GameManager::instance.Get();
+    if (Claimed(context, r)) return std::nullopt;
+    auto* gm = GameManager::instance(context).Get();
     if (!gm) {
       Log::Error(std::string("social reward \"") + Key(r) + "\": no GameManager to pay it; it stays unclaimed");
       return std::nullopt;
     }
     // The key and the coins are saved together: a crash neither pays twice nor loses the claim.
-    gm->AddCoinsWith(Coins(r), [r] { PrefStore::Get().SetInt(Key(r), 1); });
+    gm->AddCoinsWith(Coins(r), [r, &context] { PrefStore::In(context).SetInt(Key(r), 1); });
     return r;
   }
   return std::nullopt;

@@ -18,7 +18,7 @@ class SocialRewards {
   static int Coins(SocialReward r);
   /// The store key whose presence marks the reward as paid.
   static const char* Key(SocialReward r);
-  static bool Claimed(SocialReward r);
+  static bool Claimed(Context& context, SocialReward r);
 
   /// Facebook or Instagram: opens the app link, and after 1 s of game time on `owner` the web
   /// link, unless the app was paused or resumed meanwhile.
@@ -27,7 +27,7 @@ class SocialRewards {
   void Shared();
   /// Pause (true) or resume (false). A resume settles the first pending reward in `order` and
   /// clears its flag; returns it when coins were paid.
-  std::optional<SocialReward> OnPause(bool paused, std::span<const SocialReward> order);
+  std::optional<SocialReward> OnPause(Context& context, bool paused, std::span<const SocialReward> order);
 
   bool Pending(SocialReward r) const { return clicked_[int(r)]; }
   bool leftApp = false;

@@ -7,12 +7,12 @@
 namespace qx {
 
 void StartPanel::OnStart() {
-  if (auto* notice = saveNotice.Get()) notice->SetActive(PrefStore::Get().NeedsNewerVersion());
+  if (auto* notice = saveNotice.Get()) notice->SetActive(PrefStore::In(context()).NeedsNewerVersion());
   auto* button = readyButton.Get();
   if (!button) return;
-  button->onClick.AddListener(this, [] {
-    if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-    if (auto* gm = GameManager::instance.Get()) gm->OpenLevel(gm->lastUnlockedLevel());
+  button->onClick.AddListener(this, [this] {
+    if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+    if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(gm->lastUnlockedLevel());
   });
 }
 

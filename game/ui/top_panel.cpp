@@ -9,9 +9,9 @@ void TopPanel::OnStart() {
   auto wire = [this](const Weak<Button>& button, void (GameManager::*open)()) {
     Button* b = button.Get();
     if (!b) return;
-    b->onClick.AddListener(this, [open] {
-      if (auto* am = AudioManager::instance.Get()) am->PlaySound(SoundType::buttonClick);
-      if (auto* gm = GameManager::instance.Get()) (gm->*open)();
+    b->onClick.AddListener(this, [this, open] {
+      if (auto* am = AudioManager::instance(context()).Get()) am->PlaySound(SoundType::buttonClick);
+      if (auto* gm = GameManager::instance(context()).Get()) (gm->*open)();
     });
   };
   wire(settingsButton, &GameManager::OpenSettingsPanel);

@@ -8,7 +8,7 @@ namespace qx {
 WatchAdPanel::WatchAdPanel() : PopUpPanel({.closeEase = Ease::InBack}) {}
 
 void WatchAdPanel::OnCreate() {
-  Register(instance, this);
+  Register(instance(context()), this);
   if (auto* b = skipButton.Get()) b->onClick.AddListener(this, [this] { Watch(); });
 }
 
@@ -32,7 +32,7 @@ void WatchAdPanel::Watch() {
   open_ = false;
   SnapTo(Hidden());
   if (GameManager* gm = Manager()) gm->ShowRewarded();
-  Analytics::LogEvent(EnumName(source));
+  Analytics::In(context()).LogEvent(EnumName(source));
 }
 
 void WatchAdPanel::Bind(Binder& b) {

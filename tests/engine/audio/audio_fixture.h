@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
+#include "engine/scene/engine.h"
 
 namespace qx {
 
@@ -18,7 +19,7 @@ class AudioFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // never the real sound card, also when run by hand
-    Audio::Get().Shutdown();
+    Audio::In(ctx()).Shutdown();
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
            ("qx_audio_" + std::string(info->name()) + "_" + std::to_string(getpid()));
@@ -30,19 +31,19 @@ class AudioFixture : public ::testing::Test {
     m.Add("quiet", {"tone.wav", "sound", 0.5f});
     m.Add("song", {"song.wav", "music", 1});
     m.Add("ghost", {"ghost.wav", "sound", 1});
-    Audio::Get().SetManifest(std::move(m), dir_.string());
-    Audio::Get().SetFloat("musicvol", 0);
-    Audio::Get().SetFloat("soundvol", 0);
-    Audio::Get().ClearPlayed();
+    Audio::In(ctx()).SetManifest(std::move(m), dir_.string());
+    Audio::In(ctx()).SetFloat("musicvol", 0);
+    Audio::In(ctx()).SetFloat("soundvol", 0);
+    Audio::In(ctx()).ClearPlayed();
     sink_ = Log::AddSink([this](LogLevel level, const std::string& line) { logged_.push_back({level, line}); });
   }
   void TearDown() override {
     Log::RemoveSink(sink_);
-    Audio::Get().Shutdown();
-    Audio::Get().ReloadManifest();
-    Audio::Get().SetFloat("musicvol", 0);
-    Audio::Get().SetFloat("soundvol", 0);
-    Audio::Get().ClearPlayed();
+    Audio::In(ctx()).Shutdown();
+    Audio::In(ctx()).ReloadManifest();
+    Audio::In(ctx()).SetFloat("musicvol", 0);
+    Audio::In(ctx()).SetFloat("soundvol", 0);
+    Audio::In(ctx()).ClearPlayed();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -51,12 +52,16 @@ class AudioFixture : public ::testing::Test {
     for (auto& [l, line] : logged_) n += l == level && line.find(part) != std::string::npos;
     return n;
   }
-  std::vector<std::string> PlayedNames() const {
+  std::vector<std::string> PlayedNames() {
     std::vector<std::string> out;
-    for (auto& r : Audio::Get().Played()) out.push_back(r.name);
+    for (auto& r : Audio::In(ctx()).Played()) out.push_back(r.name);
     return out;
   }
 
+  /// The game whose sound is under test (its audio goes with it).
+  Context& ctx() { return engine_.context(); }
+
+  Engine engine_;
   std::filesystem::path dir_;
   int sink_ = 0;
   std::vector<std::pair<LogLevel, std::string>> logged_;

@@ -26,7 +26,6 @@ class AudioSourceTest : public AudioFixture {
     o->SetActive(true);
     return s;
   }
-  Engine engine_;
 };
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipAndOffDoesNot) {
@@ -41,16 +40,16 @@ TEST_F(AudioSourceTest, RecordCarriesTheFrameOfThePlay) {
   AudioSource* s = MakeSource("", false);
   for (int i = 0; i < 3; ++i) engine_.Frame(1.0f / 60);
   s->PlayOneShot("tone");
-  ASSERT_EQ(Audio::Get().Played().size(), 1u);
-  EXPECT_EQ(Audio::Get().Played()[0].frame, 3);
-  EXPECT_NEAR(Audio::Get().Played()[0].time, 3.0 / 60, 1e-6);
+  ASSERT_EQ(Audio::In(ctx()).Played().size(), 1u);
+  EXPECT_EQ(Audio::In(ctx()).Played()[0].frame, 3);
+  EXPECT_NEAR(Audio::In(ctx()).Played()[0].time, 3.0 / 60, 1e-6);
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndBothAreRecorded) {
   AudioSource* s = MakeSource("", false);
   s->PlayOneShot("tone");
   s->PlayOneShot("tone");
-  EXPECT_EQ(Audio::Get().PlayingCount(), 2) << "a second one-shot does not cut off the first";
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 2) << "a second one-shot does not cut off the first";
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"tone", "tone"}));
 }
 
@@ -58,28 +57,28 @@ TEST_F(AudioSourceTest, OneShotDoesNotTouchTheClipPlaying) {
   AudioSource* s = MakeSource("song", true);
   s->PlayOneShot(SoundRef{"tone"});
   EXPECT_TRUE(s->isPlaying());
-  EXPECT_EQ(Audio::Get().PlayingCount(), 2);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 2);
 }
 
 TEST_F(AudioSourceTest, DestroyingTheObjectStopsItsLoop) {
   AudioSource* s = MakeSource("song", true);
-  ASSERT_EQ(Audio::Get().PlayingCount(), 1);
+  ASSERT_EQ(Audio::In(ctx()).PlayingCount(), 1);
   engine_.Destroy(&s->object());
   engine_.Frame(1.0f / 60);
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
 }
 
 TEST_F(AudioSourceTest, DestroyingTheComponentStopsItsLoop) {
   AudioSource* s = MakeSource("song", true);
   engine_.Destroy(s);
   engine_.Frame(1.0f / 60);
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
 }
 
 TEST_F(AudioSourceTest, DisablingStopsTheLoopAndEnablingPlaysItAgain) {
   AudioSource* s = MakeSource("song", true);
   s->object().SetActive(false);
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
   s->object().SetActive(true);
   EXPECT_TRUE(s->isPlaying());
   s->SetEnabled(false);
@@ -92,19 +91,19 @@ TEST_F(AudioSourceTest, OneShotRingsOutWhenItsObjectIsDestroyed) {
   s->PlayOneShot("tone");
   engine_.Destroy(&s->object());
   engine_.Frame(1.0f / 60);
-  EXPECT_EQ(Audio::Get().PlayingCount(), 1);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 1);
 }
 
 TEST_F(AudioSourceTest, SoundGroupParameterMutesAPlayingSource) {
   AudioSource* s = MakeSource("tone", true);
   AudioSource* music = MakeSource("song", true);
-  ASSERT_EQ(Audio::Get().VoiceGain(s->voice()), 1);
-  Audio::Get().SetFloat("soundvol", -80);
-  EXPECT_EQ(Audio::Get().VoiceGain(s->voice()), 0);
+  ASSERT_EQ(Audio::In(ctx()).VoiceGain(s->voice()), 1);
+  Audio::In(ctx()).SetFloat("soundvol", -80);
+  EXPECT_EQ(Audio::In(ctx()).VoiceGain(s->voice()), 0);
   EXPECT_TRUE(s->isPlaying()) << "silenced, not stopped";
-  EXPECT_EQ(Audio::Get().VoiceGain(music->voice()), 1);
-  Audio::Get().SetFloat("soundvol", 0);
-  EXPECT_EQ(Audio::Get().VoiceGain(s->voice()), 1);
+  EXPECT_EQ(Audio::In(ctx()).VoiceGain(music->voice()), 1);
+  Audio::In(ctx()).SetFloat("soundvol", 0);
+  EXPECT_EQ(Audio::In(ctx()).VoiceGain(s->voice()), 1);
 }
 
 TEST_F(AudioSourceTest, GroupFieldRoutesTheSource) {
@@ -114,16 +113,16 @@ TEST_F(AudioSourceTest, GroupFieldRoutesTheSource) {
   s->clip = {"tone"};
   s->group = "music";
   o->SetActive(true);
-  Audio::Get().SetFloat("musicvol", -80);
-  ASSERT_EQ(Audio::Get().Played().size(), 1u);
-  EXPECT_EQ(Audio::Get().Played()[0].group, "music");
+  Audio::In(ctx()).SetFloat("musicvol", -80);
+  ASSERT_EQ(Audio::In(ctx()).Played().size(), 1u);
+  EXPECT_EQ(Audio::In(ctx()).Played()[0].group, "music");
 }
 
 TEST_F(AudioSourceTest, SetClipStopsTheOldClipAndPlayStartsTheNew) {
   AudioSource* s = MakeSource("song", true);
   s->SetClip("tone");
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
   s->Play();
   EXPECT_TRUE(s->isPlaying());
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"song", "tone"}));
@@ -133,7 +132,7 @@ TEST_F(AudioSourceTest, PlayRestartsRatherThanStacking) {
   AudioSource* s = MakeSource("song", true);
   s->Play();
   s->Play();
-  EXPECT_EQ(Audio::Get().PlayingCount(), 1);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 1);
 }
 
 TEST_F(AudioSourceTest, StopEndsClipAndOneShots) {
@@ -141,19 +140,19 @@ TEST_F(AudioSourceTest, StopEndsClipAndOneShots) {
   s->PlayOneShot("tone");
   s->Stop();
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachThePlayingSound) {
   AudioSource* s = MakeSource("tone", true);
   s->SetVolume(0.5f);
-  EXPECT_NEAR(Audio::Get().VoiceGain(s->voice()), 0.5f, 1e-6f);
+  EXPECT_NEAR(Audio::In(ctx()).VoiceGain(s->voice()), 0.5f, 1e-6f);
   s->mute = true;  // written directly, as scripts do; the source catches up in its update
   engine_.Frame(1.0f / 60);
-  EXPECT_EQ(Audio::Get().VoiceGain(s->voice()), 0);
+  EXPECT_EQ(Audio::In(ctx()).VoiceGain(s->voice()), 0);
   EXPECT_TRUE(s->isPlaying());
   s->SetMute(false);
-  EXPECT_NEAR(Audio::Get().VoiceGain(s->voice()), 0.5f, 1e-6f);
+  EXPECT_NEAR(Audio::In(ctx()).VoiceGain(s->voice()), 0.5f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
@@ -170,7 +169,7 @@ TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
       << R"({"objects": [{"name": "radio", "audio": {"clip": "song", "loop": true, "volume": 0.5, "group": "music"}}]})";
   Assets::SetRoot(dir_.string());
   AssetCatalog::Get().Reload();
-  Audio::Get().ReloadManifest();
+  Audio::In(ctx()).ReloadManifest();
 
   EXPECT_FALSE(engine_.LoadSceneNow("Radio")) << "an unknown clip is a load error";
   EXPECT_GE(CountLogged(LogLevel::Error, "unknown sound \"nosuch\""), 1);
@@ -182,7 +181,7 @@ TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
   EXPECT_TRUE(s->isPlaying()) << "playOnAwake is on unless the scene turns it off";
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"song"}));
   engine_.ResetScene();
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0) << "unloading the scene stops its loop";
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0) << "unloading the scene stops its loop";
 
   Assets::SetRoot(savedRoot);
   AssetCatalog::Get().Reload();
@@ -201,7 +200,7 @@ TEST_F(AudioSourceTest, ALoopWhoseFileIsComingStartsWhenItArrives) {
   stopped->Stop();
   engine_.Frame(1.0f / 60);
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(Audio::Get().PlayingCount(), 0);
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0);
   EXPECT_EQ(CountLogged(LogLevel::Error, "ghost"), 0) << "a file on its way is no error";
 
   ASSERT_TRUE(WriteWav16((dir_ / "ghost.wav").string(), SineTone(2.0f, 220, 0.5f, 22050), 22050));
@@ -210,7 +209,7 @@ TEST_F(AudioSourceTest, ALoopWhoseFileIsComingStartsWhenItArrives) {
   EXPECT_TRUE(music->isPlaying());
   EXPECT_FALSE(stopped->isPlaying()) << "a loop stopped while it waited stays stopped";
   shots->PlayOneShot("ghost");
-  EXPECT_EQ(Audio::Get().PlayingCount(), 2) << "the one-shot plays now that its file is here";
+  EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 2) << "the one-shot plays now that its file is here";
   arrivals.Clear();
 }
 

@@ -15,12 +15,12 @@ namespace {
 class AudioService : public AudioFixture {};
 
 TEST_F(AudioService, OpensTheDummyDevice) {
-  ASSERT_TRUE(Audio::Get().Init()) << "ctest runs with SDL_AUDIODRIVER=dummy";
-  EXPECT_FALSE(Audio::Get().Silent());
+  ASSERT_TRUE(Audio::In(ctx()).Init()) << "ctest runs with SDL_AUDIODRIVER=dummy";
+  EXPECT_FALSE(Audio::In(ctx()).Silent());
 }
 
 TEST_F(AudioService, ADeviceOpenedInTheBackgroundPlaysLikeOneOpenedOnFirstUse) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   audio.StartInBackground();
   EXPECT_FALSE(audio.Silent()) << "not decided until the worker is waited for";
   VoiceId song = audio.Play("song", {.loop = true});
@@ -32,7 +32,7 @@ TEST_F(AudioService, ADeviceOpenedInTheBackgroundPlaysLikeOneOpenedOnFirstUse) {
 }
 
 TEST_F(AudioService, WithTheDeviceOpenTheBackgroundReadsTheClipsNotPlayedYet) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   ASSERT_TRUE(audio.Init());
   VoiceId song = audio.Play("song", {.loop = true});
   audio.StartInBackground();
@@ -47,7 +47,7 @@ TEST_F(AudioService, WithTheDeviceOpenTheBackgroundReadsTheClipsNotPlayedYet) {
 }
 
 TEST_F(AudioService, SoundsPlayedBeforeALaterDeviceWaitSilentAndLoopsStartWhenItOpens) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   audio.OpenLater();
   VoiceId song = audio.Play("song", {.loop = true});
   VoiceId tone = audio.Play("tone");
@@ -71,14 +71,14 @@ TEST_F(AudioService, SoundsPlayedBeforeALaterDeviceWaitSilentAndLoopsStartWhenIt
 }
 
 TEST_F(AudioService, ShuttingDownWaitsForTheBackgroundStart) {
-  Audio::Get().StartInBackground();
-  Audio::Get().Shutdown();  // must not race the worker or leak its clips
-  EXPECT_FALSE(Audio::Get().DeviceOpen());
-  EXPECT_TRUE(Audio::Get().Init()) << "the next start opens it anew";
+  Audio::In(ctx()).StartInBackground();
+  Audio::In(ctx()).Shutdown();  // must not race the worker or leak its clips
+  EXPECT_FALSE(Audio::In(ctx()).DeviceOpen());
+  EXPECT_TRUE(Audio::In(ctx()).Init()) << "the next start opens it anew";
 }
 
 TEST_F(AudioService, AnAbandonedBackgroundStartLeavesTheDeviceAsItFoundIt) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   // Closed: whether the worker had begun to open it or not, what it says is so, and shutting
   // down closes what opened.
   audio.StartInBackground();
@@ -103,7 +103,7 @@ TEST_F(AudioService, AnAbandonedBackgroundStartLeavesTheDeviceAsItFoundIt) {
 }
 
 TEST_F(AudioService, GroupParameterChangesPlayingVoicesOfItsGroupAtOnce) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   VoiceId sound = audio.Play("tone", {.loop = true});
   VoiceId music = audio.Play("song", {.loop = true});
   ASSERT_TRUE(audio.IsPlaying(sound));
@@ -122,7 +122,7 @@ TEST_F(AudioService, GroupParameterChangesPlayingVoicesOfItsGroupAtOnce) {
 }
 
 TEST_F(AudioService, NewSoundsStartAtTheGroupLevel) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   audio.SetFloat("musicvol", -80);
   VoiceId music = audio.Play("song");
   ASSERT_TRUE(audio.IsPlaying(music));
@@ -132,12 +132,12 @@ TEST_F(AudioService, NewSoundsStartAtTheGroupLevel) {
 }
 
 TEST_F(AudioService, UnknownParameterIsAnError) {
-  EXPECT_FALSE(Audio::Get().SetFloat("mastervol", 0));
+  EXPECT_FALSE(Audio::In(ctx()).SetFloat("mastervol", 0));
   EXPECT_EQ(CountLogged(LogLevel::Error, "\"mastervol\""), 1);
 }
 
 TEST_F(AudioService, UnknownGroupLogsOnceAndPlaysInSoundGroup) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   VoiceId a = audio.Play("tone", {.group = "voices"});
   audio.Play("tone", {.group = "voices"});
   EXPECT_EQ(CountLogged(LogLevel::Error, "unknown mixer group \"voices\""), 1);
@@ -146,7 +146,7 @@ TEST_F(AudioService, UnknownGroupLogsOnceAndPlaysInSoundGroup) {
 }
 
 TEST_F(AudioService, AllChannelsBusyGivesWayToTheOldestOneShot) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   VoiceId music = audio.Play("song", {.loop = true});
   VoiceId first = audio.Play("tone");
   for (int i = 0; i < Audio::kChannels - 2; ++i) audio.Play("tone");
@@ -159,7 +159,7 @@ TEST_F(AudioService, AllChannelsBusyGivesWayToTheOldestOneShot) {
 }
 
 TEST_F(AudioService, StoppedVoiceIdDoesNotReachTheChannelsNextSound) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   VoiceId old = audio.Play("tone");
   audio.Stop(old);
   VoiceId next = audio.Play("tone");
@@ -170,7 +170,7 @@ TEST_F(AudioService, StoppedVoiceIdDoesNotReachTheChannelsNextSound) {
 }
 
 TEST_F(AudioService, RecordCanBeReadSinceAnIndexAndTaken) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   audio.Play("tone");
   size_t seen = audio.Played().size();
   audio.Play("song");
@@ -186,7 +186,7 @@ TEST_F(AudioService, RecordCanBeReadSinceAnIndexAndTaken) {
 }
 
 TEST_F(AudioService, ARunKeepsOnlyItsLatestSoundsAndAPlayersRunNone) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   const size_t many = Audio::kMaxPlayRecords * 3 + 7;
   for (size_t i = 0; i < many; ++i) audio.Play(i % 2 ? "tone" : "quiet");
   EXPECT_LE(audio.Played().size(), Audio::kMaxPlayRecords);
@@ -225,7 +225,7 @@ class SilentAudio : public AudioFixture {
 };
 
 TEST_F(SilentAudio, NoDeviceLogsOnceAndEveryPlayIsStillRecorded) {
-  auto& audio = Audio::Get();
+  auto& audio = Audio::In(ctx());
   EXPECT_FALSE(audio.Init());
   EXPECT_FALSE(audio.Init());
   EXPECT_TRUE(audio.Silent());
@@ -241,15 +241,15 @@ TEST_F(SilentAudio, NoDeviceLogsOnceAndEveryPlayIsStillRecorded) {
 }
 
 TEST_F(SilentAudio, MissingClipIsReportedEvenWithoutDevice) {
-  Audio::Get().Play("ghost");
+  Audio::In(ctx()).Play("ghost");
   EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1);
 }
 
 TEST_F(SilentAudio, SilentByRequestDoesNotWarn) {
-  EXPECT_FALSE(Audio::Get().Init({.silent = true}));
-  Audio::Get().Play("tone");
+  EXPECT_FALSE(Audio::In(ctx()).Init({.silent = true}));
+  Audio::In(ctx()).Play("tone");
   EXPECT_EQ(CountLogged(LogLevel::Warning, ""), 0);
-  EXPECT_TRUE(Audio::Get().WasPlayed("tone"));
+  EXPECT_TRUE(Audio::In(ctx()).WasPlayed("tone"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class DiskOutput : public AudioFixture {
     saved_ = d ? d : "";
   }
   void TearDown() override {
-    Audio::Get().Shutdown();
+    Audio::In(ctx()).Shutdown();
     if (saved_.empty())
       unsetenv("SDL_AUDIODRIVER");
     else
@@ -30,7 +30,7 @@ class DiskOutput : public AudioFixture {
   // Plays the tone, then sets the sound group to `soundDb` while it plays; returns the RMS of the
   // second half of what was written (the first buffer may precede the change).
   double RecordTone(float soundDb, const std::string& file) {
-    auto& audio = Audio::Get();
+    auto& audio = Audio::In(ctx());
     audio.Shutdown();
     std::string path = (dir_ / file).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);

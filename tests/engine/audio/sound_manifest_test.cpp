@@ -93,18 +93,18 @@ TEST(GameSounds, EveryGameSoundIsBuiltAsAShortMonoClip) {
 class MissingClip : public AudioFixture {};
 
 TEST_F(MissingClip, LogsOneErrorNamingSoundAndFileAndStillRecords) {
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Audio::Get().Play("ghost").valid());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Audio::In(ctx()).Play("ghost").valid());
   EXPECT_EQ(CountLogged(LogLevel::Error, "sound \"ghost\""), 1);
   EXPECT_EQ(CountLogged(LogLevel::Error, "ghost.wav"), 1);
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"ghost", "ghost", "ghost"}));
-  EXPECT_TRUE(Audio::Get().Play("tone").valid()) << "other clips still play";
+  EXPECT_TRUE(Audio::In(ctx()).Play("tone").valid()) << "other clips still play";
 }
 
 TEST_F(MissingClip, UnknownNameLogsOnceAndIsNotRecorded) {
-  EXPECT_FALSE(Audio::Get().Play("nosuch").valid());
-  EXPECT_FALSE(Audio::Get().Play("nosuch").valid());
+  EXPECT_FALSE(Audio::In(ctx()).Play("nosuch").valid());
+  EXPECT_FALSE(Audio::In(ctx()).Play("nosuch").valid());
   EXPECT_EQ(CountLogged(LogLevel::Error, "unknown sound \"nosuch\""), 1);
-  EXPECT_TRUE(Audio::Get().Played().empty());
+  EXPECT_TRUE(Audio::In(ctx()).Played().empty());
 }
 
 }  // namespace

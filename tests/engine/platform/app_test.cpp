@@ -31,7 +31,7 @@ class FrameProbe : public Component {
   static inline std::vector<Clock::time_point> clocks;
   void OnUpdate() override {
     mouseDowns.push_back(GetInput().mouseDown);
-    clocks.push_back(SystemServices::Get().Now());
+    clocks.push_back(context().services().Now());
   }
   static void Bind(Binder&) {}
 };
@@ -55,10 +55,8 @@ class AppTest : public ::testing::Test {
     TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
     FrameProbe::mouseDowns.clear();
     FrameProbe::clocks.clear();
-    App::SetGameSetup(nullptr);
   }
   void TearDown() override {
-    App::SetGameSetup(nullptr);
     Assets::SetRoot(savedRoot);
     AssetCatalog::Get().Reload();
     SceneBuilder::ClearCache();
@@ -75,26 +73,35 @@ class AppTest : public ::testing::Test {
   std::string savedRoot;
 };
 
+// Each app's sound is its own: an app that ended released the device, so the next one opens it.
+void ExpectTheSoundOpens(App& app) {
+  for (int i = 0; i < 500 && !Audio::In(app.context()).DeviceOpen(); ++i) {
+    app.Step();
+    SDL_Delay(2);
+  }
+  EXPECT_TRUE(Audio::In(app.context()).DeviceOpen()) << "the dummy driver's device never opened";
+}
+
 TEST_F(AppTest, AnAppsEndClosesTheSoundItOpened) {
   {
     App app(Headless());
     std::string error;
     ASSERT_TRUE(app.Init(error)) << error;
     ASSERT_TRUE(app.Start());
-    for (int i = 0; i < 500 && !Audio::Get().DeviceOpen(); ++i) {
-      app.Step();
-      SDL_Delay(2);
-    }
-    ASSERT_TRUE(Audio::Get().DeviceOpen()) << "the dummy driver's device never opened";
+    ExpectTheSoundOpens(app);
   }
-  EXPECT_FALSE(Audio::Get().DeviceOpen());
   // Ended while the worker is still opening the device: the next app starts on a clean slate.
   for (int round = 0; round < 3; ++round) {
     App app(Headless());
     std::string error;
     ASSERT_TRUE(app.Init(error)) << error;
   }
-  EXPECT_FALSE(Audio::Get().DeviceOpen());
+  App app(Headless());
+  std::string error;
+  ASSERT_TRUE(app.Init(error)) << error;
+  ASSERT_TRUE(app.Start());
+  EXPECT_FALSE(Audio::In(app.context()).Silent()) << "the last app's device was left half open";
+  ExpectTheSoundOpens(app);
 }
 
 TEST_F(AppTest, HeadlessRunStartsTheSceneStepsAndSavesACanvasSizedPng) {
@@ -178,7 +185,7 @@ TEST_F(AppTest, HeadlessClockAdvancesWithFramesAndCanBeSetOrMoved) {
   ASSERT_TRUE(app.Start());
   HeadlessServices* services = app.headlessServices();
   ASSERT_NE(services, nullptr);
-  EXPECT_EQ(&SystemServices::Get(), services);
+  EXPECT_EQ(&app.context().services(), services);
   Clock::time_point start = services->Now();
   EXPECT_EQ(start, HeadlessServices::DefaultStart());
   for (int i = 0; i < 60; ++i) app.Step();
@@ -202,8 +209,8 @@ TEST_F(AppTest, PauseIsRaisedOnChangesOnlyAndSendToBackgroundPausesNextFrame) {
   ASSERT_TRUE(app.Init(error)) << error;
   ASSERT_TRUE(app.Start());
   std::vector<bool> seen;
-  SystemServices::Get().OnPause.AddListener([&](bool p) { seen.push_back(p); });
-  SystemServices::Get().SendToBackground();
+  app.context().services().OnPause.AddListener([&](bool p) { seen.push_back(p); });
+  app.context().services().SendToBackground();
   EXPECT_TRUE(seen.empty());  // not inside the caller's frame
   app.Step();
   EXPECT_TRUE(app.paused());
@@ -218,8 +225,8 @@ TEST_F(AppTest, HeadlessShareIsRecordedWithAToast) {
   App app(Headless());
   std::string error;
   ASSERT_TRUE(app.Init(error)) << error;
-  SystemServices::Get().Share("Play Quandrix", "Quandrix");
-  SystemServices::Get().OpenURL("mailto:someone@example.com");
+  app.context().services().Share("Play Quandrix", "Quandrix");
+  app.context().services().OpenURL("mailto:someone@example.com");
   auto* h = app.headlessServices();
   ASSERT_EQ(h->shares.size(), 1u);
   EXPECT_EQ(h->shares[0].text, "Play Quandrix");
@@ -235,15 +242,15 @@ TEST_F(AppTest, StoreIsInstalledForTheRunAndKeptInTheGivenFile) {
     App app(o);
     std::string error;
     ASSERT_TRUE(app.Init(error)) << error;
-    EXPECT_EQ(&PrefStore::Get(), &app.prefs());
+    EXPECT_EQ(&PrefStore::In(app.context()), &app.prefs());
     EXPECT_EQ(app.prefs().Status(), PrefStatus::Durable);
-    PrefStore::Get().SetInt("coins", 75);
+    PrefStore::In(app.context()).SetInt("coins", 75);
   }
-  EXPECT_NE(PrefStore::Get().Status(), PrefStatus::Durable);  // the app's store is gone with the app
   App again(o);
   std::string error;
   ASSERT_TRUE(again.Init(error)) << error;
-  EXPECT_EQ(PrefStore::Get().GetInt("coins"), 75);
+  EXPECT_EQ(&PrefStore::In(again.context()), &again.prefs()) << "each run reaches its own store";
+  EXPECT_EQ(PrefStore::In(again.context()).GetInt("coins"), 75);
 }
 
 TEST_F(AppTest, HeadlessWithoutPathsNeverTouchesThePlayersData) {
@@ -257,7 +264,7 @@ TEST_F(AppTest, HeadlessWithoutPathsNeverTouchesThePlayersData) {
     EXPECT_EQ(app.prefs().Status(), PrefStatus::Memory);
     folder = app.dataFolder();
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(SystemServices::Get().DataFolder(), folder);
+    EXPECT_EQ(app.context().services().DataFolder(), folder);
     EXPECT_EQ(folder.find(fs::temp_directory_path().string()), 0u) << folder;
   }
   EXPECT_FALSE(fs::exists(folder));
@@ -276,12 +283,13 @@ TEST_F(AppTest, DataFolderThatCannotBeMadeFailsInitWithItsName) {
 TEST_F(AppTest, GameSetupRunsOnceAfterInitBeforeTheSceneLoads) {
   int calls = 0;
   std::string sceneAtSetup = "?";
-  App::SetGameSetup([&](App& a) {
+  AppOptions o = Headless();
+  o.setup = [&](App& a) {
     ++calls;
     sceneAtSetup = a.engine().ActiveSceneName();
     EXPECT_NE(a.headlessServices(), nullptr);
-  });
-  App app(Headless());
+  };
+  App app(o);
   std::string error;
   ASSERT_TRUE(app.Init(error)) << error;
   ASSERT_TRUE(app.Start());
@@ -295,7 +303,7 @@ TEST_F(AppTest, SeedMakesTheRandomSourceReplay) {
     App app(Headless());
     std::string error;
     EXPECT_TRUE(app.Init(error)) << error;
-    return Random::Range(0, 1000000);
+    return app.context().random().Range(0, 1000000);
   };
   int first = draw();
   EXPECT_EQ(draw(), first);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/canvas.h"
+#include "engine/core/context.h"
 #include "engine/platform/help_overlay.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/text_raster.h"
@@ -100,7 +101,8 @@ TEST_F(DesktopStandIns, TheWheelPinchesWithTheMouseFingerAsOneOfTwo) {
 }
 
 TEST(HelpOverlay, ListsEveryControlOnKeyCapsInsideItsCard) {
-  HelpOverlay help;
+  Context game;
+  HelpOverlay help(game);
   std::vector<std::string> keys;
   for (auto* t : help.panel().GetComponentsInChildren<Text>(true))
     if (t->gameObject()->Parent()->name == "key") keys.push_back(t->text);
@@ -110,8 +112,9 @@ TEST(HelpOverlay, ListsEveryControlOnKeyCapsInsideItsCard) {
 }
 
 TEST(HelpOverlay, SpeaksTheWordsItIsGivenEachTimeItOpens) {
-  HelpOverlay help;
-  SetHelpWords([](const std::string& key, const std::string& english) {
+  Context game;
+  HelpOverlay help(game);
+  SetHelpWords(game, [](const std::string& key, const std::string& english) {
     return key == "help_title" ? std::string("Masaüstü kontrolleri") : key == "help_shake_action" ? "salla" : english;
   });
   auto texts = [&] {
@@ -128,33 +131,35 @@ TEST(HelpOverlay, SpeaksTheWordsItIsGivenEachTimeItOpens) {
   EXPECT_TRUE(has("Masaüstü kontrolleri"));
   EXPECT_TRUE(has("salla"));
   EXPECT_TRUE(has("Left mouse button")) << "a word without a translation stays English";
-  SetHelpWords(nullptr);
-  EXPECT_EQ(HelpWord("help_chip", "F1: controls"), "F1: controls");
+  SetHelpWords(game, nullptr);
+  EXPECT_EQ(HelpWord(game, "help_chip", "F1: controls"), "F1: controls");
 }
 
 // The chip's words in any language stay inside its pill, clear of its round ends.
 TEST(ControlsChip, FitsItsWordsInEveryLanguage) {
   const char* words[] = {"F1", "F1: controls", "F1: kontroller", "F1: Steuerungstasten anzeigen"};
+  Context game;
   for (const char* w : words) {
     SCOPED_TRACE(w);
-    SetHelpWords([w](const std::string& key, const std::string& english) { return key == "help_chip" ? w : english; });
+    SetHelpWords(game,
+                 [w](const std::string& key, const std::string& english) { return key == "help_chip" ? w : english; });
     TextStyle style;
     style.font = TextFont::Bold;
     style.size = 26;
     TextMetrics m;
     std::string error;
     ASSERT_TRUE(TextRaster::Measure(w, style, m, error)) << error;
-    const Rect chip = ControlsChipRect();
+    const Rect chip = ControlsChipRect(game);
     EXPECT_GE(chip.w - float(m.width), chip.h / 2) << "the words reach into the round ends";
     EXPECT_GE(chip.w, 200.0f) << "a short word still gets the whole chip";
   }
-  SetHelpWords(nullptr);
 }
 
 // The chip hides whenever anything the player can touch lies under it, however small, and shows
 // over what takes no touches.
 TEST(ControlsChip, HidesOverAnythingTouchable) {
-  const Rect chip = ControlsChipRect();
+  Context words;
+  const Rect chip = ControlsChipRect(words);
   const Vec2 mid{chip.x + chip.w / 2, chip.y + chip.h / 2};
   struct Case {
     const char* what;
@@ -181,7 +186,7 @@ TEST(ControlsChip, HidesOverAnythingTouchable) {
     img->sprite = SpriteRef{"white"};
     img->raycastTarget = c.touchable;
     o->SetActive(c.shown);
-    EXPECT_EQ(ControlsChipClear(), c.clear);
+    EXPECT_EQ(ControlsChipClear(engine), c.clear);
   }
 }
 

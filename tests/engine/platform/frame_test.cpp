@@ -63,7 +63,6 @@ class FrameTest : public ::testing::Test {
     SceneBuilder::ClearCache();
     std::string fonts = savedRoot + "/fonts/";
     TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
-    App::SetGameSetup(nullptr);
     AppOptions o;
     o.headless = true;
     o.startScene = "Counted";

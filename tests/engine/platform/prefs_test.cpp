@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/context.h"
 #include "engine/core/log.h"
 
 namespace qx {
@@ -219,15 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
                       }),
     [](const auto& info) { return info.index == 0 ? "Memory" : "Sqlite"; });
 
-TEST(PrefStoreGlobal, DefaultsToMemoryAndCanBeReplaced) {
-  EXPECT_EQ(PrefStore::Get().Status(), PrefStatus::Memory);
+TEST(PrefStoreOfAGame, DefaultsToMemoryAndCanBeReplaced) {
+  Context game;
+  EXPECT_EQ(PrefStore::In(game).Status(), PrefStatus::Memory);
   MemoryPrefStore mine;
   mine.SetInt("coins", 9);
-  PrefStore::Set(&mine);
-  EXPECT_EQ(PrefStore::Get().GetInt("coins"), 9);
-  PrefStore::Set(nullptr);
-  EXPECT_NE(&PrefStore::Get(), &mine);
-  EXPECT_EQ(PrefStore::Get().Status(), PrefStatus::Memory);
+  PrefStore::Set(game, &mine);
+  EXPECT_EQ(PrefStore::In(game).GetInt("coins"), 9);
+  PrefStore::Set(game, nullptr);
+  EXPECT_NE(&PrefStore::In(game), &mine);
+  EXPECT_EQ(PrefStore::In(game).Status(), PrefStatus::Memory);
 }
 
 // --- Persistence ---

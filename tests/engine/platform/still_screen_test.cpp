@@ -41,8 +41,8 @@ class TimedMark : public Component {
  public:
   static inline double firedGame = -1, firedReal = -1;
   void OnStart() override {
-    StartSequence(TimedSequence().Wait(2.0f).Do([] {
-      firedGame = Engine::Current()->time.time;
+    StartSequence(TimedSequence().Wait(2.0f).Do([this] {
+      firedGame = engine()->time.time;
       firedReal = hostNow;
     }));
   }
@@ -57,8 +57,8 @@ class PressMark : public Component {
   static inline std::vector<float> values;
   void OnUpdate() override {
     if (!GetInput().mouseDown) return;
-    pressedGame = Engine::Current()->time.time;
-    Tweens().Value(
+    pressedGame = engine()->time.time;
+    Tweens(*this).Value(
         0.0f, 1.0f, 1.0f, [](float v) { values.push_back(v); }, Token());
   }
   double NextDue() const override { return kNeverDue; }  // presses only
@@ -150,7 +150,6 @@ class StillScreenTest : public ::testing::Test {
     SceneBuilder::ClearCache();
     std::string fonts = savedRoot + "/fonts/";
     TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
-    App::SetGameSetup(nullptr);
     hostNow = 0;
     TimedMark::firedGame = TimedMark::firedReal = -1;
     PressMark::pressedGame = -1;
@@ -158,7 +157,6 @@ class StillScreenTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
-    Tweens().KillAll();
     Assets::SetRoot(savedRoot);
     AssetCatalog::Get().Reload();
     SceneBuilder::ClearCache();
@@ -174,7 +172,7 @@ class StillScreenTest : public ::testing::Test {
     ASSERT_TRUE(app->Init(error)) << error;
     ASSERT_TRUE(app->Start());
     // The sound's worker keeps the frames coming while it works: it is done before the clock runs.
-    Audio::Get().Init();
+    Audio::In(app->context()).Init();
     app->ResetFrameStats();
   }
   fs::path dir;
@@ -232,8 +230,8 @@ TEST_F(StillScreenTest, WhatKeepsTheFramesComingAndWhatIsWaitedFor) {
   };
   const Case cases[] = {
       {"nothing", [] {}, kNever},
-      {"a tween", [] { Tweens().Value(0.0f, 1.0f, 5.0f, [](float) {}); }, 0},
-      {"a paused tween", [] { Tweens().Value(0.0f, 1.0f, 5.0f, [](float) {})->Pause(); }, kNever},
+      {"a tween", [&] { Tweens(e.context()).Value(0.0f, 1.0f, 5.0f, [](float) {}); }, 0},
+      {"a paused tween", [&] { Tweens(e.context()).Value(0.0f, 1.0f, 5.0f, [](float) {})->Pause(); }, kNever},
       {"a playing animation",
        [&] {
          auto* a = quiet()->gameObject()->AddComponent<Animator>();
@@ -297,13 +295,13 @@ TEST_F(StillScreenTest, WhatKeepsTheFramesComingAndWhatIsWaitedFor) {
        },
        0},
       {"a collider at rest", [&] { quiet()->gameObject()->AddComponent<Collider2D>(); }, kNever},
-      {"work posted for this thread", [] { MainThread::Post([] {}); }, 0, 0},
+      {"work posted for this thread", [&] { e.context().mainThread().Post([] {}); }, 0, 0},
       {"a stand-in shake", [&] { app->sdlInput().Shake(); }, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     e.ResetScene("Empty");
-    Tweens().KillAll();
+    Tweens(e.context()).KillAll();
     e.input = Input{};
     e.time.timeScale = 1;
     c.make();
@@ -313,7 +311,7 @@ TEST_F(StillScreenTest, WhatKeepsTheFramesComingAndWhatIsWaitedFor) {
       EXPECT_EQ(due, c.due);
     else
       EXPECT_NEAR(due, c.due, 1e-3);
-    MainThread::Drain();
+    e.context().mainThread().Drain();
   }
   e.time.timeScale = 1;
 }

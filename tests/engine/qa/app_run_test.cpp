@@ -80,7 +80,8 @@ TEST_F(QaAppRunTest, AFailingScriptNamesFileAndLineOnStderrAndReturnsNonZero) {
 TEST_F(QaAppRunTest, ClockCommandsMoveTheClockTheGameReads) {
   auto path = Script("clock.qs", "clock set 2024-03-01T09:30:00Z\nclock add 3600\n");
   ASSERT_EQ(RunQaScript(*app_, path), 0);
-  auto now = std::chrono::duration_cast<std::chrono::seconds>(SystemServices::Get().Now().time_since_epoch()).count();
+  auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(app_->context().services().Now().time_since_epoch()).count();
   EXPECT_NEAR(double(now), 1709285400.0 + 3600, 1.0);
 }
 

@@ -40,7 +40,6 @@ class QaFixture : public ::testing::Test {
     previousRoot_ = Assets::Root();
     Assets::SetRoot(root_.string());
     AssetCatalog::Get().Reload();
-    PrefStore::Get().DeleteAll();
     engine_ = std::make_unique<Engine>();
     ASSERT_TRUE(engine_->LoadSceneNow("Tiny"));
     host_ = std::make_unique<EngineQaHost>(*engine_);
@@ -59,6 +58,7 @@ class QaFixture : public ::testing::Test {
   QaRunner& runner() { return *runner_; }
   Engine& engine() { return *engine_; }
   QaHost& host() { return *host_; }
+  Context& ctx() { return engine_->context(); }
 
  private:
   std::filesystem::path root_;

@@ -52,7 +52,7 @@ TEST_F(QaRunnerTest, FailingExpectationsSayExpectedAndGotWithFileAndLine) {
       {"expect position okButton 0 0", "tiny.qs:1: expected \"okButton\" at (0, 0) ± 1, got (340, 960)"},
   };
   for (auto& [script, message] : cases) {
-    PrefStore::Get().DeleteAll();
+    PrefStore::In(ctx()).DeleteAll();
     EXPECT_FALSE(Run(script)) << script;
     EXPECT_EQ(runner().error(), message) << script;
   }
@@ -161,21 +161,21 @@ TEST_F(QaRunnerTest, ExpectLogSeesWhatWasLoggedBeforeTheScriptBegan) {
 TEST_F(QaRunnerTest, ExpectNoSoundSeesOnlySoundsSinceTheLastCheck) {
   std::filesystem::create_directories(Assets::Path("sounds"));
   std::ofstream(Assets::Path("sounds/sounds.json")) << R"({"beep": {"file": "beep.wav", "group": "sound"}})";
-  Audio::Get().ReloadManifest();
+  Audio::In(ctx()).ReloadManifest();
   Run("expect no-sound");  // takes whatever earlier tests played
   ASSERT_TRUE(Run("expect no-sound")) << runner().error();
-  Audio::Get().Play("beep");
+  Audio::In(ctx()).Play("beep");
   EXPECT_FALSE(Run("expect no-sound"));
   EXPECT_EQ(runner().error(), "tiny.qs:1: expected no sound, got beep");
   EXPECT_TRUE(Run("expect no-sound")) << runner().error();
 }
 
 TEST_F(QaRunnerTest, ExpectUrlSeesOnlyUrlsOpenedSinceTheLastCheck) {
-  SystemServices::Get().OpenURL("https://example.org/page");
+  ctx().services().OpenURL("https://example.org/page");
   ASSERT_TRUE(Run("expect url https://example.org/")) << runner().error();
   EXPECT_FALSE(Run("expect url https://example.org/"));
   EXPECT_EQ(runner().error(), "tiny.qs:1: expected a URL starting with \"https://example.org/\", got none opened");
-  SystemServices::Get().OpenURL("mailto:someone@example.org");
+  ctx().services().OpenURL("mailto:someone@example.org");
   EXPECT_FALSE(Run("expect url https://"));
   EXPECT_EQ(runner().error(),
             "tiny.qs:1: expected a URL starting with \"https://\", got \"mailto:someone@example.org\"");
@@ -183,9 +183,9 @@ TEST_F(QaRunnerTest, ExpectUrlSeesOnlyUrlsOpenedSinceTheLastCheck) {
 
 TEST_F(QaRunnerTest, PauseAndResumeRaiseTheAppPauseEvent) {
   std::vector<bool> seen;
-  SystemServices::Get().OnPause.AddListener([&seen](bool p) { seen.push_back(p); });
+  ctx().services().OnPause.AddListener([&seen](bool p) { seen.push_back(p); });
   ASSERT_TRUE(Run("pause\nresume")) << runner().error();
-  SystemServices::Get().OnPause.RemoveAllListeners();
+  ctx().services().OnPause.RemoveAllListeners();
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
@@ -203,8 +203,8 @@ TEST_F(QaRunnerTest, NumbersBeyondWhatTheyCountAreRefusedWithFileAndLine) {
   // The clock near its end, so that adding 28 years leaves what it can hold.
   HeadlessServices late(std::filesystem::temp_directory_path().string(),
                         Clock::time_point(Clock::duration::max()) - std::chrono::hours(24 * 365));
-  SystemServices* before = &SystemServices::Get();
-  SystemServices::Set(&late);
+  SystemServices* before = &ctx().services();
+  ctx().SetServices(&late);
   const std::pair<const char*, const char*> cases[] = {
       {"clock add 1e300",
        "tiny.qs:1: clock add: expected a number from -1e9 to 1e9 for SECONDS, got \"1e300\" "
@@ -234,7 +234,7 @@ TEST_F(QaRunnerTest, NumbersBeyondWhatTheyCountAreRefusedWithFileAndLine) {
     EXPECT_FALSE(Run(script)) << script;
     EXPECT_EQ(runner().error(), message) << script;
   }
-  SystemServices::Set(before);
+  ctx().SetServices(before);
 }
 
 TEST_F(QaRunnerTest, HostWithoutAppRefusesScreenshotsAndClock) {

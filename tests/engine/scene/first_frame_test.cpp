@@ -25,9 +25,9 @@ class FillsOnStart : public Component {
   static void Bind(Binder& b) { b.Field("label", &FillsOnStart::label).Field("cloneOne", &FillsOnStart::cloneOne); }
   void OnStart() override {
     gameObject()->name = "filled_" + label;
-    startedAt = Engine::Current()->time.time;
+    startedAt = engine()->time.time;
     if (cloneOne) {
-      Object* child = Engine::Current()->CreateObject("clone", gameObject());
+      Object* child = engine()->CreateObject("clone", gameObject());
       child->AddComponent<FillsOnStart>()->label = "clone";
     }
   }
@@ -37,7 +37,7 @@ QX_COMPONENT(FillsOnStart);
 
 class GoesTo : public Component {
  public:
-  void OnUpdate() override { Engine::Current()->LoadScene("Two"); }
+  void OnUpdate() override { engine()->LoadScene("Two"); }
 };
 
 class FirstFrameTest : public ::testing::Test {

@@ -227,13 +227,13 @@ TEST_F(LoaderTest, SceneSwitchHappensAtTheEndOfTheFrameAndNotifiesOnce) {
   engine.OnNextSceneLoaded([&](const std::string& name) {
     ++notified;
     EXPECT_EQ(name, "Two");
-    EXPECT_NE(Engine::Current()->Find("second"), nullptr) << "the new scene's objects exist already";
+    EXPECT_NE(engine.Find("second"), nullptr) << "the new scene's objects exist already";
   });
   class Switcher : public Component {
    public:
     void OnUpdate() override {
-      Engine::Current()->LoadScene("Two");
-      stillHere = Engine::Current()->Find("first") != nullptr;
+      engine()->LoadScene("Two");
+      stillHere = engine()->Find("first") != nullptr;
     }
     bool stillHere = false;
   };

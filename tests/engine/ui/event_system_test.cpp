@@ -13,7 +13,7 @@ TEST_F(UiTest, TopmostSiblingWinsAndChildrenDrawOverParents) {
   Object* first = Target("First", kA, {300, 300});
   Object* second = Target("Second", kA, {200, 200});
   Object* child = Target("Child", {}, {50, 50}, first);
-  EXPECT_EQ(EventSystem::RaycastAll(kA), (std::vector<Object*>{second, child, first}));
+  EXPECT_EQ(EventSystem::RaycastAll(e, kA), (std::vector<Object*>{second, child, first}));
   Press(0, kA);
   EXPECT_EQ(Only("down"), Strings{"down:Second:0"});
   Lift(0);
@@ -27,7 +27,7 @@ TEST_F(UiTest, PersistentObjectsLieOverTheScene) {
   Object* overlay = Target("Overlay", kA);
   e.DontDestroyOnLoad(*overlay);
   Object* later = Target("Later", kA);
-  EXPECT_EQ(EventSystem::RaycastAll(kA), (std::vector<Object*>{overlay, later}));
+  EXPECT_EQ(EventSystem::RaycastAll(e, kA), (std::vector<Object*>{overlay, later}));
 }
 
 TEST_F(UiTest, PressGoesToTheNearestActiveHandlerUpTheTree) {
@@ -55,10 +55,10 @@ TEST_F(UiTest, OnlyActiveRaycastTargetsAreHit) {
   glass->GetComponent<Image>()->raycastTarget = false;
   Object* off = Target("Off", kA);
   off->GetComponent<Image>()->SetEnabled(false);
-  EXPECT_EQ(EventSystem::RaycastAll(kA), (std::vector<Object*>{back}));
-  EXPECT_EQ(EventSystem::Raycast(kNowhere), nullptr);
+  EXPECT_EQ(EventSystem::RaycastAll(e, kA), (std::vector<Object*>{back}));
+  EXPECT_EQ(EventSystem::Raycast(e, kNowhere), nullptr);
   label->GetComponent<Text>()->raycastTarget = true;
-  EXPECT_EQ(EventSystem::Raycast(kA), label);
+  EXPECT_EQ(EventSystem::Raycast(e, kA), label);
 }
 
 TEST_F(UiTest, TwoFingersPressTwoTargetsAndEachReleaseGoesToItsOwn) {
@@ -83,11 +83,11 @@ TEST_F(UiTest, TwoButtonsHeldAtOnceBothClick) {
   MakeButton("B", kB);
   Press(0, kA);
   Press(1, kB);
-  EXPECT_NE(EventSystem::Get()->PressedObject(0), nullptr);
+  EXPECT_NE(EventSystem::Of(e)->PressedObject(0), nullptr);
   Lift(1);
   Lift(0);
   EXPECT_EQ(Only("clicked"), (Strings{"clicked:B", "clicked:A"}));
-  EXPECT_EQ(EventSystem::Get()->PressedObject(0), nullptr);
+  EXPECT_EQ(EventSystem::Of(e)->PressedObject(0), nullptr);
 }
 
 TEST_F(UiTest, EnterAndExitFollowThePointerThroughTheTree) {
@@ -157,12 +157,12 @@ TEST_F(UiTest, DestroyedPressedObjectIsSkipped) {
 // Removes its own object from inside the press (a piece that vanishes when touched).
 class VanishOnPress : public Component, public PointerHandler {
  public:
-  void OnPointerDown(PointerEventData&) override { Engine::Current()->DestroyImmediate(gameObject()); }
+  void OnPointerDown(PointerEventData&) override { engine()->DestroyImmediate(gameObject()); }
 };
 // Replaces the scene from inside the press.
 class ResetOnPress : public Component, public PointerHandler {
  public:
-  void OnPointerDown(PointerEventData&) override { Engine::Current()->ResetScene("Other"); }
+  void OnPointerDown(PointerEventData&) override { engine()->ResetScene("Other"); }
 };
 
 TEST_F(UiTest, HandlerThatDestroysItsObjectOrTheSceneIsSafe) {
@@ -189,9 +189,9 @@ TEST_F(UiTest, IsPointerOverUIFollowsEachFinger) {
   e.input.PointerDown(0, kA);
   e.input.PointerDown(1, kNowhere);
   Step();
-  EXPECT_TRUE(EventSystem::IsPointerOverUI(0));
-  EXPECT_FALSE(EventSystem::IsPointerOverUI(1));
-  EXPECT_FALSE(EventSystem::IsPointerOverUI(7));
+  EXPECT_TRUE(EventSystem::IsPointerOverUI(e, 0));
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(e, 1));
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(e, 7));
 }
 
 struct HitCase {
@@ -225,7 +225,7 @@ TEST_F(UiTest, HitTestingFollowsRotationAndScale) {
     o->AddComponent<Image>();
     o->localRotation = c.rotation;
     o->localScale = c.scale;
-    EXPECT_EQ(EventSystem::Raycast(c.point) == o, c.hit);
+    EXPECT_EQ(EventSystem::Raycast(e, c.point) == o, c.hit);
   }
 }
 

@@ -16,7 +16,7 @@ class NopeTest : public UiTest {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     UiTest::SetUp();
-    Audio::Get().ClearPlayed();
+    Audio::In(ctx()).ClearPlayed();
   }
   /// A picture that is not a raycast target (as scene pictures are) with a NopeWiggle.
   NopeWiggle* Piggy(Vec2 at = kAt) {
@@ -119,8 +119,8 @@ TEST_F(NopeTest, OwnerDecidesWhenTapsAreNotWatched) {
 TEST_F(NopeTest, PlaysTheSoftSoundNotTheWrongAnswer) {
   Piggy();
   Tap(kAt);
-  EXPECT_TRUE(Audio::Get().WasPlayed("nope"));
-  EXPECT_FALSE(Audio::Get().WasPlayed("wrongAnswer"));
+  EXPECT_TRUE(Audio::In(ctx()).WasPlayed("nope"));
+  EXPECT_FALSE(Audio::In(ctx()).WasPlayed("wrongAnswer"));
 }
 
 TEST_F(NopeTest, MovesAndComesBackToItsRestingPose) {

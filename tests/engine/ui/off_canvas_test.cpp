@@ -17,12 +17,12 @@ TEST_F(UiTest, PointsOffTheCanvasTouchNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.point.x) + ", " + std::to_string(c.point.y));
-    EXPECT_EQ(EventSystem::Raycast(c.point) == edge, c.hit);
+    EXPECT_EQ(EventSystem::Raycast(e, c.point) == edge, c.hit);
   }
   Target("Below", {540, -200}, {300, 300});
   Tap({540, -200});
   EXPECT_TRUE(Only("click").empty());
-  EXPECT_EQ(EventSystem::Raycast({540, -200}), nullptr);
+  EXPECT_EQ(EventSystem::Raycast(e, {540, -200}), nullptr);
 }
 
 }  // namespace

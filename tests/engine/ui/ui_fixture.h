@@ -34,6 +34,8 @@ class UiTest : public ::testing::Test {
   Engine e;
   std::vector<std::string> log;
 
+  Context& ctx() { return e.context(); }
+
   void SetUp() override { e.ResetScene(); }
 
   /// An object centred at `center` (canvas units) under `parent` (its centre when given).

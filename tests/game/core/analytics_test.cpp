@@ -23,8 +23,8 @@ TEST(Analytics, LevelNamesCarryTheLevelNumberWithAtLeastThreeDigits) {
 class AnalyticsFileTest : public GameTest {};
 
 TEST_F(AnalyticsFileTest, EveryEventIsAJsonLineInTheDataFolder) {
-  Analytics::CustomEvent("LevelStarted", {{"Level", 6}});
-  Analytics::LogEvent("c_rewarded_end_screen");
+  Analytics::In(ctx()).CustomEvent("LevelStarted", {{"Level", 6}});
+  Analytics::In(ctx()).LogEvent("c_rewarded_end_screen");
   auto text = ReadTextFile((root / "analytics.jsonl").string());
   ASSERT_TRUE(text.has_value());
   std::vector<Json> lines;
@@ -43,7 +43,7 @@ TEST_F(AnalyticsFileTest, EveryEventIsAJsonLineInTheDataFolder) {
 
 TEST_F(AnalyticsFileTest, ALongRunKeepsTheFileAndTheRecordBounded) {
   const size_t many = Analytics::kMaxKept * 3;
-  for (size_t i = 0; i < many; ++i) Analytics::CustomEvent("LevelStarted", {{"Level", int(i)}});
+  for (size_t i = 0; i < many; ++i) Analytics::In(ctx()).CustomEvent("LevelStarted", {{"Level", int(i)}});
   std::error_code ec;
   const auto current = fs::file_size(root / "analytics.jsonl", ec);
   ASSERT_FALSE(ec) << ec.message();
@@ -51,9 +51,9 @@ TEST_F(AnalyticsFileTest, ALongRunKeepsTheFileAndTheRecordBounded) {
   ASSERT_FALSE(ec) << "a full file is moved aside: " << ec.message();
   EXPECT_LE(current, Analytics::kMaxFileBytes + 200);
   EXPECT_LE(previous, Analytics::kMaxFileBytes + 200);
-  EXPECT_LE(Analytics::Sent().size(), Analytics::kMaxKept);
-  EXPECT_EQ(Analytics::SentTotal(), many);
-  EXPECT_EQ(Analytics::Sent().back().params.at("Level"), AnalyticsValue(int(many - 1)));
+  EXPECT_LE(Analytics::In(ctx()).Sent().size(), Analytics::kMaxKept);
+  EXPECT_EQ(Analytics::In(ctx()).SentTotal(), many);
+  EXPECT_EQ(Analytics::In(ctx()).Sent().back().params.at("Level"), AnalyticsValue(int(many - 1)));
   // The newest event is the file's last line.
   auto text = ReadTextFile((root / "analytics.jsonl").string());
   ASSERT_TRUE(text.has_value());
@@ -61,9 +61,9 @@ TEST_F(AnalyticsFileTest, ALongRunKeepsTheFileAndTheRecordBounded) {
   EXPECT_EQ(Json::parse(text->substr(last + 1))["params"]["Level"], int(many - 1));
 
   SetKeepRunRecords(false);
-  Analytics::LogEvent("c_rewarded_end_screen");
+  Analytics::In(ctx()).LogEvent("c_rewarded_end_screen");
   SetKeepRunRecords(true);
-  EXPECT_EQ(Analytics::SentTotal(), many) << "a player's run keeps no events in memory";
+  EXPECT_EQ(Analytics::In(ctx()).SentTotal(), many) << "a player's run keeps no events in memory";
 }
 
 }  // namespace

@@ -98,10 +98,10 @@ TEST_F(EconomyLimitsTest, ASkipSavesItsCoinsMarkAndUnlockedLevelTogether) {
   GameManager* gm = MakeManager();
   gm->OpenLevel(2);
   BatchRecorder recorder(store);
-  PrefStore::Set(&recorder);
+  PrefStore::Set(ctx(), &recorder);
   gm->setCoins(80);
   gm->PaySkip(50);
-  PrefStore::Set(&store);
+  PrefStore::Set(ctx(), &store);
   EXPECT_EQ(gm->coins(), 30);
   EXPECT_EQ(gm->currentLevel, 3);
   EXPECT_EQ(engine->ActiveSceneName(), "Level3");
@@ -114,9 +114,9 @@ TEST_F(EconomyLimitsTest, ASkipSavesItsCoinsMarkAndUnlockedLevelTogether) {
 TEST_F(EconomyLimitsTest, CoinsAndWhatTheyPayForAreSavedTogether) {
   GameManager* gm = MakeManager();
   BatchRecorder recorder(store);
-  PrefStore::Set(&recorder);
-  gm->AddCoinsWith(10, [] { PrefStore::Get().SetString("lastGiftTime", "-8586237700854775808"); });
-  PrefStore::Set(&store);
+  PrefStore::Set(ctx(), &recorder);
+  gm->AddCoinsWith(10, [this] { PrefStore::In(ctx()).SetString("lastGiftTime", "-8586237700854775808"); });
+  PrefStore::Set(ctx(), &store);
   EXPECT_EQ(gm->coins(), 60);
   EXPECT_NE(recorder.batchOf["coins"], 0);
   EXPECT_EQ(recorder.batchOf["coins"], recorder.batchOf["lastGiftTime"]);

@@ -24,24 +24,11 @@
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/strings.h"
+#include "tests/support/test_game.h"
 
 namespace qx::test {
 
 namespace fs = std::filesystem;
-
-/// Records like the platform's services; the data folder is the test's own.
-class TestServices : public SystemServices {
- public:
-  std::string folder;
-  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
-  void Share(const std::string& text, const std::string&) override { Toast(text); }
-  std::string DeviceModel() const override { return "test device"; }
-  std::string OperatingSystem() const override { return "test os"; }
-  Clock::time_point Now() const override { return Clock::now(); }
-  void SendToBackground() override { ++sentToBackground; }
-  std::string DataFolder() const override { return folder; }
-  int sentToBackground = 0;
-};
 
 class GameTest : public ::testing::Test {
  protected:
@@ -53,7 +40,6 @@ class GameTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    Audio::Get().Init({.silent = true});
     static int run = 0;
     root = fs::temp_directory_path() / ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(++run) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -68,46 +54,33 @@ class GameTest : public ::testing::Test {
     if (fs::exists(build / "strings")) fs::copy(build / "strings", root / "strings", fs::copy_options::recursive);
     for (auto& name : Scenes()) WriteScene(name);
     previousRoot = Assets::Root();
-    UseAssets(root.string());
-
     services.folder = root.string();
-    SystemServices::Set(&services);
-    PrefStore::Set(&store);
-    Strings::Reset();
-    Analytics::ClearSent();
-    Audio::Get().ClearPlayed();
-    GameManager::shopVisited = false;
-    MediationAds::Get().available = false;
-    MobileAds::Get().available = true;
-    engine = std::make_unique<Engine>();
-    engine->ResetScene("StartScreen");
+    Restart();
   }
 
   void TearDown() override {
-    engine.reset();
-    AdWorkers::Get().CancelAndJoin();
-    MainThread::Drain();
-    GameManager::instance = {};
-    AudioManager::instance = {};
-    PrefStore::Set(nullptr);
-    SystemServices::Set(nullptr);
-    Strings::Reset();
+    game.reset();
     UseAssets(previousRoot);
     fs::remove_all(root);
   }
 
-  /// A new run of the app on the same store: the old engine (and its managers) goes first.
+  /// A new run of the app on the same store: the old game (its managers, its context) goes first.
   void Restart() {
-    engine.reset();
-    engine = std::make_unique<Engine>();
+    game.reset();
+    game = std::make_unique<TestGame>(&store, &services);
+    engine = &game->engine();
+    UseAssets(root.string());
+    MediationAds::In(ctx()).available = false;
     engine->ResetScene("StartScreen");
   }
 
-  static void UseAssets(const std::string& folder) {
+  Context& ctx() { return engine->context(); }
+
+  void UseAssets(const std::string& folder) {
     Assets::SetRoot(folder);
     AssetCatalog::Get().Reload();
     SceneBuilder::ClearCache();
-    Audio::Get().ReloadManifest();
+    if (game) Audio::In(ctx()).ReloadManifest();
   }
 
   void WriteScene(const std::string& name, const std::string& json = R"({"objects": []})") {
@@ -122,7 +95,7 @@ class GameTest : public ::testing::Test {
     gm->maxLevel = 8;
     if (configure) configure(*gm);
     engine->Awaken(*o);
-    return GameManager::instance.Get() == gm ? gm : nullptr;
+    return GameManager::instance(ctx()).Get() == gm ? gm : nullptr;
   }
   /// An audio manager whose getCouns clip is "getCoins".
   AudioManager* MakeAudioManager() {
@@ -140,14 +113,14 @@ class GameTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> EventNames() const {
+  std::vector<std::string> EventNames() {
     std::vector<std::string> out;
-    for (auto& ev : Analytics::Sent()) out.push_back(ev.name);
+    for (auto& ev : Analytics::In(ctx()).Sent()) out.push_back(ev.name);
     return out;
   }
-  int PlayedCount(const std::string& clip) const {
+  int PlayedCount(const std::string& clip) {
     int n = 0;
-    for (auto& p : Audio::Get().Played()) n += p.name == clip;
+    for (auto& p : Audio::In(ctx()).Played()) n += p.name == clip;
     return n;
   }
 
@@ -155,7 +128,8 @@ class GameTest : public ::testing::Test {
   std::string previousRoot;
   MemoryPrefStore store;
   TestServices services;
-  std::unique_ptr<Engine> engine;
+  std::unique_ptr<TestGame> game;
+  Engine* engine = nullptr;
 };
 
 }  // namespace qx::test

@@ -34,7 +34,7 @@ TEST_F(GameManagerTest, LevelListFollowsTheLanguageAndClampsProgress) {
     store.DeleteAll();
     store.SetInt("lastUnlockedLevel", 20);
     store.SetInt("currentLevel", 9);
-    Strings::SetLanguage(c.lang);
+    Strings::In(ctx()).SetLanguage(c.lang);
     GameManager* gm = MakeManager([&](GameManager& m) {
       m.latinSkippedLevels = c.latin;
       m.nonLatinSkippedLevels = c.nonLatin;
@@ -77,7 +77,7 @@ TEST_F(GameManagerTest, StoredValuesFollowTheReadingConventions) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
     store.DeleteAll();
     if (c.stored >= 0) store.SetInt(c.key, c.stored);
-    bool on = std::string(c.key) == "soundOn" ? AudioManager::SoundOn() : AudioManager::MusicOn();
+    bool on = std::string(c.key) == "soundOn" ? AudioManager::SoundOn(ctx()) : AudioManager::MusicOn(ctx());
     EXPECT_EQ(on, c.on);
   }
   store.DeleteAll();
@@ -91,7 +91,7 @@ TEST_F(GameManagerTest, OpenLevelBelowMinusOneOpensTheStartScreenWithoutAnalytic
   gm->OpenLevel(-7);
   EXPECT_EQ(gm->currentLevel, -1);
   EXPECT_EQ(engine->ActiveSceneName(), "StartScreen");
-  EXPECT_TRUE(Analytics::Sent().empty());
+  EXPECT_TRUE(Analytics::In(ctx()).Sent().empty());
   EXPECT_EQ(gm->lastUnlockedLevel(), 0);
 }
 
@@ -105,11 +105,11 @@ TEST_F(GameManagerTest, OpeningAHigherLevelUnlocksItAndALowerOneDoesNot) {
   EXPECT_EQ(engine->ActiveSceneName(), "Level1");
   EXPECT_EQ(gm->currentLevel, 1);
   EXPECT_EQ(gm->lastUnlockedLevel(), 3);
-  ASSERT_EQ(Analytics::Sent().size(), 2u);
-  EXPECT_EQ(Analytics::Sent()[0].name, "LevelStarted");
-  EXPECT_EQ(Analytics::Sent()[0].backEnd, "engine");
-  EXPECT_EQ(Analytics::Sent()[0].params, (AnalyticsParams{{"Level", 3}}));
-  EXPECT_EQ(Analytics::Sent()[1].params, (AnalyticsParams{{"Level", 1}}));
+  ASSERT_EQ(Analytics::In(ctx()).Sent().size(), 2u);
+  EXPECT_EQ(Analytics::In(ctx()).Sent()[0].name, "LevelStarted");
+  EXPECT_EQ(Analytics::In(ctx()).Sent()[0].backEnd, "engine");
+  EXPECT_EQ(Analytics::In(ctx()).Sent()[0].params, (AnalyticsParams{{"Level", 3}}));
+  EXPECT_EQ(Analytics::In(ctx()).Sent()[1].params, (AnalyticsParams{{"Level", 1}}));
 }
 
 TEST_F(GameManagerTest, OpeningPastTheEndReplaysTheLastSceneAndTheNextStartClamps) {
@@ -120,7 +120,7 @@ TEST_F(GameManagerTest, OpeningPastTheEndReplaysTheLastSceneAndTheNextStartClamp
   // The saved progress never names a level past the end of the list.
   EXPECT_EQ(gm->lastUnlockedLevel(), 7);
   EXPECT_EQ(store.GetInt("lastUnlockedLevel"), 7);
-  EXPECT_EQ(Analytics::Sent().back().params, (AnalyticsParams{{"Level", 7}}));
+  EXPECT_EQ(Analytics::In(ctx()).Sent().back().params, (AnalyticsParams{{"Level", 7}}));
 
   Restart();
   GameManager* next = MakeManager();
@@ -139,11 +139,11 @@ TEST_F(GameManagerTest, TheTurkishVariantIsOpenedWhenTheBuildHasIt) {
 }
 
 TEST_F(GameManagerTest, ASpanishListOpensTheSceneAfterASkippedOne) {
-  Strings::SetLanguage(Strings::Spanish);
+  Strings::In(ctx()).SetLanguage(Strings::Spanish);
   GameManager* gm = MakeManager([](GameManager& m) { m.latinSkippedLevels = {2}; });
   gm->OpenLevel(2);
   EXPECT_EQ(engine->ActiveSceneName(), "Level3");
-  EXPECT_EQ(Analytics::Sent().back().params, (AnalyticsParams{{"Level", 3}}));
+  EXPECT_EQ(Analytics::In(ctx()).Sent().back().params, (AnalyticsParams{{"Level", 3}}));
 }
 
 TEST_F(GameManagerTest, SkippedMarksCountOnlyWhenTheStoredValueIsOne) {
@@ -162,13 +162,13 @@ TEST_F(GameManagerTest, SkippedMarksCountOnlyWhenTheStoredValueIsOne) {
 TEST_F(GameManagerTest, PassingALevelClearsItsMarkAndOpensTheLevelCompleteScreen) {
   GameManager* gm = MakeManager();
   gm->OpenLevel(3);
-  Analytics::ClearSent();
+  Analytics::In(ctx()).ClearSent();
   gm->LevelPassed();
   EXPECT_EQ(engine->ActiveSceneName(), "NextLevel");
   EXPECT_TRUE(store.HasKey("skipped3"));
   EXPECT_EQ(store.GetInt("skipped3", -1), 0);
   ASSERT_EQ(EventNames(), std::vector<std::string>{"LevelCompleted"});
-  EXPECT_EQ(Analytics::Sent()[0].params, (AnalyticsParams{{"Level", 3}}));
+  EXPECT_EQ(Analytics::In(ctx()).Sent()[0].params, (AnalyticsParams{{"Level", 3}}));
   EXPECT_EQ(gm->currentLevel, 3);
 }
 
@@ -189,7 +189,7 @@ TEST_F(GameManagerTest, ASecondManagerRemovesItselfWithoutReadingTheStore) {
   store.SetInt("coins", 99);
   EXPECT_EQ(MakeManager(), nullptr);
   Frames(1);
-  EXPECT_EQ(GameManager::instance.Get(), first);
+  EXPECT_EQ(GameManager::instance(ctx()).Get(), first);
   EXPECT_EQ(first->coins(), 50);
   EXPECT_EQ(store.GetInt("coins"), 99);
   int managers = 0;

@@ -58,8 +58,8 @@ TEST_F(ProgressTallyTest, CountsWhatTheSaveSaysWasSolvedHintedAndSkipped) {
 }
 
 TEST_F(ProgressTallyTest, AHintIsNotedForItsLevelOnly) {
-  NoteHintBought(4);
-  NoteHintBought(-1);  // no level open
+  NoteHintBought(PrefStore::In(ctx()), 4);
+  NoteHintBought(PrefStore::In(ctx()), -1);  // no level open
   EXPECT_EQ(store.GetInt(keys::Hinted(4), 0), 1);
   EXPECT_FALSE(store.HasKey(keys::Hinted(-1)));
 }

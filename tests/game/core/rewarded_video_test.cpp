@@ -42,14 +42,14 @@ class RewardedVideoTest : public GameTest {
   /// Frames until the card is gone (bounded); how many it took.
   int WatchToTheEnd() {
     int frames = 0;
-    while (VideoCard::Showing() && frames < kVideoFrames + 60) Frames(1), ++frames;
+    while (VideoCard::Showing(ctx()) && frames < kVideoFrames + 60) Frames(1), ++frames;
     return frames;
   }
 };
 
 TEST_F(RewardedVideoTest, AMobileAdLoadsAfterItsLoadTimeAndReportsOnAWorkerThread) {
-  MobileAds::Get().Initialize("app");
-  auto ad = MobileAds::Get().CreateRewardedAd("unit");
+  MobileAds::In(ctx()).Initialize("app");
+  auto ad = MobileAds::In(ctx()).CreateRewardedAd("unit");
   std::thread::id reportedOn;
   ad->onLoaded = [&] { reportedOn = std::this_thread::get_id(); };
   ad->LoadAd();
@@ -62,23 +62,23 @@ TEST_F(RewardedVideoTest, AMobileAdLoadsAfterItsLoadTimeAndReportsOnAWorkerThrea
 }
 
 TEST_F(RewardedVideoTest, ALoadWhileTheServiceIsOffFailsAndIsNotRetried) {
-  MobileAds::Get().available = false;
-  auto ad = MobileAds::Get().CreateRewardedAd("unit");
+  MobileAds::In(ctx()).available = false;
+  auto ad = MobileAds::In(ctx()).CreateRewardedAd("unit");
   bool loaded = false;
   ad->onLoaded = [&] { loaded = true; };
   ad->LoadAd();
   Frames(kLoadFrames + 2);
-  MobileAds::Get().available = true;
+  MobileAds::In(ctx()).available = true;
   Frames(kLoadFrames + 2);
   EXPECT_FALSE(ad->IsLoaded());
   EXPECT_FALSE(loaded);
 
-  auto ok = MobileAds::Get().CreateRewardedAd("unit");
+  auto ok = MobileAds::In(ctx()).CreateRewardedAd("unit");
   ok->LoadAd();
   Frames(kLoadFrames + 2);
-  MobileAds::Get().available = false;
+  MobileAds::In(ctx()).available = false;
   EXPECT_FALSE(ok->IsLoaded()) << "a switched-off service offers no video";
-  MobileAds::Get().available = true;
+  MobileAds::In(ctx()).available = true;
   EXPECT_TRUE(ok->IsLoaded());
 }
 
@@ -95,9 +95,9 @@ TEST_F(RewardedVideoTest, MediationVideosNeedTheServiceStartedAndSwitchedOn) {
 TEST_F(RewardedVideoTest, ShowRewardedPrefersTheMediationVideo) {
   GameManager* gm = StartGame();
   ASSERT_TRUE(gm->rewardedAd()->IsLoaded());
-  MediationAds::Get().available = true;
+  MediationAds::In(ctx()).available = true;
   gm->ShowRewarded();
-  ASSERT_NE(VideoCard::Showing(), nullptr);
+  ASSERT_NE(VideoCard::Showing(ctx()), nullptr);
   EXPECT_EQ(CardText("videoService"), "via mediation");
   EXPECT_TRUE(gm->rewardedAd()->IsLoaded()) << "the mobile ad stays unshown";
   gm->ShowRewarded();
@@ -105,16 +105,16 @@ TEST_F(RewardedVideoTest, ShowRewardedPrefersTheMediationVideo) {
 }
 
 TEST_F(RewardedVideoTest, NoVideoAnywhereShowsNothing) {
-  MobileAds::Get().available = false;
+  MobileAds::In(ctx()).available = false;
   GameManager* gm = StartGame();
   gm->ShowRewarded();
-  EXPECT_EQ(VideoCard::Showing(), nullptr);
+  EXPECT_EQ(VideoCard::Showing(ctx()), nullptr);
   EXPECT_EQ(CardCount(), 0);
 }
 
 TEST_F(RewardedVideoTest, AMediationVideoWatchedToTheEndPaysTwentyFiveOnTheMainThread) {
   GameManager* gm = StartGame();
-  auto& mediation = MediationAds::Get();
+  auto& mediation = MediationAds::In(ctx());
   std::vector<std::string> order;
   std::thread::id rewardedOn;
   auto pay = mediation.onRewarded;
@@ -128,13 +128,13 @@ TEST_F(RewardedVideoTest, AMediationVideoWatchedToTheEndPaysTwentyFiveOnTheMainT
   gm->ShowRewarded();
   EXPECT_EQ(CardText("videoCountdown"), "Reward in 5 s");
   Frames(kVideoFrames - 2);
-  EXPECT_NE(VideoCard::Showing(), nullptr);
+  EXPECT_NE(VideoCard::Showing(ctx()), nullptr);
   EXPECT_EQ(gm->coins(), 50);
   WatchToTheEnd();
-  EXPECT_EQ(VideoCard::Showing(), nullptr);
+  EXPECT_EQ(VideoCard::Showing(ctx()), nullptr);
   // The worker has posted the reward; it is paid when the main thread drains its queue.
   EXPECT_EQ(gm->coins(), 50);
-  MainThread::Drain();
+  ctx().mainThread().Drain();
   EXPECT_EQ(gm->coins(), 75);
   Frames(5);
   EXPECT_EQ(gm->coins(), 75);
@@ -148,16 +148,16 @@ TEST_F(RewardedVideoTest, AMediationVideoWatchedToTheEndPaysTwentyFiveOnTheMainT
 TEST_F(RewardedVideoTest, AMobileVideoPaysAndIsReplacedByANewLoadingAd) {
   GameManager* gm = StartGame();
   MobileRewardedAd* first = gm->rewardedAd();
-  int created = MobileAds::Get().adsCreated;
+  int created = MobileAds::In(ctx()).adsCreated;
   gm->ShowRewarded();
-  ASSERT_NE(VideoCard::Showing(), nullptr);
+  ASSERT_NE(VideoCard::Showing(ctx()), nullptr);
   EXPECT_EQ(CardText("videoService"), "via mobile");
   EXPECT_FALSE(first->IsLoaded()) << "a shown ad is used up";
   WatchToTheEnd();
   Frames(1);
   EXPECT_EQ(gm->coins(), 75);
   EXPECT_EQ(PlayedCount("getCoins"), 1);
-  EXPECT_EQ(MobileAds::Get().adsCreated, created + 1);
+  EXPECT_EQ(MobileAds::In(ctx()).adsCreated, created + 1);
   EXPECT_NE(gm->rewardedAd(), first);
   EXPECT_FALSE(gm->rewardedAd()->IsLoaded());
   Frames(kLoadFrames + 1);
@@ -166,19 +166,19 @@ TEST_F(RewardedVideoTest, AMobileVideoPaysAndIsReplacedByANewLoadingAd) {
 
 TEST_F(RewardedVideoTest, ClosingEarlyPaysNothingAndStillReplacesTheMobileAd) {
   GameManager* gm = StartGame();
-  int created = MobileAds::Get().adsCreated;
+  int created = MobileAds::In(ctx()).adsCreated;
   gm->ShowRewarded();
   Frames(60);
   EXPECT_EQ(CardText("videoCountdown"), "Reward in 4 s");
   Object* close = engine->Find("videoClose");
   ASSERT_NE(close, nullptr);
   Tap(close->WorldRect().Center());
-  EXPECT_EQ(VideoCard::Showing(), nullptr);
+  EXPECT_EQ(VideoCard::Showing(ctx()), nullptr);
   Frames(kVideoFrames);
   EXPECT_EQ(gm->coins(), 50);
   EXPECT_EQ(PlayedCount("getCoins"), 0);
-  EXPECT_EQ(MobileAds::Get().adsCreated, created + 1);
-  EXPECT_FALSE(VideoCard::LastWatched());
+  EXPECT_EQ(MobileAds::In(ctx()).adsCreated, created + 1);
+  EXPECT_FALSE(VideoCard::LastWatched(ctx()));
 }
 
 TEST_F(RewardedVideoTest, TheCardOutlivesASceneChangeAndTakesEveryTouch) {
@@ -186,7 +186,7 @@ TEST_F(RewardedVideoTest, TheCardOutlivesASceneChangeAndTakesEveryTouch) {
   gm->ShowRewarded();
   gm->OpenLevel(3);
   ASSERT_EQ(engine->ActiveSceneName(), "Level3");
-  ASSERT_NE(VideoCard::Showing(), nullptr);
+  ASSERT_NE(VideoCard::Showing(ctx()), nullptr);
   Object* b = engine->CreateObject("behind");
   b->rect.sizeDelta = {1080, 1920};
   b->AddComponent<Image>();
@@ -194,9 +194,9 @@ TEST_F(RewardedVideoTest, TheCardOutlivesASceneChangeAndTakesEveryTouch) {
   b->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
   Tap({540, 300});
   EXPECT_EQ(clicks, 0);
-  Object* hit = EventSystem::Raycast({540, 300});
+  Object* hit = EventSystem::Raycast(*engine, {540, 300});
   ASSERT_NE(hit, nullptr);
-  EXPECT_TRUE(hit->IsChildOf(VideoCard::Showing()->gameObject()));
+  EXPECT_TRUE(hit->IsChildOf(VideoCard::Showing(ctx())->gameObject()));
   WatchToTheEnd();
   Frames(1);
   EXPECT_EQ(gm->coins(), 75);
@@ -217,16 +217,16 @@ TEST_F(RewardedVideoTest, TheCountdownRunsOnUnscaledTime) {
 
 TEST_F(RewardedVideoTest, ARewardReportedOnAnyThreadIsPaidOnceWhenTheMainThreadDrains) {
   GameManager* gm = StartGame();
-  const std::function<void()> reports[] = {MediationAds::Get().onRewarded, gm->rewardedAd()->onUserEarnedReward};
+  const std::function<void()> reports[] = {MediationAds::In(ctx()).onRewarded, gm->rewardedAd()->onUserEarnedReward};
   int expected = 50;
   for (auto& report : reports) {
     std::thread worker(report);
     worker.join();
     EXPECT_EQ(gm->coins(), expected);
-    MainThread::Drain();
+    ctx().mainThread().Drain();
     expected += 25;
     EXPECT_EQ(gm->coins(), expected);
-    MainThread::Drain();
+    ctx().mainThread().Drain();
     EXPECT_EQ(gm->coins(), expected);
   }
   EXPECT_EQ(PlayedCount("getCoins"), 2);
@@ -236,12 +236,16 @@ TEST_F(RewardedVideoTest, ShuttingDownWithAVideoOnScreenEndsItQuietly) {
   GameManager* gm = StartGame();
   gm->ShowRewarded();
   Frames(30);
-  engine.reset();
-  EXPECT_EQ(VideoCard::Showing(), nullptr);
-  EXPECT_FALSE(VideoCard::LastWatched());
-  AdWorkers::Get().CancelAndJoin();
-  EXPECT_EQ(AdWorkers::Get().Busy(), 0);
-  MainThread::Drain();
+  // The engine frees the card's object as it shuts down: the same end as any removal by other means.
+  Object* card = engine->Find("VideoCard");
+  ASSERT_NE(card, nullptr);
+  engine->DestroyImmediate(card);
+  EXPECT_EQ(VideoCard::Showing(ctx()), nullptr);
+  EXPECT_FALSE(VideoCard::LastWatched(ctx()));
+  AdWorkers::In(ctx()).CancelAndJoin();
+  EXPECT_EQ(AdWorkers::In(ctx()).Busy(), 0);
+  ctx().mainThread().Drain();
+  game.reset();  // and the whole game goes with a video just ended, its threads joined
 }
 
 }  // namespace

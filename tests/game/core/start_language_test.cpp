@@ -17,7 +17,7 @@ class StartLanguageTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     localeServices.folder = root.string();
-    SystemServices::Set(&localeServices);
+    ctx().SetServices(&localeServices);
   }
   LocaleServices localeServices;
 };
@@ -36,9 +36,9 @@ TEST_F(StartLanguageTest, AFirstStartFollowsTheSystemsFirstSpokenLocale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locales.empty() ? std::string("none") : c.locales[0]);
     store.DeleteAll();
-    Strings::Reset();
-    Strings::StartLanguage(c.locales);
-    EXPECT_EQ(Strings::curLang(), c.want);
+    Strings::In(ctx()).Reset();
+    Strings::In(ctx()).StartLanguage(c.locales);
+    EXPECT_EQ(Strings::In(ctx()).curLang(), c.want);
     EXPECT_EQ(store.GetInt("lang"), c.want) << "stored through SetLanguage";
   }
 }
@@ -47,31 +47,31 @@ TEST_F(StartLanguageTest, TheGameManagerStartsInTheStoredLanguageOnLaterStarts) 
   localeServices.locales = {"tr-TR"};
   GameManager* gm = MakeManager();
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ(Strings::curLang(), Strings::Turkish);
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::Turkish);
   EXPECT_EQ(store.GetInt("lang"), Strings::Turkish);
-  EXPECT_EQ(Strings::Get("level_title").value_or(""), "Seviye {0}");
-  EXPECT_EQ(HelpWord("help_title", "Desktop controls"), "Masaüstü kontrolleri") << "the desktop help too";
+  EXPECT_EQ(Strings::In(ctx()).Get("level_title").value_or(""), "Seviye {0}");
+  EXPECT_EQ(HelpWord(ctx(), "help_title", "Desktop controls"), "Masaüstü kontrolleri") << "the desktop help too";
 
   // The player chose English in the settings; the system still prefers Turkish.
   gm->SetLanguage(Strings::English);
   Restart();
-  Strings::Reset();
-  GameManager::instance = {};
+  Strings::In(ctx()).Reset();
+  GameManager::instance(ctx()) = {};
   ASSERT_NE(MakeManager(), nullptr);
-  EXPECT_EQ(Strings::curLang(), Strings::English);
-  EXPECT_EQ(Strings::Get("level_title").value_or(""), "Level {0}");
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::English);
+  EXPECT_EQ(Strings::In(ctx()).Get("level_title").value_or(""), "Level {0}");
 }
 
 TEST_F(StartLanguageTest, AStoredLanguageWithoutALevelListIsChosenAgain) {
   store.SetInt("lang", 99);
   localeServices.locales = {"tr"};
-  Strings::StartLanguage(localeServices.locales);
-  EXPECT_EQ(Strings::curLang(), Strings::Turkish);
+  Strings::In(ctx()).StartLanguage(localeServices.locales);
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::Turkish);
   EXPECT_EQ(store.GetInt("lang"), Strings::Turkish);
   store.SetInt("lang", Strings::Spanish);
-  Strings::Reset();
-  Strings::StartLanguage({"tr"});
-  EXPECT_EQ(Strings::curLang(), Strings::Spanish) << "a language the game has a list for is kept";
+  Strings::In(ctx()).Reset();
+  Strings::In(ctx()).StartLanguage({"tr"});
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::Spanish) << "a language the game has a list for is kept";
 }
 
 }  // namespace

@@ -69,22 +69,22 @@ TEST_F(StringsTest, TitleAutoRenameWritesAnUntranslatedLevelNumber) {
 }
 
 TEST_F(StringsTest, TheLanguageStartsEnglishAndSetLanguageStoresAndLoadsIt) {
-  EXPECT_EQ(Strings::curLang(), Strings::English);
-  EXPECT_EQ(Strings::cur().at("greeting"), "Hello");
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::English);
+  EXPECT_EQ(Strings::In(ctx()).cur().at("greeting"), "Hello");
   EXPECT_FALSE(store.HasKey("lang"));
-  Strings::SetLanguage(Strings::Turkish);
-  EXPECT_EQ(Strings::curLang(), Strings::Turkish);
+  Strings::In(ctx()).SetLanguage(Strings::Turkish);
+  EXPECT_EQ(Strings::In(ctx()).curLang(), Strings::Turkish);
   EXPECT_EQ(store.GetInt("lang"), 37);
-  EXPECT_EQ(Strings::cur().at("greeting"), "Merhaba");
-  Strings::SetLanguage(Strings::Spanish);
-  EXPECT_EQ(Strings::cur().at("greeting"), "Hello");
+  EXPECT_EQ(Strings::In(ctx()).cur().at("greeting"), "Merhaba");
+  Strings::In(ctx()).SetLanguage(Strings::Spanish);
+  EXPECT_EQ(Strings::In(ctx()).cur().at("greeting"), "Hello");
 }
 
 TEST_F(StringsTest, AMissingTableIsRetriedOnTheNextRead) {
   fs::remove(root / "strings" / "strings_en.json");
-  EXPECT_TRUE(Strings::cur().empty());
+  EXPECT_TRUE(Strings::In(ctx()).cur().empty());
   std::ofstream(root / "strings" / "strings_en.json") << R"({"greeting": "Hi again"})";
-  EXPECT_EQ(Strings::cur().at("greeting"), "Hi again");
+  EXPECT_EQ(Strings::In(ctx()).cur().at("greeting"), "Hi again");
 }
 
 TEST(StringsFormat, BracesFollowTheCompositeFormat) {

@@ -224,8 +224,8 @@ TEST_F(DraggableSceneTest, UnknownDragTypeNamesTheFieldAndTheValue) {
 
 // Let go where no finger can take it up again, a piece glides back to where it was picked up;
 // anywhere a player can still reach it, or once the level has dealt with the drop, it stays.
-Object* Put(const std::string& name, Vec2 center, Vec2 size) {
-  Object* o = Engine::Current()->CreateObject(name);
+Object* Put(Engine& engine, const std::string& name, Vec2 center, Vec2 size) {
+  Object* o = engine.CreateObject(name);
   o->rect.plain = true;
   o->rect.sizeDelta = size;
   o->SetPosition(center);
@@ -261,20 +261,20 @@ const ReleaseCase kReleaseCases[] = {
     {"UnderABar",
      {500, 1850},
      true,
-     [](DraggableItem&) {
-       Put("Bar", {540, 1810}, {1080, 220})->AddComponent<Image>();
+     [](DraggableItem& piece) {
+       Put(*piece.engine(), "Bar", {540, 1810}, {1080, 220})->AddComponent<Image>();
      }},
     {"UnderAPictureThatTakesNoTouch",
      {500, 1850},
      false,
-     [](DraggableItem&) {
-       Put("Cloud", {540, 1810}, {1080, 220})->AddComponent<Image>()->raycastTarget = false;
+     [](DraggableItem& piece) {
+       Put(*piece.engine(), "Cloud", {540, 1810}, {1080, 220})->AddComponent<Image>()->raycastTarget = false;
      }},
     {"UnderAnotherPiece",
      {800, 1200},
      false,
-     [](DraggableItem&) {
-       Object* lid = Put("Lid", {800, 1200}, {100, 100});
+     [](DraggableItem& piece) {
+       Object* lid = Put(*piece.engine(), "Lid", {800, 1200}, {100, 100});
        lid->AddComponent<Image>();
        lid->AddComponent<DraggableItem>();
      }},
@@ -285,8 +285,9 @@ const ReleaseCase kReleaseCases[] = {
     {"LevelAnsweredRight",
      {-200, 800},
      false,
-     [](DraggableItem&) {
-       Put("CorrectMarker", {540, 960}, {100, 100})->AddComponent<AutoDestroySelf>()->afterSeconds = 10;
+     [](DraggableItem& piece) {
+       Put(*piece.engine(), "CorrectMarker", {540, 960}, {100, 100})->AddComponent<AutoDestroySelf>()->afterSeconds =
+           10;
      }},
 };
 

@@ -22,9 +22,9 @@ TEST_F(TriggerEventSystemTest, GrabsTheTopmostItemWithATransparentImage) {
   DraggableItem* upper = Item("Upper", {520, 500}, false);
   Place("Cover", {500, 500})->AddComponent<Collider2D>();
   Item("Opaque", {500, 500}, true);
-  EXPECT_EQ(TriggerEventSystem::RaycastWithTransparency({510, 500}), upper);
-  EXPECT_EQ(TriggerEventSystem::RaycastWithTransparency({460, 500}), lower);
-  EXPECT_EQ(TriggerEventSystem::RaycastWithTransparency({900, 900}), nullptr);
+  EXPECT_EQ(system->RaycastWithTransparency({510, 500}), upper);
+  EXPECT_EQ(system->RaycastWithTransparency({460, 500}), lower);
+  EXPECT_EQ(system->RaycastWithTransparency({900, 900}), nullptr);
   Press(0, {510, 500});
   EXPECT_EQ(system->lastItem.Get(), upper);
   EXPECT_TRUE(upper->dragging);

@@ -195,7 +195,7 @@ TEST_F(FingerLevelsTest, Level50SocksAnswerOnceAsTheirOwnChild) {
 TEST_F(FingerLevelsTest, Level51InstanceReadsEmptyOnceItsSceneIsGone) {
   LoadBridge();
   Level51* level = Find("level")->GetComponent<Level51>();
-  EXPECT_EQ(Level51::instance.Get(), level);
+  EXPECT_EQ(Level51::instance(ctx()).Get(), level);
   Object* first = level->CurrentItems();
   ASSERT_NE(first, nullptr);
   level->Inst();
@@ -205,7 +205,7 @@ TEST_F(FingerLevelsTest, Level51InstanceReadsEmptyOnceItsSceneIsGone) {
   for (auto& child : Find("level")->Children()) puzzles += child->name == "Level51_Puzzle";
   EXPECT_EQ(puzzles, 1) << "the old attempt is gone";
   engine->ResetScene("Empty");
-  EXPECT_FALSE(Level51::instance);
+  EXPECT_FALSE(Level51::instance(ctx()));
 }
 
 TEST_F(FingerLevelsTest, Level51CrackIsNoObstacleWhileAFingerRestsOnIt) {

@@ -54,7 +54,7 @@ class LevelSceneTest : public GameTest {
     });
     return n;
   }
-  int Clicks() const { return PlayedCount("buttonClick"); }
+  int Clicks() { return PlayedCount("buttonClick"); }
   /// A finger down, up or sliding to a point over `frames` frames, each followed by a frame.
   void Down(int finger, Vec2 at) {
     engine->input.PointerDown(finger, at);

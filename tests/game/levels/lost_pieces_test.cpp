@@ -20,10 +20,10 @@ std::vector<int> LevelScenes() {
   return out;
 }
 
-bool PressableAtMiddle(Object& o) {
+bool PressableAtMiddle(Engine& engine, Object& o) {
   Vec2 mid = o.WorldRect().Center();
   if (mid.x < 0 || mid.y < 0 || mid.x > kCanvasWidth || mid.y > kCanvasHeight) return false;
-  for (Object* hit = EventSystem::Raycast(mid); hit; hit = hit->Parent())
+  for (Object* hit = EventSystem::Raycast(engine, mid); hit; hit = hit->Parent())
     if (hit == &o) return true;
   return false;
 }
@@ -50,7 +50,8 @@ class LostPiecesTest : public RealSceneTest, public ::testing::WithParamInterfac
     std::vector<std::string> out;
     engine->ForEachComponent([&](Component& c) {
       auto* item = dynamic_cast<DraggableItem*>(&c);
-      if (item && item->isActiveAndEnabled() && PressableAtMiddle(item->object())) out.push_back(item->object().Path());
+      if (item && item->isActiveAndEnabled() && PressableAtMiddle(*engine, item->object()))
+        out.push_back(item->object().Path());
     });
     return out;
   }

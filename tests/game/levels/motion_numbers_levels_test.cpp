@@ -93,7 +93,7 @@ class MotionNumbersLevelsTest : public GameTest {
       out.push_back(o->GetComponent<Rigidbody2D>());
     }
   }
-  int Clicks() const { return PlayedCount("buttonClick"); }
+  int Clicks() { return PlayedCount("buttonClick"); }
 };
 
 // --- sugar jar ----------------------------------------------------------------------------------
@@ -183,7 +183,7 @@ TEST_F(MotionNumbersLevelsTest, JarLooksEmptierAndTheCountGoesUpAfterEachPour) {
 TEST_F(MotionNumbersLevelsTest, SugarFliesLeftAndLandsInTheCup) {
   for (uint64_t seed : {1u, 2u, 3u, 7u, 42u, 1234u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Random::Seed(seed);
+    ctx().random().Seed(seed);
     Open(70);
     Click("openBtn");
     std::vector<bool> checked(10, false);

@@ -96,7 +96,9 @@ TEST_F(PickLevelsTest, ColourWordsWalkThreeQuestionsAndAnyWrongTapStartsOver) {
     } else {
       EXPECT_EQ(Markers(MarkerKind::correct).size(), 0u);
       EXPECT_EQ(ShownStage(), c.stage);
-      EXPECT_EQ(Question(), Level79::StageText(c.stage));
+      auto levels = engine->SceneRoot().GetComponentsInChildren<Level79>(true);
+      ASSERT_EQ(levels.size(), 1u);
+      EXPECT_EQ(Question(), levels.front()->StageText(c.stage));
     }
   }
 }
@@ -116,7 +118,7 @@ TEST_F(PickLevelsTest, AWrongColourShowsAHalfSecondCrossBesideTheLevel) {
 }
 
 TEST_F(PickLevelsTest, TheColourQuestionsAreAskedInThePlayersLanguage) {
-  Strings::SetLanguage(Strings::Turkish);
+  Strings::In(ctx()).SetLanguage(Strings::Turkish);
   Open(67, "Level67");
   EXPECT_EQ(Question(), "Kırmızı rengi seç!");
   Tap(0);
@@ -157,7 +159,7 @@ TEST_F(PickLevelsTest, AScreenShowsTheTextsOfItsOwnLevelEvenPastTheEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    Strings::SetLanguage(c.skipped.empty() ? Strings::English : Strings::Spanish);
+    Strings::In(ctx()).SetLanguage(c.skipped.empty() ? Strings::English : Strings::Spanish);
     GameManager* gm = MakeManager([&](GameManager& m) {
       m.maxLevel = 78;
       m.latinSkippedLevels = c.skipped;
@@ -183,8 +185,8 @@ TEST_F(PickLevelsTest, TheLastLevelPlayedAgainAsksOnlyForItsOwnKeys) {
   ASSERT_EQ(engine->ActiveSceneName(), "Level77");
   EXPECT_EQ(Log::ErrorCount(), errors);
   EXPECT_EQ(TextOf("title"), "Level 78");
-  EXPECT_EQ(TextOf("question"), Strings::cur().at("question_78"));
-  EXPECT_EQ(TextOf("hint"), Strings::cur().at("hint_78"));
+  EXPECT_EQ(TextOf("question"), Strings::In(ctx()).cur().at("question_78"));
+  EXPECT_EQ(TextOf("hint"), Strings::In(ctx()).cur().at("hint_78"));
 }
 
 TEST_F(PickLevelsTest, SkippingAndSolvingPastTheEndMarkTheLastLevel) {
@@ -209,7 +211,7 @@ TEST_F(PickLevelsTest, OnlyTheLastLevelSaysEveryLevelIsDone) {
     for (auto [index, done] : cases) {
       SCOPED_TRACE("language " + std::to_string(lang) + ", level index " + std::to_string(index));
       Restart();
-      Strings::SetLanguage(lang);
+      Strings::In(ctx()).SetLanguage(lang);
       GameManager* gm = MakeManager([](GameManager& m) { m.maxLevel = 78; });
       ASSERT_NE(gm, nullptr);
       gm->OpenLevel(index);
@@ -219,9 +221,10 @@ TEST_F(PickLevelsTest, OnlyTheLastLevelSaysEveryLevelIsDone) {
       EXPECT_EQ(gm->IsLastLevel(index), done);
       EXPECT_EQ(Find("allDone")->activeSelf(), done);
       if (done) {
-        EXPECT_EQ(TextOf("card/allDone/label"), Strings::cur().at("all_levels_done"));
+        EXPECT_EQ(TextOf("card/allDone/label"), Strings::In(ctx()).cur().at("all_levels_done"));
       }
-      EXPECT_EQ(TextOf("levelTitle"), Strings::Format(Strings::cur().at("level_title"), std::min(index, 77) + 1));
+      EXPECT_EQ(TextOf("levelTitle"),
+                Strings::Format(Strings::In(ctx()).cur().at("level_title"), std::min(index, 77) + 1));
     }
   }
 }

@@ -130,7 +130,7 @@ class FaceTest : public StagedDragLevelsTest {
                  {"name": "burun", "components": [{"type": "DraggableItem"}]},
                  {"name": "goz", "components": [{"type": "DraggableItem"}]})",
         R"({"type": "Level8", "correctPrefab": "CorrectMarker", "kulak": "kulak", "burun": "burun", "goz": "goz"})");
-    face = Level8::instance.Get();
+    face = Level8::instance(ctx()).Get();
     ASSERT_NE(face, nullptr);
   }
   bool Draggable(const std::string& name) { return engine->Find(name)->GetComponent<DraggableItem>()->enabled(); }

@@ -57,7 +57,7 @@ TEST_P(TouchReachTest, EveryControlOnScreenCanBePressedAtItsMiddle) {
     if (!o.activeInHierarchy() || !Touchable(o) || !TakesPointerEvents(o)) return;
     Vec2 mid = o.WorldRect().Center();
     if (!OnCanvas(mid)) return;
-    Object* hit = EventSystem::Raycast(mid);
+    Object* hit = EventSystem::Raycast(*engine, mid);
     if (kBuried.count({GetParam(), o.Path()})) return;
     if (!Within(hit, o)) covered.insert(o.Path() + " (under " + (hit ? hit->Path() : "nothing") + ")");
   });

@@ -37,8 +37,8 @@ class GameCommandsTest : public GameTest {
     b->rect.anchoredPosition = {0, -600};
     b->rect.sizeDelta = {400, 150};
     b->AddComponent<Image>();
-    b->AddComponent<Button>()->onClick.AddListener([] {
-      if (auto* gm = GameManager::instance.Get()) gm->ShowRewarded();
+    b->AddComponent<Button>()->onClick.AddListener([this] {
+      if (auto* gm = GameManager::instance(ctx()).Get()) gm->ShowRewarded();
     });
   }
   bool Run(const std::string& text) { return runner->RunText(text, "game.qs"); }
@@ -94,7 +94,7 @@ TEST_F(GameCommandsTest, CommandsNeedARunningGameManager) {
 
 TEST_F(GameCommandsTest, MarkersAreCountedByKindWhileTheyLive) {
   StartGame();
-  GameManager* gm = GameManager::instance.Get();
+  GameManager* gm = GameManager::instance(ctx()).Get();
   engine->Instantiate(gm->correctPrefab, {300, 300}, 0, nullptr);
   engine->Instantiate(gm->wrongPrefab, {300, 300}, 0, nullptr);
   engine->Instantiate(gm->wrongPrefab, {600, 300}, 0, nullptr);
@@ -179,10 +179,10 @@ TEST_F(GameCommandsTest, LanguageLoadsItsTableAndRebuildsTheLevelList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(Run(std::string("language ") + c.name)) << runner->error();
-    EXPECT_EQ(Strings::curLang(), c.code);
+    EXPECT_EQ(Strings::In(ctx()).curLang(), c.code);
     EXPECT_EQ(store.GetInt("lang"), c.code);
     EXPECT_EQ(gm->currentLanguageLevelList.size(), c.levels);
-    EXPECT_EQ(Strings::Get("level_title").value_or(""), c.title);
+    EXPECT_EQ(Strings::In(ctx()).Get("level_title").value_or(""), c.title);
   }
   EXPECT_EQ(Failure("language de"),
             "game.qs:1: language: expected en|tr|es|ja, got \"de\" (usage: language en|tr|es|ja)");

@@ -49,14 +49,14 @@ TEST_F(BarsTest, BottomButtonsWithoutTheirPanelsDoNothing) {
 
 TEST_F(BarsTest, ShopVisitOffersOneVideoOnTheWayBack) {
   Open(1);
-  GameManager::shopVisited = true;
+  GameManager::shopVisited(ctx()) = true;
   gm->OpenLevel(1);
   Frames(1);
-  WatchAdPanel* panel = WatchAdPanel::instance.Get();
+  WatchAdPanel* panel = WatchAdPanel::instance(ctx()).Get();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->IsOpen());
   EXPECT_EQ(panel->source, WatchAdPanel::Source::c_rewarded_shop_close);
-  EXPECT_FALSE(GameManager::shopVisited);
+  EXPECT_FALSE(GameManager::shopVisited(ctx()));
   Frames(30);
   EXPECT_NEAR(panel->popUp.Get()->rect.anchoredPosition.y, 0, 0.01);
   Click("LevelUI/WatchAdPanel/popUp/skipButton");
@@ -64,16 +64,16 @@ TEST_F(BarsTest, ShopVisitOffersOneVideoOnTheWayBack) {
   EXPECT_EQ(Count("c_rewarded_shop_close"), 1);
   gm->OpenLevel(2);
   Frames(2);
-  EXPECT_FALSE(WatchAdPanel::instance.Get()->IsOpen());
+  EXPECT_FALSE(WatchAdPanel::instance(ctx()).Get()->IsOpen());
 }
 
 TEST_F(BarsTest, ShopVisitEndingOnTheStartScreenClearsTheOffer) {
-  GameManager::shopVisited = true;
+  GameManager::shopVisited(ctx()) = true;
   gm->OpenLevel(-1);
   Frames(1);
-  EXPECT_FALSE(GameManager::shopVisited);
+  EXPECT_FALSE(GameManager::shopVisited(ctx()));
   Open(1);
-  EXPECT_FALSE(WatchAdPanel::instance.Get()->IsOpen());
+  EXPECT_FALSE(WatchAdPanel::instance(ctx()).Get()->IsOpen());
 }
 
 TEST_F(BarsTest, OfferFromTheBarIsNamedAfterThePlayScreen) {

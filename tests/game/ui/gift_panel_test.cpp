@@ -101,7 +101,7 @@ TEST_F(GiftPanelTest, TheCountdownIsNextDueWhenItsSecondGoesDown) {
     Clock::time_point now;
     Clock::time_point Now() const override { return now; }
   } clock;
-  SystemServices::Set(&clock);
+  ctx().SetServices(&clock);
   ZoneScope zone("UTC");
   struct Case {
     const char* name;
@@ -117,7 +117,8 @@ TEST_F(GiftPanelTest, TheCountdownIsNextDueWhenItsSecondGoesDown) {
       {"half a second before it is due", true, seconds(86400) - milliseconds(500), 0.5},
       {"due", true, seconds(86401), kNeverDue},
   };
-  GiftCountdown countdown;
+  // A countdown of this game: it reads the game's store and clock.
+  GiftCountdown& countdown = *engine->CreateObject("countdown")->AddComponent<GiftCountdown>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.taken)
@@ -138,12 +139,12 @@ TEST_F(GiftPanelTest, TheCountdownIsNextDueWhenItsSecondGoesDown) {
     clock.now += milliseconds(2);
     EXPECT_NE(GiftTimeLeft(EncodeGiftTime(kLast), clock.now), shown);
   }
-  SystemServices::Set(&services);
+  ctx().SetServices(&services);
 }
 
 TEST_F(GiftPanelTest, OneClaimPaysOnceHoweverOftenItIsTappedOrTheAppPauses) {
   Open(0);
-  GiftPanel* gift = GiftPanel::instance.Get();
+  GiftPanel* gift = GiftPanel::instance(ctx()).Get();
   ASSERT_NE(gift, nullptr);
   gift->Open();
   Frames(40);
@@ -169,7 +170,7 @@ TEST_F(GiftPanelTest, OneClaimPaysOnceHoweverOftenItIsTappedOrTheAppPauses) {
 
 TEST_F(GiftPanelTest, CardWaitsAboveAndHidesTheBoxASecondAfterTheGiftOpens) {
   Open(0);
-  GiftPanel* gift = GiftPanel::instance.Get();
+  GiftPanel* gift = GiftPanel::instance(ctx()).Get();
   EXPECT_FLOAT_EQ(gift->hiddenY(), 1920 * 0.5f + 500);
   gift->Open();
   Frames(40);

@@ -24,13 +24,13 @@ using HintSkipTest = PanelsTest;
 
 TEST_F(HintSkipTest, HintChargesEachOpeningAndNamesTheShownLevelNumber) {
   Open(6);
-  ShowHintPanel::instance.Get()->Open();
+  ShowHintPanel::instance(ctx()).Get()->Open();
   Frames(30);
   EXPECT_EQ(gm->coins(), 25);
   EXPECT_TRUE(engine->Find("LevelUI/HintPanel/bg")->activeSelf());
   EXPECT_EQ(Count("Hint_Level_007"), 1);
-  ShowHintPanel::instance.Get()->Close();
-  ShowHintPanel::instance.Get()->Open();
+  ShowHintPanel::instance(ctx()).Get()->Close();
+  ShowHintPanel::instance(ctx()).Get()->Open();
   EXPECT_EQ(gm->coins(), 0);
   EXPECT_EQ(Count("Hint_Level_007"), 2);
 }
@@ -59,7 +59,7 @@ TEST_F(HintSkipTest, SkipConfirmedTwiceInOneFrameChargesOnce) {
   EXPECT_EQ(Count("Skip_Level_003"), 1);
   Frames(30);
   Click("LevelUI/SkipPanel/popUp/skipButton");
-  SkipLevelPanel::instance.Get()->Confirm();
+  SkipLevelPanel::instance(ctx()).Get()->Confirm();
   EXPECT_EQ(gm->coins(), 0);
   Frames(1);
   EXPECT_EQ(engine->ActiveSceneName(), "Level3");
@@ -68,11 +68,11 @@ TEST_F(HintSkipTest, SkipConfirmedTwiceInOneFrameChargesOnce) {
 
 TEST_F(HintSkipTest, SkipTappedWhileTheCardSlidesAwayDoesNothing) {
   Open(2);
-  SkipLevelPanel::instance.Get()->Open();
+  SkipLevelPanel::instance(ctx()).Get()->Open();
   Frames(30);
-  SkipLevelPanel::instance.Get()->Close();
+  SkipLevelPanel::instance(ctx()).Get()->Close();
   Frames(3);
-  SkipLevelPanel::instance.Get()->Confirm();
+  SkipLevelPanel::instance(ctx()).Get()->Confirm();
   Frames(1);
   EXPECT_EQ(gm->coins(), 50);
   EXPECT_EQ(engine->ActiveSceneName(), "Level2");
@@ -81,9 +81,9 @@ TEST_F(HintSkipTest, SkipTappedWhileTheCardSlidesAwayDoesNothing) {
 
 TEST_F(HintSkipTest, SkipWhoseCoinsWentMeanwhileOpensTheShop) {
   Open(2);
-  SkipLevelPanel::instance.Get()->Open();
+  SkipLevelPanel::instance(ctx()).Get()->Open();
   gm->setCoins(20);
-  SkipLevelPanel::instance.Get()->Confirm();
+  SkipLevelPanel::instance(ctx()).Get()->Confirm();
   EXPECT_EQ(gm->coins(), 20);
   EXPECT_EQ(engine->ActiveSceneName(), "Shop");
 }
@@ -101,7 +101,7 @@ TEST_F(HintSkipTest, ALevelPastTheEndOpensTheLastAndSkipsOnFromIt) {
     Click("LevelUI/BottomBar/skipButton");
     EXPECT_EQ(Count("Skip_Level_008"), before + 1);
     Frames(30);
-    SkipLevelPanel::instance.Get()->Confirm();
+    SkipLevelPanel::instance(ctx()).Get()->Confirm();
     Frames(1);
     EXPECT_EQ(gm->coins(), 0);
     EXPECT_EQ(engine->ActiveSceneName(), "Level7") << "past the last level the last plays again";
@@ -112,8 +112,8 @@ TEST_F(HintSkipTest, ALevelPastTheEndOpensTheLastAndSkipsOnFromIt) {
 TEST_F(HintSkipTest, HiddenCardsWaitOffScreenAndOpenBeforeTheFirstFrameStillSlidesIn) {
   gm->OpenLevel(1);
   Frames(1);
-  auto* hint = ShowHintPanel::instance.Get();
-  auto* skip = SkipLevelPanel::instance.Get();
+  auto* hint = ShowHintPanel::instance(ctx()).Get();
+  auto* skip = SkipLevelPanel::instance(ctx()).Get();
   ASSERT_TRUE(hint && skip);
   EXPECT_FLOAT_EQ(hint->hiddenX(), 1080 * 0.5f + 500);
   EXPECT_FLOAT_EQ(skip->hiddenY(), -(1920 * 0.5f) - 500);

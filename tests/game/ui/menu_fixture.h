@@ -54,7 +54,7 @@ class MenuTest : public GameTest {
     ASSERT_NE(b, nullptr) << path;
     if (!o->activeInHierarchy() || !b->IsInteractable()) return;
     Weak<Button> button(b);
-    MainThread::Post([button] {
+    ctx().mainThread().Post([button] {
       if (auto* live = button.Get()) live->OnClickInvoke();
     });
     Frames(1);
@@ -78,7 +78,7 @@ class MenuTest : public GameTest {
     services.OnPause.Invoke(false);
     Frames(1);
   }
-  int Clicks() const { return PlayedCount("buttonClick"); }
+  int Clicks() { return PlayedCount("buttonClick"); }
 };
 
 }  // namespace qx::test

@@ -34,7 +34,7 @@ class PanelsTest : public GameTest {
   void Click(const std::string& path) {
     if (Button* b = ButtonAt(path); b && b->IsInteractable()) b->OnClickInvoke();
   }
-  int Count(const std::string& event) const {
+  int Count(const std::string& event) {
     int n = 0;
     for (auto& name : EventNames()) n += name == event;
     return n;

@@ -88,7 +88,7 @@ TEST_F(SocialRewardsTest, ResumeWithoutAButtonPaysNothing) {
 TEST_F(SocialRewardsTest, ShopVisitArmsTheOfferAndShareSheetCarriesTheLink) {
   StartGame();
   Open("Shop");
-  EXPECT_TRUE(GameManager::shopVisited);
+  EXPECT_TRUE(GameManager::shopVisited(ctx()));
   Open("Settings");
   Tap("shareButton");
   ASSERT_FALSE(services.toasts.empty());

@@ -26,8 +26,8 @@ FirstFrame DrawFirstFrame(bool withSetupHook) {
       fs::temp_directory_path() / ("qx_prepared_" + std::to_string(::getpid()) + (withSetupHook ? "_hook" : "_plain"));
   fs::remove_all(data);
   // A setup hook makes the start scene wait for Start(): the plain way, nothing prepared.
-  App::SetGameSetup(withSetupHook ? std::function<void(App&)>([](App&) {}) : nullptr);
   AppOptions options;
+  if (withSetupHook) options.setup = [](App&) {};
   options.headless = true;
   options.dataFolder = data.string();
   FirstFrame out;
@@ -44,7 +44,6 @@ FirstFrame DrawFirstFrame(bool withSetupHook) {
     out.pixels = ReadRenderPixels(app.sdlRenderer(), error);
     EXPECT_TRUE(out.pixels) << error;
   }
-  App::SetGameSetup(nullptr);
   fs::remove_all(data);
   return out;
 }

@@ -128,7 +128,6 @@ void CheckCovered(Object& root, const std::string& where, std::vector<std::strin
 class TextFitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Audio::Get().Init({.silent = true});
     previousRoot = Assets::Root();
     const std::string assets = QX_DEFAULT_ASSET_DIR;
     Assets::SetRoot(assets);
@@ -136,18 +135,8 @@ class TextFitTest : public ::testing::Test {
     SceneBuilder::ClearCache();
     TextRaster::SetFontPaths({assets + "/fonts/regular.ttf", assets + "/fonts/bold.ttf", assets + "/fonts/emoji.ttf"});
     services.folder = std::filesystem::temp_directory_path().string();
-    SystemServices::Set(&services);
-    PrefStore::Set(&store);
-    Strings::Reset();
   }
   void TearDown() override {
-    AdWorkers::Get().CancelAndJoin();
-    MainThread::Drain();
-    GameManager::instance = {};
-    AudioManager::instance = {};
-    PrefStore::Set(nullptr);
-    SystemServices::Set(nullptr);
-    Strings::Reset();
     Assets::SetRoot(previousRoot);
     AssetCatalog::Get().Reload();
     SceneBuilder::ClearCache();
@@ -180,14 +169,14 @@ TEST_F(TextFitTest, EveryTextOfEverySceneAndTemplateFitsInBothLanguages) {
   for (int lang : {Strings::English, Strings::Turkish}) {
     const std::string tag = lang == Strings::Turkish ? "[tr]" : "[en]";
     store.DeleteAll();
-    Strings::Reset();
-    Engine engine;
+    TestGame game(&store, &services);
+    Engine& engine = game.engine();
     engine.ResetScene("StartScreen");
     Object* holder = engine.SceneRoot().CreateChildDetached("GameManager");
     auto* gm = holder->AddComponent<GameManager>();
     gm->maxLevel = 78;
     engine.Awaken(*holder);
-    ASSERT_EQ(GameManager::instance.Get(), gm);
+    ASSERT_EQ(GameManager::instance(game.context()).Get(), gm);
     gm->SetLanguage(lang);
     for (const std::string& scene : Names("scenes")) {
       int number = scene.rfind("Level", 0) == 0 ? std::atoi(scene.c_str() + 5) : 0;
