@@ -21,6 +21,8 @@ constexpr float kBackdropShare = 0.3f;
 constexpr float kGap = 12;
 // A marker put on nothing still answers what it would cover this much of.
 constexpr float kCoveredShare = 0.15f;
+// A marker never touches the screen's edge: there it reads as cut off.
+constexpr float kEdge = 16;
 
 float Overlap(const Rect& a, const Rect& b) {
   float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
@@ -113,11 +115,20 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
     all = {x0, y0, std::max(all.x + all.w, r.x + r.w) - x0, std::max(all.y + all.h, r.y + r.h) - y0};
   }
   around(all);
+  // Each spot near the edge also pulled back inside it, for an answer that reaches the edge.
+  const Rect screen{kEdge, kEdge, canvas.x - 2 * kEdge, canvas.y - 2 * kEdge};
+  for (size_t i = 0, n = spots.size(); i < n && screen.w > size.x && screen.h > size.y; ++i) {
+    Vec2 in{std::clamp(spots[i].x, screen.x + half.x, screen.x + screen.w - half.x),
+            std::clamp(spots[i].y, screen.y + half.y, screen.y + screen.h - half.y)};
+    // Only a nudge: a spot far off the screen belongs to something that is not in view yet.
+    const bool moved = in.x != spots[i].x || in.y != spots[i].y;
+    if (moved && std::fabs(in.x - spots[i].x) <= half.x && std::fabs(in.y - spots[i].y) <= half.y) spots.push_back(in);
+  }
   Vec2 best = at;
   float bestCost = 1e9f;
   for (size_t i = 0; i < spots.size(); ++i) {
     Rect r{spots[i].x - half.x, spots[i].y - half.y, size.x, size.y};
-    float inside = Overlap(r, Rect{0, 0, canvas.x, canvas.y}) / area;
+    float inside = Overlap(r, screen) / area;
     float cost = 10 * (1 - inside) + 0.02f * float(i);
     for (size_t k = 0; k < content.rects.size(); ++k) {
       const Rect& o = content.rects[k];
@@ -131,6 +142,7 @@ Vec2 MarkerSpot(Vec2 at, Vec2 size, const SceneContent& content, Vec2 canvas) {
       const bool control = k < content.controls.size() && content.controls[k];
       float weight = under[k] || text ? 4.f : control ? 2.f : 1.f;
       cost += weight * share + 0.3f * hidden / area;
+      if (under[k] && share > 1 / 3.f) cost += 10;  // never hide most of what it answers
     }
     if (cost < bestCost) {
       bestCost = cost;

@@ -60,5 +60,22 @@ TEST(MarkerSpot, PutOnNothingItStaysWhereItWasPut) {
   EXPECT_EQ(at.y, 960);
 }
 
+TEST(MarkerSpot, BesideAnEntryAtTheScreenEdgeItStaysOnScreen) {
+  // A number pad's entry reaching near the right edge, the sum card just above it, the keys just
+  // below: the spot beside the entry is the free one, but it must not run off the screen.
+  const Vec2 canvas{1080, 1920}, size{240, 240};
+  const Rect entry{230, 770, 640, 135};
+  SceneContent content;
+  content.rects = {entry, {70, 590, 940, 150}, {135, 940, 250, 160}, {415, 940, 250, 160}, {695, 940, 250, 160}};
+  content.texts = {true, true, false, false, false};
+  content.controls = {false, false, true, true, true};
+  content.under = {0};
+  const Vec2 at = MarkerSpot(entry.Center(), size, content, canvas);
+  const Rect own{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  EXPECT_GE(own.x, 16) << "the tick at (" << at.x << ", " << at.y << ")";
+  EXPECT_LE(own.x + own.w, canvas.x - 16) << "the tick at (" << at.x << ", " << at.y << ")";
+  EXPECT_LT(Overlap(own, entry), 0.34f * entry.w * entry.h);
+}
+
 }  // namespace
 }  // namespace qx::test

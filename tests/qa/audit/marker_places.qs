@@ -20,7 +20,7 @@ wait 0.3
 press 2 btn1
 press 3 btn3
 wait 1.1
-expect position CorrectMarker 952 990 6
+expect position CorrectMarker 944 990 6
 release 1
 release 2
 release 3
