@@ -33,6 +33,15 @@ gen konfeti --norm -7 \
   synth 0.07 pluck 784 fade q 0.003 0.07 0.02 : \
   synth 0.07 pluck 1047 fade q 0.003 0.07 0.02 : \
   synth 0.6 sine 2093 tremolo 16 60 fade l 0.004 0.6 0.55
+# Tiles landing in a row one after another: seven quick plucks up the scale, the last one held.
+gen lineUp --norm -9 \
+  synth 0.05 pluck 523 fade q 0.003 0.05 0.02 : \
+  synth 0.05 pluck 587 fade q 0.003 0.05 0.02 : \
+  synth 0.05 pluck 659 fade q 0.003 0.05 0.02 : \
+  synth 0.05 pluck 698 fade q 0.003 0.05 0.02 : \
+  synth 0.05 pluck 784 fade q 0.003 0.05 0.02 : \
+  synth 0.05 pluck 880 fade q 0.003 0.05 0.02 : \
+  synth 0.45 pluck 988 fade l 0.003 0.45 0.4
 # The end of the last level: a rising arpeggio into a held bright chord.
 gen fanfare --norm -6 \
   synth 0.12 pluck 523 fade q 0.004 0.12 0.03 : \

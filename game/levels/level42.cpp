@@ -18,16 +18,29 @@ void Level42::Tapped(int i) {
   if (buttons[i]) TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, buttons[i]->gameObject()->Position());
 }
 
-void Level42::Submit() {
-  TapOrder::HideBadges(numbers);
-  if (sel == RightOrder()) {
-    if (submit) submit->interactable = false;
-    RightAnswerAt(gameObject()->Position(), *gameObject());
-    return;
-  }
+void Level42::ShowOrder() {
   if (question)
     question->SetText(
         Strings::In(context()).Get("question_40").value_or("Tap them in order: 1, 49, 80, 5, 7, 11, 101"));
+}
+
+void Level42::Submit() {
+  TapOrder::HideBadges(numbers);
+  if (sel == RightOrder()) {
+    // The order comes back, in green, over the tiles lining up in it: remembered right.
+    ShowOrder();
+    if (question) question->color = Color{0.18f, 0.49f, 0.2f, 1};
+    Vec2 at = gameObject()->Position();
+    if (submit) {
+      submit->interactable = false;
+      // Beside the button that was right, off the tiles that line up.
+      Rect r = submit->gameObject()->WorldRect();
+      at = {r.x + r.w + 140, r.y + r.h / 2};
+    }
+    RightAnswerAt(at, *gameObject());
+    return;
+  }
+  ShowOrder();
   WrongAnswerAt(gameObject()->Position(), *gameObject());
   sel.assign(buttons.size(), -1);
   lastNum = 0;

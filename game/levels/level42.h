@@ -22,6 +22,7 @@ class Level42 : public Component {
  private:
   void Tapped(int i);
   void Submit();
+  void ShowOrder();
   std::vector<int> sel;
   int lastNum = 0;
 };

@@ -20,11 +20,18 @@ void Level50::OnStart() {
     Button* b = weak.Get();
     if (!b || !GameRuns(*this)) return;
     b->interactable = false;
-    RightAnswerAt(b->gameObject()->Position(), *b->gameObject());
+    found = true;
+    // The socks jump out to the middle of the room; the tick waits above where they land.
+    if (Object* spot = tickAt.Get())
+      RightAnswerAt(spot->Position(), object());
+    else
+      RightAnswerAt(b->gameObject()->Position(), *b->gameObject());
   });
 }
 
 void Level50::OnUpdate() {
+  // Found: the room stays as it is for the socks' jump.
+  if (found) return;
   const Input& in = GetInput();
   if (in.touchCount() == 2) Pinch(in.touches[0], in.touches[1]);
 }
@@ -54,7 +61,9 @@ void Level50::Pinch(const Touch& a, const Touch& b) {
   }
 }
 
-void Level50::Bind(Binder& b) { b.Field("items", &Level50::items).Field("socks", &Level50::socks); }
+void Level50::Bind(Binder& b) {
+  b.Field("items", &Level50::items).Field("socks", &Level50::socks).Field("tickAt", &Level50::tickAt);
+}
 
 QX_COMPONENT(Level50);
 

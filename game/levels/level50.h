@@ -12,6 +12,8 @@ class Level50 : public Component {
  public:
   Weak<Object> items;
   Weak<Button> socks;
+  /// Where the tick shows once the socks are found (optional; else on the socks).
+  Weak<Object> tickAt;
 
   static constexpr float scaleMin = 0.3f, scaleMax = 1.0f;
   /// Two fingers closer than this (canvas units, about a millimetre) count as one point: there is
@@ -29,6 +31,7 @@ class Level50 : public Component {
  private:
   float initialFingersDistance = 0;
   Vec2 initialScale{1, 1};
+  bool found = false;
 };
 
 }  // namespace qx

@@ -1,5 +1,5 @@
 # What the player just achieved stays in view while its tick shows, and a wrong entry stays
-# readable beside its cross; a tick under the zoomed-out room keeps its own size.
+# readable beside its cross; the tick of the zoomed-out room keeps its own size.
 open-level 0
 wait 0.1
 tap aslan
@@ -64,7 +64,9 @@ tap socks
 wait 0.5
 expect markers correct 1
 expect in-view socks
-expect scale CorrectMarker 3.33 3.33 0.05
+# The tick waits above where the socks land, under the level rather than the zoomed room: its
+# own size without undoing a zoom (the zoomed case is the marker unit test's).
+expect scale CorrectMarker 1 1 0.05
 
 # The pads: the wrong entry can still be read.
 open-level 1

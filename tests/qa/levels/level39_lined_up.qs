@@ -1,0 +1,26 @@
+# Remembered right: the order comes back in the question and the tiles line up in it, from 1 to
+# 101 in one row under it, while the tick stands beside Submit, clear of them.
+open-level 39
+wait 0.1
+tap buttons[4]
+tap buttons[0]
+tap buttons[1]
+tap buttons[5]
+tap buttons[3]
+tap buttons[2]
+tap buttons[6]
+tap submit
+expect text question "Tap them in order: 1, 49, 80, 5, 7, 11, 101"
+expect markers correct 1
+expect animation buttons[4] LineUp
+wait 0.4
+expect sound lineUp
+wait 0.4
+expect position buttons[4] 102 1160 1
+expect position buttons[0] 248 1160 1
+expect position buttons[5] 540 1160 1
+expect position buttons[6] 978 1160 1
+expect scale buttons[2] 0.55 0.55 0.01
+expect position CorrectMarker 940 480 2
+wait 2.6
+expect scene NextLevel
