@@ -109,6 +109,8 @@ gen hush --norm -14 \
   synth 0.35 sine 659 tremolo 5 20 fade h 0.05 0.35 0.15 : \
   synth 0.6 sine 523 tremolo 5 20 fade h 0.05 0.6 0.4
 gen slurp --norm -12 synth 0.4 pinknoise bandpass 1300 600h tremolo 18 60 fade t 0.03 0.4 0.2
+# A rocket leaving the pad: a low rumble that swells and thins out as it climbs.
+gen liftoff --norm -8 synth 1.5 brownnoise highpass 50 lowpass 900 tremolo 30 35 fade t 0.25 1.5 0.9
 
 # --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---
 gen_music() {

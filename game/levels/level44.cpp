@@ -39,6 +39,7 @@ void Level44::OnUpdate() {
 void Level44::Slide() {
   slided = true;
   if (Object* row = cats.Get()) DOAnchorPos(row, {-slideAmount, 0}, 1)->SetRelative();
+  if (Object* z = zzz.Get()) DOAnchorPos(z, zzzInView, 1);
 }
 
 void Level44::Bind(Binder& b) {
@@ -46,7 +47,9 @@ void Level44::Bind(Binder& b) {
       .Field("cat1", &Level44::cat1)
       .Field("cat2", &Level44::cat2)
       .Field("cat3", &Level44::cat3)
-      .Field("cat4", &Level44::cat4);
+      .Field("cat4", &Level44::cat4)
+      .Field("zzz", &Level44::zzz)
+      .Field("zzzInView", &Level44::zzzInView);
 }
 
 QX_COMPONENT(Level44);

@@ -9,6 +9,10 @@ class Level44 : public Component {
  public:
   Weak<Object> cats;  ///< the row that slides
   Weak<Button> cat1, cat2, cat3, cat4;
+  /// The sleeper's Zzz, peeking in at the edge; with the slide it settles beside the sleeper at
+  /// zzzInView (anchored position).
+  Weak<Object> zzz;
+  Vec2 zzzInView;
 
   static constexpr float threshold = 0.2f;  ///< viewport width a left swipe must cover
 

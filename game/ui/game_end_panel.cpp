@@ -82,6 +82,19 @@ void GameEndPanel::OnStart() {
   RollUp(noHintCount, LineFormat(context(), "game_end_no_hint", "Solved without a hint: {0}", levels), t.withoutHint,
          1.1f);
   RollUp(skippedCount, LineFormat(context(), "game_end_skipped", "Skipped: {0}", levels), t.skipped, 1.7f);
+  // Reaching the last level is not finishing the game: with levels skipped or jumped over the
+  // banner says how many are still open, so it never contradicts the count above it.
+  if (Text* label = allDoneLabel.Get()) {
+    Strings& s = Strings::In(context());
+    const int open = levels - t.solved;
+    if (open <= 0)
+      label->SetText(s.Get("all_levels_done").value_or("Every level is done!\nYou finished the game."));
+    else if (open == 1)
+      label->SetText(s.Get("game_end_open_one").value_or("You reached the end!\nOne level still waits for you."));
+    else
+      label->SetText(Strings::Format(
+          s.Get("game_end_open").value_or("You reached the end!\n{0} levels still wait for you."), open));
+  }
 
   auto lock = [this] {
     for (auto* b : {&replayButton, &levelsButton})
@@ -166,6 +179,7 @@ void GameEndPanel::Bind(Binder& b) {
       .Field("skippedCount", &GameEndPanel::skippedCount)
       .Field("replayButton", &GameEndPanel::replayButton)
       .Field("levelsButton", &GameEndPanel::levelsButton)
+      .Field("allDoneLabel", &GameEndPanel::allDoneLabel)
       .Field("confetti", &GameEndPanel::confetti)
       .Field("confettiPiece", &GameEndPanel::confettiPiece)
       .Field("confettiCount", &GameEndPanel::confettiCount)

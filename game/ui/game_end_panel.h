@@ -17,6 +17,8 @@ class GameEndPanel : public Component {
   Weak<Object> tally;
   Weak<Text> solvedCount, noHintCount, skippedCount;
   Weak<Button> replayButton, levelsButton;
+  /// The banner under the tally: the game finished, or how many levels are still open.
+  Weak<Text> allDoneLabel;
   /// Where the confetti falls (its children are made here), and the picture of one piece.
   Weak<Object> confetti;
   SpriteRef confettiPiece;

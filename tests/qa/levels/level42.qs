@@ -7,6 +7,8 @@ move 600 600
 release
 wait 1.1
 expect position cat4 900 860 2
+# The Zzz that peeked in at the edge now floats beside the sleeper, fully in view.
+expect position zzz 1015 975 2
 tap cat4
 expect markers correct 1
 expect not-interactable cat4

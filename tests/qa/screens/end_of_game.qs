@@ -34,7 +34,8 @@ level-passed
 wait 0.5
 expect scene NextLevel
 expect shown allDone
-expect text allDone/label "Every level is done!\nYou finished the game."
+# Only 6 of the 78 were solved: the banner does not claim the game is finished.
+expect text allDone/label "You reached the end!\n72 levels still wait for you."
 expect shown tally
 expect sound fanfare
 # The counts roll up one after another, from 0, while the trophy settles.

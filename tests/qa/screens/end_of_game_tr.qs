@@ -25,7 +25,7 @@ level-passed
 wait 0.5
 expect scene NextLevel
 expect shown allDone
-expect text allDone/label "Bütün seviyeler bitti!\nOyunu tamamladın."
+expect text allDone/label "Sona ulaştın!\n75 seviye seni bekliyor."
 wait 2.5
 expect text solvedCount "Çözülen seviye: 3 / 78"
 expect text noHintCount "İpucusuz çözülen: 2"
