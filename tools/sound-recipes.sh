@@ -80,6 +80,8 @@ gen splash --norm -10 synth 0.6 brownnoise highpass 300 lowpass 4000 tremolo 23 
 gen bell --norm -7 synth 1.2 sine 880 fade l 0.003 1.2 1.18
 gen horn --norm -10 synth 0.6 sawtooth 233 lowpass 900 fade t 0.05 0.6 0.15
 gen drum --norm -4 synth 0.3 sine 110:45 fade l 0.001 0.3 0.29
+# A rubber stamp coming down: a short dull thump.
+gen stamp --norm -6 synth 0.16 sine 180:60 fade q 0.001 0.16 0.14
 # A wick catching: a short breathy whoosh. A match shaken out: a softer, duller puff.
 gen ignite --norm -10 synth 0.35 pinknoise highpass 700 lowpass 5000 fade t 0.01 0.35 0.3
 gen puff --norm -14 synth 0.22 pinknoise lowpass 1100 fade h 0.02 0.22 0.18

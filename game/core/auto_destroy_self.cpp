@@ -41,6 +41,12 @@ MarkerKind AutoDestroySelf::Kind() const {
   return MarkerKind::byName;
 }
 
+void AutoDestroySelf::Dismiss() {
+  if (ended_) return;
+  ended_ = true;
+  engine()->Destroy(gameObject());
+}
+
 void AutoDestroySelf::OnStart() {
   float lifetime = afterFinalValue();
   ExtensionMethods::WaitAndDo(this, lifetime, [this] {

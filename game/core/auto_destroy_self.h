@@ -28,6 +28,8 @@ class AutoDestroySelf : public Component {
   MarkerKind Kind() const;
   /// Lifetime over: destruction requested and the event raised.
   bool ended() const { return ended_; }
+  /// Ends the marker now without raising the event: what it would have put back is moot.
+  void Dismiss();
 
   void OnStart() override;
   static void Bind(Binder& b);

@@ -16,9 +16,19 @@ GameManager* ManagerOf(const Object& level) {
   return e ? GameManager::instance(e->context()).Get() : nullptr;
 }
 
+// A cross still fading from an earlier try would peek out under the tick and say "wrong" about a
+// solved level; whatever it was to put back once gone no longer applies either.
+void DismissWrongMarkers(Engine& e) {
+  for (auto* m : e.SceneRoot().GetComponentsInChildren<AutoDestroySelf>(true))
+    if (!m->ended() && m->Kind() == MarkerKind::wrong) m->Dismiss();
+}
+
 Object* Passing(Object* marker, const TemplateRef& tpl, Object& level) {
-  // The scene's own payoff plays with the tick.
-  if (Engine* e = level.engine()) Cheer::AllInScene(*e);
+  if (Engine* e = level.engine()) {
+    DismissWrongMarkers(*e);
+    // The scene's own payoff plays with the tick.
+    Cheer::AllInScene(*e);
+  }
   if (auto* m = marker ? marker->GetComponent<AutoDestroySelf>() : nullptr) {
     m->WinOnDestroyed();
     return marker;
@@ -42,6 +52,12 @@ Object* RightAnswerInside(const TemplateRef& tpl, Object& level) {
 
 Object* SuccessSparkleAt(Vec2 at, Object& parent) {
   return parent.engine()->Instantiate(TemplateRef{"SuccessSparkle"}, at, 0, &parent);
+}
+
+Vec2 RightOf(const Object& o, float width) {
+  constexpr float kGap = 12;
+  Rect r = o.WorldRect();
+  return {r.x + r.w + kGap + width / 2, r.y + r.h / 2};
 }
 
 Object& ParentOrRoot(Object& o) { return o.Parent() ? *o.Parent() : o.engine()->SceneRoot(); }

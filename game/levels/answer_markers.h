@@ -14,6 +14,9 @@ Object* RightAnswerInside(const TemplateRef& tpl, Object& level);
 /// A level that passes without a marker still shows its moment of success: a short sparkle at
 /// `at` under `parent`, with the correct-answer sound. It reports nothing.
 Object* SuccessSparkleAt(Vec2 at, Object& parent);
+/// The centre of a marker `width` wide standing just right of `o` (world): beside the key that
+/// took the answer, clear of the picture the payoff plays in.
+Vec2 RightOf(const Object& o, float width);
 /// The object's parent, or the scene root for a top-level object.
 Object& ParentOrRoot(Object& o);
 /// Clones a wrong-marker template at `at` under `level`; it removes itself.

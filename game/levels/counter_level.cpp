@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/audio_manager.h"
+#include "game/levels/answer_markers.h"
 
 namespace qx {
 
@@ -43,6 +44,11 @@ void CounterLevel::OnSubmit() {
 Vec2 CounterLevel::AnswerPlace() const {
   Object* field = inputField ? inputField->gameObject() : gameObject();
   return field->Position();
+}
+
+Vec2 CounterLevel::BesideSubmit() const {
+  // The tick is 240 wide.
+  return submitButton ? RightOf(*submitButton->gameObject(), 240) : AnswerPlace();
 }
 
 void CounterLevel::LockSubmit() {

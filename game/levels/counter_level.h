@@ -27,6 +27,9 @@ class CounterLevel : public Component {
   virtual void Submitted(int count) = 0;
   /// Where the markers go: the count field.
   Vec2 AnswerPlace() const;
+  /// Where a tick goes that must keep the picture above the count in view: right of the submit
+  /// key (the count field without one).
+  Vec2 BesideSubmit() const;
   void LockSubmit();
   static void BindCounter(Binder& b);
 

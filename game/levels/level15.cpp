@@ -14,7 +14,8 @@ void Level15::Submitted(int count) {
   }
   over_ = true;
   LockSubmit();
-  RightAnswerAt(correctIconPrefab, AnswerPlace(), object());
+  // The tick stands aside: the runner taking the 9th place is the answer.
+  RightAnswerAt(correctIconPrefab, BesideSubmit(), object());
 }
 
 void Level15::Bind(Binder& b) {

@@ -35,7 +35,8 @@ void Level36::Submitted(int count) {
   LockSubmit();
   if (isCompleted) return;
   isCompleted = true;
-  RightAnswerAt(AnswerPlace(), object());
+  // The tick stands aside, so the closed tank and its ten fish stay in view.
+  RightAnswerAt(BesideSubmit(), object());
 }
 
 void Level36::Bind(Binder& b) {

@@ -15,7 +15,9 @@ void Level6::Submit() {
   if (fareSel == 0 && aslanSel == 1 && filSel == 2 && agacSel == -1) {
     // The order the player chose stays on the cards while the animals hop in it.
     if (submit) submit->interactable = false;
-    RightAnswerAt(correctprefab, gameObject()->Position(), *gameObject());
+    // Beside the submit key: the cards, the animals hopping and the tree left out stay in view.
+    Vec2 at = submit ? RightOf(*submit->gameObject(), 240) : gameObject()->Position();
+    RightAnswerAt(correctprefab, at, *gameObject());
     return;
   }
   TapOrder::HideBadges(numbers);

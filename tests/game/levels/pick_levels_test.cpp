@@ -81,7 +81,8 @@ TEST_F(PickLevelsTest, ColourWordsWalkThreeQuestionsAndAnyWrongTapStartsOver) {
       {"the red paint in the third question", {0, 5, 7}, 0, 1},
       {"the last one in the third question", {0, 5, 8}, 0, 1},
       {"a button of a hidden question does nothing", {5, 6}, 0, 0},
-      {"after starting over the three answers still pass", {0, 4, 0, 5, 6}, -1, 1},
+      // the cross of the wrong try is cleared by the tick
+      {"after starting over the three answers still pass", {0, 4, 0, 5, 6}, -1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

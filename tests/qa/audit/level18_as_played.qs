@@ -14,8 +14,10 @@ expect log Shake event detected at time
 tap monkeySick
 expect not-interactable monkeySick
 expect markers correct 1
+# the crosses of the tries before are cleared by the tick; a wrong monkey still says so
+expect markers wrong 0
 tap monkeys[1]
-expect markers wrong 3
+expect markers wrong 1
 wait 0.5
 shake
 expect log Shake event detected at time

@@ -5,5 +5,9 @@ expect scene Level14
 drag curiosity cat 0.6
 expect sprite cat lvdrop_dead_cat
 expect markers correct 1
-wait 3.2
+# the "?" does not stay across the frame: it ends carved on the tombstone
+wait 0.5
+expect position curiosity 556 1104 2
+expect scale curiosity 0.55 0.55 0.01
+wait 2.7
 expect scene NextLevel

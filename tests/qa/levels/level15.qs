@@ -17,6 +17,8 @@ tap plusButton
 expect text inputField "9"
 tap submitButton
 expect markers correct 1
+# the cross of the 8, still fading, gives way to the tick at once
+expect markers wrong 0
 expect not-interactable submitButton
 wait 3.2
 expect scene NextLevel

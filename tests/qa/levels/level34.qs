@@ -22,6 +22,8 @@ tap plusButton
 expect text inputField "10"
 tap submitButton
 expect markers correct 1
+# the cross of the 9 is gone with the tick's coming
+expect markers wrong 0
 expect not-interactable submitButton
 wait 0.6
 # The ten fish swim on, with bubbles.

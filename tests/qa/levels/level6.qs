@@ -17,8 +17,14 @@ expect shown numbers[0]
 expect shown numbers[2]
 expect markers correct 1
 expect not-interactable submit
+# the tick stands by Submit, clear of every card; the tree fades and is stamped out of the race
+expect in-view fil/picture
+expect in-view agac/picture
 wait 0.5
 expect animation fare/picture Solved
 expect animation aslan/picture Solved
+expect animation agac/picture Out
+expect animation agac/notAnimal Stamp
+expect sound stamp
 wait 2.7
 expect scene NextLevel
