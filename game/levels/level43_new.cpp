@@ -21,7 +21,8 @@ void Level43_new::OnStart() {
     if (!b) continue;
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] {
-      if (weak) WrongAnswerAt(weak->gameObject()->Position(), *gameObject());
+      // Once the cat is found the dogs only stand back.
+      if (weak && !over) WrongAnswerAt(weak->gameObject()->Position(), *gameObject());
     });
   }
 }

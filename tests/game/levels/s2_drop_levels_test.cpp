@@ -148,8 +148,13 @@ TEST_F(SecondDropLevelsTest, TheBullChargesAtTheRedClothAndPassesWhenItArrives) 
   Seconds(0.7f);
   EXPECT_EQ(Correct(), 0);
   Seconds(0.1f);
+  // It charges at where the cloth is held up in the paddock, a little above its middle...
   EXPECT_NEAR(bull->Position().x, 540, 0.5f);
-  EXPECT_NEAR(bull->Position().y, 1100, 0.5f);
+  EXPECT_NEAR(bull->Position().y, 1130 + Level45_red::lift, 0.5f);
+  // ...and the cloth, swept aside, ends beside it rather than on it.
+  const Rect b = bull->WorldRect(), r = red->WorldRect();
+  EXPECT_TRUE(r.x >= b.x + b.w || r.x + r.w <= b.x)
+      << "cloth at " << r.x << ", bull from " << b.x << " to " << b.x + b.w;
   EXPECT_EQ(Correct(), 1);
 }
 
