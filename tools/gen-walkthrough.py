@@ -2,7 +2,9 @@
 """Writes one QA script that walks every level from a fresh store, level after level.
 
 Every level is solved by the lines of its own walkthrough (tests/qa/levels/levelN.qs); a level
-without one is an error. Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
+without one is an error. A level whose answer differs by language (a word puzzle) has its own
+walkthrough for that language, levelN_LANG.qs, used instead in that language.
+Usage: gen-walkthrough.py OUT.qs [MAX_LEVEL] [--lang tr]
 
 With --lang tr the game runs in Turkish: the script first sets the language (as the settings'
 choice does; a headless run starts English), and every expected
@@ -139,6 +141,9 @@ def main(argv):
         lines += [f"forbid-text {quote(text)}" for text in translate.forbidden()]
     for n in range(max_level):
         own = repo / "tests" / "qa" / "levels" / f"level{n}.qs"
+        in_language = own.with_name(f"level{n}_{lang}.qs")
+        if lang != "en" and in_language.exists():
+            own = in_language
         lines.append(f"# --- level index {n}")
         if own.exists():
             for i, line in enumerate(own.read_text(encoding="utf-8").splitlines(), 1):

@@ -98,10 +98,13 @@ gen crunch --norm -8 \
   synth 0.1 brownnoise highpass 700 lowpass 4000 fade q 0.001 0.1 0.09
 gen nitro --norm -9 synth 0.7 pinknoise highpass 700 lowpass 5000 fade t 0.02 0.7 0.5
 
-# Payoff voices: a sheep's wobbly bleat, the note Sol (G4) on a plucked string, a run of rising
-# bubbles, a soft two-note hush and a slurp.
+# Payoff voices: a sheep's wobbly bleat, Do, Re, Mi, Fa running up to a held Sol (C4 to G4) on a
+# plucked string, a run of rising bubbles, a soft two-note hush and a slurp.
 gen baa --norm -9 synth 0.6 sawtooth 320:290 lowpass 1400 tremolo 24 70 fade t 0.04 0.6 0.3
-gen sol --norm -7 synth 1.0 pluck 392 fade l 0.004 1.0 0.95
+gen sol --norm -7 \
+  synth 0.1 pluck 262 fade q 0.003 0.1 0.03 : synth 0.1 pluck 294 fade q 0.003 0.1 0.03 : \
+  synth 0.1 pluck 330 fade q 0.003 0.1 0.03 : synth 0.1 pluck 349 fade q 0.003 0.1 0.03 : \
+  synth 1.0 pluck 392 fade l 0.004 1.0 0.95
 gen bubbles --norm -12 \
   synth 0.05 sine 450:1000 fade q 0.003 0.05 0.03 : synth 0.05 sine 1 vol 0 : \
   synth 0.05 sine 600:1300 fade q 0.003 0.05 0.03 : synth 0.07 sine 1 vol 0 : \
@@ -113,6 +116,16 @@ gen hush --norm -14 \
 gen slurp --norm -12 synth 0.4 pinknoise bandpass 1300 600h tremolo 18 60 fade t 0.03 0.4 0.2
 # A rocket leaving the pad: a low rumble that swells and thins out as it climbs.
 gen liftoff --norm -8 synth 1.5 brownnoise highpass 50 lowpass 900 tremolo 30 35 fade t 0.25 1.5 0.9
+# A sugar piece dropping into tea: a short falling drip.
+gen plop --norm -12 synth 0.12 sine 900:280 fade q 0.003 0.12 0.08
+# A door pulled shut and its lock turning: a dull thud, then a small click.
+gen doorShut --norm -8 \
+  synth 0.16 brownnoise lowpass 420 fade q 0.002 0.16 0.14 : synth 0.08 sine 1 vol 0 : \
+  synth 0.04 square 1700 lowpass 3200 fade q 0.001 0.04 0.035
+# Two soft footsteps.
+gen steps --norm -10 \
+  synth 0.09 sine 150:70 fade q 0.003 0.09 0.07 : synth 0.16 sine 1 vol 0 : \
+  synth 0.09 sine 160:70 fade q 0.003 0.09 0.07
 
 # --- music: a 12 s loop in C major, four bars of pluck melody over a soft pad (C, Am, F, G) ---
 gen_music() {

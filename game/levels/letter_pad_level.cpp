@@ -32,6 +32,7 @@ void LetterPadLevel::OnSubmit() {
     over = true;
     if (submit) submit->interactable = false;
     RightAnswerAt(at, object());
+    Solved();
   } else {
     WrongAnswerAt(at, object());
   }

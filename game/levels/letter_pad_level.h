@@ -33,6 +33,8 @@ class LetterPadLevel : public Component {
  protected:
   explicit LetterPadLevel(std::string answer) : correctValue(std::move(answer)) {}
   virtual void Typed(char letter) = 0;
+  /// Runs once, right after the right answer's tick is put up.
+  virtual void Solved() {}
   virtual bool Clicks() const { return false; }
   void Click() const;
   static void BindPad(Binder& b);

@@ -1,13 +1,17 @@
 // "Put three spoonfuls of sugar in the tea!": there is no spoon. Open the jar, then tip the
 // phone onto its left side to pour; stand it up again before the next pour. Three pours, each a
-// spoonful of three sugars, counted under the jar as the jar empties.
+// spoonful of three sugars, counted under the jar as the jar empties; each sugar that drops into
+// the tea makes it ripple.
 #include "game/levels/level81.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
+#include "game/core/audio_manager.h"
 #include "game/core/extension_methods.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
@@ -22,6 +26,7 @@ std::string PoursText(Context& context, int pours) {
 
 void Level81::OnStart() {
   if (pourCount) pourCount->SetText(PoursText(context(), 0));
+  if (tea) tea->OnTriggerEnter2d.AddListener(this, [this](Collider2D& other) { SugarInTea(other); });
   Button* open = openBtn.Get();
   if (!open) return;
   Weak<Button> weak(open);
@@ -100,6 +105,15 @@ void Level81::CountPour() {
   DOPunchScale(pourCount->gameObject(), {0.35f, 0.35f}, 0.4f, 3);
 }
 
+void Level81::SugarInTea(Collider2D& other) {
+  if (other.object().name.rfind("sugar", 0) != 0) return;
+  if (Object* r = ripple.Get())
+    for (auto* a : r->GetComponentsInChildren<Animator>(true)) a->Play("Plop");
+  if (plop.empty()) return;
+  if (auto* am = AudioManager::instance(context()).Get())
+    if (AudioSource* src = am->audioSource.Get()) src->PlayOneShot(plop);
+}
+
 void Level81::Show(const SpriteRef& look) {
   if (kap && !look.empty()) kap->SetSprite(look.name);
 }
@@ -114,7 +128,10 @@ void Level81::Bind(Binder& b) {
       .Field("pourCount", &Level81::pourCount)
       .Field("throwPoint", &Level81::throwPoint)
       .Field("sugarPrefab", &Level81::sugarPrefab)
-      .Field("throwPower", &Level81::throwPower);
+      .Field("throwPower", &Level81::throwPower)
+      .Field("tea", &Level81::tea)
+      .Field("ripple", &Level81::ripple)
+      .Field("plop", &Level81::plop);
 }
 
 QX_COMPONENT(Level81);

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/interaction/trigger_emitter.h"
 
 namespace qx {
 
@@ -17,6 +18,11 @@ class Level81 : public Component {
   Weak<Object> throwPoint;
   TemplateRef sugarPrefab;
   float throwPower = 500;
+  /// The tea's surface: each sugar that drops through it plays "Plop" on the ripple and the
+  /// animators under it, and the plop sound, so the sugar is seen to go into the tea.
+  Weak<TriggerEmitter> tea;
+  Weak<Object> ripple;
+  SoundRef plop;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -35,6 +41,7 @@ class Level81 : public Component {
   void Show(const SpriteRef& look);
   /// Counts a pour on the counter under the jar, which pops so the tip is seen to count.
   void CountPour();
+  void SugarInTea(Collider2D& other);
 
   State state_ = State::Closed;
   int thrown_ = 0;

@@ -1,7 +1,7 @@
 // "Get the man to safety before the zombies catch him!": the zombies close in on the man, but
 // only while he is being dragged. A quick drag, or short drags with the finger lifted between,
 // gets him to the safe place; a slow one is caught and everyone starts again. Safe, he runs in at
-// the door and the zombies are left standing.
+// the door, it locks behind him, and the zombies are left standing, puzzled.
 #include "game/levels/level86.h"
 
 #include <algorithm>
@@ -62,7 +62,8 @@ void Level86::Touched(Collider2D& other) {
       drag->OnPointerUp();
       drag->SetEnabled(false);
     }
-    RightAnswerAt(man->object().Position(), object());
+    // The tick stands by the house he reached, not on the spot he is leaving.
+    RightAnswerAt(other.object().Position(), object());
     GoIn(man->object(), other.object());
   } else if (tag == "Enemy") {
     WrongAnswerAt(man->object().Position(), object());

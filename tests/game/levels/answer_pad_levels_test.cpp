@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -151,6 +152,19 @@ TEST_F(AnswerPadLevelsTest, NoteKeysReplaceTheLetterAndOnlyACapitalGPasses) {
   Tap("submit");
   EXPECT_EQ(Markers(MarkerKind::correct), 1);
   EXPECT_EQ(Find("buttons[6]")->GetComponent<Image>()->sprite.name, "pads_note_g");
+}
+
+TEST(Level68Rule, AWordReadsBackwardsLetterByLetter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TAC", "CAT"},
+      {"KAYA", "AYAK"},
+      {"", ""},
+      {"A", "A"},
+      {"\xC3\x87"
+       "AM",
+       "MA\xC3\x87"}  // ÇAM: MAÇ
+  };
+  for (auto [word, backwards] : cases) EXPECT_EQ(Level68::Backwards(word), backwards) << word;
 }
 
 TEST_F(AnswerPadLevelsTest, TheWordPadTakesSixLettersAndClicksOnEveryKey) {

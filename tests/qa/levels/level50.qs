@@ -3,6 +3,7 @@ open-level 50
 wait 0.1
 expect scene Level50
 expect sprite buttons[6] pads_note_g
+expect scale syllable0/letter 0 0 0.01
 tap buttons[0]
 expect text inputField "A"
 tap buttons[6]
@@ -15,5 +16,10 @@ wait 0.6
 expect animation syllable4 Ring
 expect animation buttons[6] Ring
 expect sound sol
+# Under each syllable its letter comes up, Do first: Do is C, so Sol is G.
+expect text syllable0/letter/label "C"
+expect scale syllable0/letter 1 1 0.01
+expect scale syllable1/letter 1 1 0.01
+expect text syllable4/letter/label "G"
 wait 2.6
 expect scene NextLevel

@@ -33,7 +33,13 @@ expect gone sugar10
 expect markers correct 0
 wait 0.6
 expect markers correct 1
+# The sugar is seen to go in: each piece through the tea's surface makes it ripple and plop;
+# the cup wobbles once the last pieces are in.
+expect animation ripple Plop
+expect animation ripple/drops Plop
+expect sound plop
+wait 0.6
 expect animation cup cheer
 orient 1
-wait 3.2
+wait 2.6
 expect scene NextLevel

@@ -10,5 +10,12 @@ expect markers wrong 0
 wait 0.5
 expect position guy 840 1108 2
 expect scale guy -0.45 0.45 0.01
-wait 2.7
+# The door locks behind him, he looks out of the window, and the zombies are left wondering.
+expect sound doorShut
+wait 0.6
+expect scale safePlace/lock 1 1 0.01
+expect scale safePlace/relief 1 1 0.01
+expect scale zombies[0]/lost 1 1 0.01
+expect scale zombies[2]/lost 1 1 0.01
+wait 2.1
 expect scene NextLevel
