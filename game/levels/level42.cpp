@@ -34,8 +34,7 @@ void Level42::Submit() {
     if (submit) {
       submit->interactable = false;
       // Beside the button that was right, off the tiles that line up.
-      Rect r = submit->gameObject()->WorldRect();
-      at = {r.x + r.w + 140, r.y + r.h / 2};
+      at = RightOf(*submit->gameObject(), 240);
     }
     RightAnswerAt(at, *gameObject());
     return;

@@ -14,11 +14,13 @@ void Level51_Crack::OnStart() {
     return;
   }
   Weak<Collider2D> weak(box);
-  button->onPress.AddListener(this, [weak] {
+  button->onPress.AddListener(this, [this, weak] {
     if (weak) weak->SetEnabled(false);
+    if (Object* h = held.Get()) h->SetActive(true);
   });
-  button->onRelease.AddListener(this, [weak] {
+  button->onRelease.AddListener(this, [this, weak] {
     if (weak) weak->SetEnabled(true);
+    if (Object* h = held.Get()) h->SetActive(false);
   });
 }
 

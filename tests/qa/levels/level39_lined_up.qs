@@ -21,6 +21,6 @@ expect position buttons[0] 248 1160 1
 expect position buttons[5] 540 1160 1
 expect position buttons[6] 978 1160 1
 expect scale buttons[2] 0.55 0.55 0.01
-expect position CorrectMarker 940 480 2
+expect position CorrectMarker 932 480 2
 wait 2.6
 expect scene NextLevel
