@@ -73,6 +73,10 @@ gen woof --norm -9 \
 gen squeak --norm -14 \
   synth 0.07 sine 2300:3300 fade q 0.005 0.07 0.03 : synth 0.05 sine 1 vol 0 : \
   synth 0.09 sine 2500:3500 fade q 0.005 0.09 0.05
+# A ghost's "whooo": a wavering tone that rises and sinks away.
+gen whoo --norm -11 \
+  synth 0.45 sine 300:480 tremolo 6 35 fade t 0.12 0.45 0 : \
+  synth 0.6 sine 480:320 tremolo 6 35 fade t 0 0.6 0.4
 
 # --- level effects ---
 gen pop --norm -6 synth 0.08 sine 300:900 fade q 0.002 0.08 0.06
@@ -82,6 +86,10 @@ gen horn --norm -10 synth 0.6 sawtooth 233 lowpass 900 fade t 0.05 0.6 0.15
 gen drum --norm -4 synth 0.3 sine 110:45 fade l 0.001 0.3 0.29
 # A rubber stamp coming down: a short dull thump.
 gen stamp --norm -6 synth 0.16 sine 180:60 fade q 0.001 0.16 0.14
+# Tyres braking hard: a high squeal that drops as the car slows.
+gen screech --norm -13 synth 0.55 sawtooth 2100:1600 bandpass 1900 600h tremolo 30 40 fade t 0.02 0.55 0.3
+# A lid shutting: a short knock and a low ring.
+gen clunk --norm -7 synth 0.04 square 260:140 lowpass 1200 fade q 0.001 0.04 0.03 : synth 0.2 sine 150:90 fade q 0.001 0.2 0.18
 # A wick catching: a short breathy whoosh. A match shaken out: a softer, duller puff.
 gen ignite --norm -10 synth 0.35 pinknoise highpass 700 lowpass 5000 fade t 0.01 0.35 0.3
 gen puff --norm -14 synth 0.22 pinknoise lowpass 1100 fade h 0.02 0.22 0.18

@@ -23,6 +23,9 @@ void Level23_Traffic::OnUpdate() {
       if (Object* car = c.Get()) drive(*car);
     return;
   }
+  // A car that had just passed when the light went red hurries off, out of the picture of
+  // cars standing at the red.
+  step *= kHurry;
   for (size_t i = 0; i < around.size();) {
     Object* car = around[i].Get();
     if (car && !drive(*car)) {

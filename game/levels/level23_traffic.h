@@ -6,7 +6,7 @@
 namespace qx {
 
 /// The traffic under Level23_red's light: the cars drive past on a loop until Stop(), then each
-/// brakes to its place in the queue before the light. A car already past the light drives on,
+/// brakes to its place in the queue before the light. A car already past the light hurries on,
 /// comes round again and joins the back of the queue.
 class Level23_Traffic : public Component {
  public:
@@ -26,6 +26,8 @@ class Level23_Traffic : public Component {
   void Brake(Object& car, float seconds = 0);
   /// A car coming round starts braking off screen, where its speed shows nobody.
   static constexpr float kRoundBrakeSeconds = 1.2f;
+  /// How much faster than the traffic a car past the light leaves.
+  static constexpr float kHurry = 3;
 
   bool stopping = false;
   int places = 0;                    ///< queue places given so far

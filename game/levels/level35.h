@@ -11,7 +11,8 @@ class Level35 : public Component {
 
   void OnStart() override;
   void press(Object* sender);
-  void release();
+  /// A press ends; `sender` is the button let go.
+  void release(Object* sender = nullptr);
   int Presses() const { return presses; }
   static void Bind(Binder& b);
 

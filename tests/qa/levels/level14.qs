@@ -9,5 +9,9 @@ expect markers correct 1
 wait 0.5
 expect position curiosity 556 1104 2
 expect scale curiosity 0.55 0.55 0.01
+# the cat has lives to spare, and says how many; its ghost goes "whooo"
+expect animation panel/lives Show
+expect text panel/lives/count "8 lives left"
+expect sound whoo
 wait 2.7
 expect scene NextLevel

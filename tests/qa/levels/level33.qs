@@ -12,5 +12,10 @@ release 2
 wait 0.3
 expect scale btn1 0.85 0.85 0.01
 expect scale btn2 0.85 0.85 0.01
+# two fingers press them at once, and both light up rather than grey out
+expect animation press[0] Press
+expect animation press[1] Press
+expect animation btn1/glow Lit
+expect animation btn2/glow Lit
 wait 2.9
 expect scene NextLevel

@@ -2,9 +2,13 @@
 open-level 33
 wait 0.1
 expect scene Level33
-tap btn1
+press btn1
 expect sound buttonClick
+release
+# alone it does nothing, and the button shrugs when let go
+expect sound nope
 tap btn2
+expect sound nope
 press 1 btn1
 release 1
 wait 1

@@ -29,5 +29,9 @@ wait 0.6
 # The ten fish swim on, with bubbles.
 expect animation fish[0] Swim
 expect sound bubbles
+# The lid has shut on the tank, locked: nowhere to swim away to; bubbles rise as they breathe.
+expect animation lid Close
+expect position lid 540 1320 1
+expect animation tank/bubbles[0] Rise
 wait 2.6
 expect scene NextLevel
