@@ -2,6 +2,7 @@
 // the player has to remember it. A wrong submit shows the order again and starts over.
 #include "game/levels/level42.h"
 
+#include "engine/ui/nope_wiggle.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
 #include "game/levels/tap_order.h"
@@ -14,8 +15,13 @@ const std::vector<int>& Level42::RightOrder() {
 }
 
 void Level42::Tapped(int i) {
+  // Solved: the tiles line up under the full order, which stays.
+  if (solved) return;
   if (question) question->SetText(Strings::In(context()).Get("lv40_short").value_or("Tap them in order"));
-  if (buttons[i]) TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, buttons[i]->gameObject()->Position());
+  Object* tile = buttons[i] ? buttons[i]->gameObject() : nullptr;
+  // A tile that already has its place only shrugs.
+  if (tile && !TapOrder::Give(sel[i], lastNum, int(buttons.size()), numbers, tile->Position()))
+    NopeWiggle::PlayOn(tile);
 }
 
 void Level42::ShowOrder() {
@@ -27,6 +33,7 @@ void Level42::ShowOrder() {
 void Level42::Submit() {
   TapOrder::HideBadges(numbers);
   if (sel == RightOrder()) {
+    solved = true;
     // The order comes back, in green, over the tiles lining up in it: remembered right.
     ShowOrder();
     if (question) question->color = Color{0.18f, 0.49f, 0.2f, 1};

@@ -25,6 +25,7 @@ class Level42 : public Component {
   void ShowOrder();
   std::vector<int> sel;
   int lastNum = 0;
+  bool solved = false;
 };
 
 }  // namespace qx

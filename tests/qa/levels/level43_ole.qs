@@ -1,9 +1,13 @@
-# Dropped on the bull itself, the red cloth does nothing: the bull shrugs and the cloth goes
-# back on the line. Carried into the paddock, it is held up there and swept aside as the bull
-# charges, so the bull ends in the paddock facing the cloth beside it, not under it. Let in near
-# the paddock's left end, the bull stops short of the edge with room for the cloth on its right.
+# A tapped cloth shrugs. Dropped on the bull itself, the red cloth does nothing: the bull
+# shrugs and the cloth goes back on the line. Carried into the paddock, it is held up there and
+# swept aside as the bull charges, so the bull ends in the paddock facing the cloth beside it,
+# not under it. Let in near the paddock's left end, the bull stops short of the edge with room
+# for the cloth on its right.
 open-level 43
 wait 0.1
+# a cloth only tapped, not carried, shrugs
+tap blueCloth
+expect sound nope
 drag red bull 0.6
 wait 0.5
 expect sound nope
