@@ -7,15 +7,12 @@
 #include "engine/physics/collider_geometry.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sync_thresholds.h"
 #include "engine/physics/units.h"
 #include "engine/scene/registry.h"
 
 namespace qx {
 namespace {
-
-// The thresholds Sync uses to tell a move by code from float noise.
-bool Moved(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) > 0.01f || std::fabs(a.y - b.y) > 0.01f; }
-bool Turned(float a, float b) { return std::fabs(a - b) > 0.01f; }
 
 bool HearsStays(Object* o) {
   if (!o) return false;
@@ -46,14 +43,14 @@ bool PhysicsSystem::BodyChanged(const Rigidbody2D& rb) const {
       b->IsEnabled() != rb.simulated || (type == b2_dynamicBody && (rb.massDirty_ || rb.appliedMass_ != rb.mass)))
     return true;
   const Object& o = rb.object();
-  return Moved(o.Position(), rb.lastPos_) || Turned(o.Rotation(), rb.lastRot_);
+  return MovedByCode(o.Position(), rb.lastPos_) || TurnedByCode(o.Rotation(), rb.lastRot_);
 }
 
 bool PhysicsSystem::ColliderChanged(const Collider2D& c) const {
   if (!c.body_ || c.built_.empty()) return true;
   Rigidbody2D* rb = c.attachedRigidbody();
   if (rb ? c.body_ != rb->body_ : !c.ownBody_) return true;
-  if (c.ownBody_ && (Moved(c.object().Position(), c.lastPos_) || Turned(c.object().Rotation(), c.lastRot_)))
+  if (c.ownBody_ && (MovedByCode(c.object().Position(), c.lastPos_) || TurnedByCode(c.object().Rotation(), c.lastRot_)))
     return true;
   return !SameGeometry(BuildColliderGeometry(c, c.body_->GetTransform()).signature, c.built_);
 }

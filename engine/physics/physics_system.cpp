@@ -8,6 +8,7 @@
 #include "engine/physics/collider_geometry.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sync_thresholds.h"
 #include "engine/physics/units.h"
 
 namespace qx {
@@ -15,13 +16,6 @@ namespace qx {
 QX_SYSTEM(PhysicsSystem);
 
 namespace {
-
-// Below these a transform change is float noise from the round trip, not a move by code.
-constexpr float kMoveEpsilon = 0.01f;
-constexpr float kTurnEpsilon = 0.01f;
-
-bool Moved(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) > kMoveEpsilon || std::fabs(a.y - b.y) > kMoveEpsilon; }
-bool Turned(float a, float b) { return std::fabs(a - b) > kTurnEpsilon; }
 
 b2BodyType ToB2(BodyType t) {
   switch (t) {
@@ -201,7 +195,7 @@ void PhysicsSystem::SyncBody(Rigidbody2D& rb) {
     rb.massDirty_ = true;
   }
   if (b->IsEnabled() != rb.simulated) b->SetEnabled(rb.simulated);
-  if (Moved(pos, rb.lastPos_) || Turned(rot, rb.lastRot_)) {
+  if (MovedByCode(pos, rb.lastPos_) || TurnedByCode(rot, rb.lastRot_)) {
     b->SetTransform(ToMeters(pos), ToRadians(rot));
     b->SetAwake(true);
     rb.lastPos_ = pos;
@@ -221,7 +215,7 @@ void PhysicsSystem::FollowOwnBody(Collider2D& c) {
     def.angle = ToRadians(rot);
     c.body_ = world_->CreateBody(&def);
     c.ownBody_ = true;
-  } else if (Moved(pos, c.lastPos_) || Turned(rot, c.lastRot_)) {
+  } else if (MovedByCode(pos, c.lastPos_) || TurnedByCode(rot, c.lastRot_)) {
     c.body_->SetTransform(ToMeters(pos), ToRadians(rot));
     c.body_->SetAwake(true);
   } else {

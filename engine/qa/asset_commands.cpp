@@ -9,7 +9,7 @@
 namespace qx {
 namespace {
 
-const bool registered = [] {
+const bool assetCommandsRegistered = [] {
   QaCommands::Register("assets coming", "PATH BYTES:int", [](QaContext& ctx, const QaArgs& a) {
     if (a.Int("BYTES") <= 0) return ctx.Fail("assets coming: BYTES must be above 0, got " + a.Text("BYTES"));
     AssetArrivals::Get().Expect(a.Text("PATH"), uint64_t(a.Int("BYTES")));

@@ -49,7 +49,7 @@ bool ExpectInteractable(QaContext& ctx, const QaArgs& a, bool want) {
   return true;
 }
 
-const bool registered = [] {
+const bool expectationsRegistered = [] {
   QaExpectations::Register("scene", "NAME", [](QaContext& ctx, const QaArgs& a) {
     const std::string& active = ctx.engine().ActiveSceneName();
     if (active == a.Text("NAME")) return true;

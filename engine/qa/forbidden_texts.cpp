@@ -55,7 +55,7 @@ std::optional<std::string> Search(const ForbiddenTexts& list, Object& root) {
   return std::nullopt;
 }
 
-const bool registered = [] {
+const bool forbiddenTextsRegistered = [] {
   QaCommands::Register("forbid-text", "TEXT", [](QaContext& ctx, const QaArgs& a) {
     ctx.forbiddenTexts.Add(a.Text("TEXT"));
     return true;

@@ -8,7 +8,7 @@
 namespace qx {
 namespace {
 
-const bool registered = [] {
+const bool frameCommandsRegistered = [] {
   QaCommands::Register("frames reset", "", [](QaContext& ctx, const QaArgs&) {
     App* app = ctx.host.app();
     if (!app) return ctx.Fail("frames: frame times need the app");

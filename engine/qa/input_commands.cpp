@@ -56,7 +56,7 @@ bool Up(QaContext& ctx, int id) {
   return true;
 }
 
-const bool registered = [] {
+const bool inputCommandsRegistered = [] {
   QaCommands::Register("wait", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     int frames = 0;
     if (!FramesOf(ctx, a.Number("SECONDS"), frames)) return false;

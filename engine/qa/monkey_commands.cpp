@@ -221,7 +221,7 @@ bool Open(QaContext& ctx, const std::string& scene) {
   return true;
 }
 
-const bool registered = [] {
+const bool monkeyCommandsRegistered = [] {
   QaCommands::Register("monkey", "SECONDS:num", [](QaContext& ctx, const QaArgs& a) {
     int frames = 0;
     if (!Seconds(ctx, a, frames)) return false;

@@ -139,7 +139,7 @@ struct InstalledJournal {
   std::unique_ptr<JournalPrefStore> journal;
 };
 
-const bool registered = QaCommands::Register("prefs journal", "FILE", [](QaContext& ctx, const QaArgs& a) {
+const bool prefsJournalRegistered = QaCommands::Register("prefs journal", "FILE", [](QaContext& ctx, const QaArgs& a) {
   auto& installed = ctx.context().Part<InstalledJournal>().journal;
   if (installed) return ctx.Fail("prefs journal: a journal is already being written");
   std::string path = a.Text("FILE");

@@ -6,7 +6,7 @@
 namespace qx {
 namespace {
 
-const bool registered = QaExpectations::Register("sound", "NAME", [](QaContext& ctx, const QaArgs& a) {
+const bool soundExpectationsRegistered = QaExpectations::Register("sound", "NAME", [](QaContext& ctx, const QaArgs& a) {
   size_t& at = ctx.Cursor("sounds");
   if (at > Audio::In(ctx.context()).PlayedTotal()) at = 0;  // someone cleared the record: all of it is new
   auto played = Audio::In(ctx.context()).PlayedSince(at);

@@ -11,7 +11,7 @@
 namespace qx {
 namespace {
 
-const bool registered = [] {
+const bool stateCommandsRegistered = [] {
   QaCommands::Register("pause", "", [](QaContext& ctx, const QaArgs&) {
     ctx.host.SetPaused(true);
     return true;

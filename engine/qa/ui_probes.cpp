@@ -7,7 +7,7 @@
 namespace qx {
 namespace {
 
-const bool registered = [] {
+const bool uiProbesRegistered = [] {
   QaProbes::AddText([](const Object& o) -> std::optional<std::string> {
     if (auto* t = o.GetComponent<Text>()) return t->text;
     return std::nullopt;

@@ -55,6 +55,11 @@ class AudioManager : public Component {
   bool isInstance_ = false;
 };
 
+/// The button click, through the game's live audio manager (a bare scene has none).
+inline void PlayClick(const Component& from) {
+  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
+}
+
 }  // namespace qx
 
 QX_ENUM_NAMES(qx::SoundType, "babyCry", "babyLaugh", "buttonClick", "dailyGift", "getCouns", "konfeti", "swish", "tick",

@@ -7,12 +7,6 @@
 
 namespace qx {
 
-namespace {
-void Click(const Component& from) {
-  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
-}
-}  // namespace
-
 void CounterLevel::setCurrentCount(int value) {
   if (value < 0) return;
   _currentCount = value;
@@ -27,17 +21,17 @@ void CounterLevel::OnStart() {
 }
 
 void CounterLevel::OnPlus() {
-  Click(*this);
+  PlayClick(*this);
   setCurrentCount(currentCount() + 1);
 }
 
 void CounterLevel::OnMinus() {
-  Click(*this);
+  PlayClick(*this);
   setCurrentCount(currentCount() - 1);
 }
 
 void CounterLevel::OnSubmit() {
-  Click(*this);
+  PlayClick(*this);
   Submitted(currentCount());
 }
 

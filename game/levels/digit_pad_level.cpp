@@ -8,12 +8,6 @@
 
 namespace qx {
 
-namespace {
-void Click(const Component& from) {
-  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
-}
-}  // namespace
-
 void DigitPadLevel::OnStart() {
   if (auto* b = clearButton.Get()) b->onClick.AddListener(this, [this] { OnClear(); });
   if (auto* b = okButton.Get()) b->onClick.AddListener(this, [this] { OnOk(); });
@@ -44,14 +38,14 @@ std::string DigitPadLevel::Entry() const {
 }
 
 void DigitPadLevel::OnDigit(int digit) {
-  Click(*this);
+  PlayClick(*this);
   auto* t = inputField.Get();
   if (!t || int(t->text.size()) >= MaxLength()) return;
   t->text += char('0' + digit);
 }
 
 void DigitPadLevel::OnClear() {
-  if (ClickOnClear()) Click(*this);
+  if (ClickOnClear()) PlayClick(*this);
   if (auto* t = inputField.Get()) t->text.clear();
   Cleared();
 }
@@ -59,7 +53,7 @@ void DigitPadLevel::OnClear() {
 void DigitPadLevel::OnOk() {
   // Once answered, OK is dead: no sound either.
   if (over_) return;
-  if (ClickOnOk()) Click(*this);
+  if (ClickOnOk()) PlayClick(*this);
   Object* field = inputField ? inputField->gameObject() : gameObject();
   Vec2 at = field->Position();
   if (Entry() == Answer()) {

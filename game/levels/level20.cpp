@@ -9,12 +9,6 @@
 
 namespace qx {
 
-namespace {
-void Click(const Component& from) {
-  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
-}
-}  // namespace
-
 std::string Level20::CountText(int left) const {
   // One left reads "1 time"; none left, the question gives way to the count that was reached.
   if (left <= 0) return Strings::In(context()).Get("lv21_count_done").value_or("Six blue buttons, six clicks!");
@@ -25,7 +19,7 @@ std::string Level20::CountText(int left) const {
 
 void Level20::BlueClicked(const Weak<Button>& blue) {
   if (!blue || blue->gameObject()->destroyRequested() || count <= 0) return;
-  Click(*this);
+  PlayClick(*this);
   --count;
   if (question) question->SetText(CountText(count));
   Destroy(blue->gameObject());
@@ -39,7 +33,7 @@ void Level20::OnStart() {
     Weak<Button> weak(b);
     b->onClick.AddListener(this, [this, weak] { BlueClicked(weak); });
   }
-  if (auto* red = redButton.Get()) red->onClick.AddListener(this, [this] { Click(*this); });
+  if (auto* red = redButton.Get()) red->onClick.AddListener(this, [this] { PlayClick(*this); });
 }
 
 void Level20::Bind(Binder& b) {

@@ -10,7 +10,7 @@
 namespace qx {
 
 namespace {
-int LevelIndex(Context& context) {
+int PlayedLevelIndex(Context& context) {
   auto* gm = GameManager::instance(context).Get();
   return gm ? gm->currentLevel : 0;
 }
@@ -23,17 +23,17 @@ std::string Level49FullSum(int levelIndex) {
 }
 
 void Level49_Equation::OnStart() {
-  if (auto* t = object().GetComponent<Text>()) t->SetText(Level49ShortSum(LevelIndex(context())));
+  if (auto* t = object().GetComponent<Text>()) t->SetText(Level49ShortSum(PlayedLevelIndex(context())));
 }
 
 void Level49_50::OnStart() {
-  if (auto* t = object().GetComponent<Text>()) t->SetText(std::to_string(LevelIndex(context()) + 1));
+  if (auto* t = object().GetComponent<Text>()) t->SetText(std::to_string(PlayedLevelIndex(context()) + 1));
 }
 
 void Level49_50::OnTriggerEnter2D(Collider2D&) {
   if (over) return;
   over = true;
-  if (q) q->SetText(Level49FullSum(LevelIndex(context())));
+  if (q) q->SetText(Level49FullSum(PlayedLevelIndex(context())));
   if (auto* t = object().GetComponent<Text>()) t->SetEnabled(false);
   // With its number gone the word stands alone: centre it rather than leave it off to the left.
   if (Text* word = title.Get()) {

@@ -10,7 +10,7 @@
 namespace qx {
 
 namespace {
-void Show(const Weak<Object>& o, bool on) {
+void SetShown(const Weak<Object>& o, bool on) {
   if (Object* obj = o.Get()) obj->SetActive(on);
 }
 }  // namespace
@@ -26,8 +26,8 @@ void Level69::Bind(Binder& b) {
 
 void Level69_shovel::OnTriggerEnter2D(Collider2D& other) {
   if (!IsTagged(other, "Player")) return;
-  Show(hole, true);
-  Show(bump, false);
+  SetShown(hole, true);
+  SetShown(bump, false);
 }
 
 void Level69_shovel::Bind(Binder& b) { b.Field("hole", &Level69_shovel::hole).Field("bump", &Level69_shovel::bump); }
@@ -36,10 +36,10 @@ void Level69_bone::OnTriggerEnter2D(Collider2D& other) {
   if (over || !IsTagged(other, "Enemy")) return;
   over = true;
   if (auto* img = object().GetComponent<Image>()) img->SetEnabled(false);
-  Show(dog, false);
-  Show(dog2, true);
-  Show(kid, false);
-  Show(kidSmile, true);
+  SetShown(dog, false);
+  SetShown(dog2, true);
+  SetShown(kid, false);
+  SetShown(kidSmile, true);
   ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(ParentOrRoot(object())); });
 }
 

@@ -171,7 +171,7 @@ bool ExpectSound(QaContext& ctx, const QaArgs& a) {
   return ctx.Mismatch("sound " + expected, got.empty() ? "no sound" : got);
 }
 
-const bool registered = [] {
+const bool gameCommandsRegistered = [] {
   QaCommands::Register("open-level", "INDEX:int", OpenLevel);
   QaCommands::Register("level-passed", "", LevelPassed);
   QaExpectations::Register("coins", "N:int", ExpectCoins);

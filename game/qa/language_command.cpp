@@ -10,7 +10,7 @@
 namespace qx {
 namespace {
 
-const bool registered = [] {
+const bool languageCommandRegistered = [] {
   QaCommands::Register("language", "en|tr|es|ja", [](QaContext& ctx, const QaArgs& a) {
     static const std::map<std::string, int> codes = {
         {"en", Strings::English}, {"tr", Strings::Turkish}, {"es", Strings::Spanish}, {"ja", Strings::Japanese}};

@@ -40,7 +40,7 @@ bool ExpectInView(QaContext& ctx, const QaArgs& a) {
   return ctx.Mismatch(a.Target("OBJECT").Describe() + " in view (at most a third under a marker)", got);
 }
 
-const bool registered = [] {
+const bool markerCommandsRegistered = [] {
   QaExpectations::Register("in-view", "OBJECT:object", ExpectInView);
   return true;
 }();

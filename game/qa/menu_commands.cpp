@@ -20,7 +20,7 @@ bool OpenMenu(QaContext& ctx, const QaArgs& a) {
   return true;
 }
 
-const bool registered = QaCommands::Register("open-menu", "levels|settings|shop", OpenMenu);
+const bool menuCommandsRegistered = QaCommands::Register("open-menu", "levels|settings|shop", OpenMenu);
 
 }  // namespace
 }  // namespace qx

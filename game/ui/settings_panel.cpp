@@ -10,13 +10,9 @@
 namespace qx {
 
 namespace {
-constexpr SocialReward kOrder[] = {SocialReward::facebook, SocialReward::instagram, SocialReward::share};
+constexpr SocialReward kSettingsRewards[] = {SocialReward::facebook, SocialReward::instagram, SocialReward::share};
 
-void Click(const Component& from) {
-  if (auto* am = AudioManager::instance(from.context()).Get()) am->PlaySound(SoundType::buttonClick);
-}
-
-void SetLook(const Weak<Button>& button, const SpriteRef& sprite) {
+void SetSwitchLook(const Weak<Button>& button, const SpriteRef& sprite) {
   auto* b = button.Get();
   if (!b || sprite.empty()) return;
   auto* image = dynamic_cast<Image*>(b->TargetGraphic());
@@ -37,14 +33,14 @@ void MusicSwitch(Context& context, bool on) {
     AudioManager::SetMusicOnValue(context, on);
 }
 
-void HideIf(bool claimed, const Weak<Object>& badge) {
+void HideBadgeIf(bool claimed, const Weak<Object>& badge) {
   if (auto* o = badge.Get(); o && claimed) o->SetActive(false);
 }
 }  // namespace
 
 void SettingsPanel::ShowPair(const Weak<Button>& onButton, const Weak<Button>& offButton, bool on) {
-  SetLook(onButton, on ? onButtonEnabledSprite : onButtonDisabledSprite);
-  SetLook(offButton, on ? offButtonDisabledSprite : offButtonEnabledSprite);
+  SetSwitchLook(onButton, on ? onButtonEnabledSprite : onButtonDisabledSprite);
+  SetSwitchLook(offButton, on ? offButtonDisabledSprite : offButtonEnabledSprite);
 }
 
 void SettingsPanel::Switch(const Weak<Button>& button, const Weak<Button>& onButton, const Weak<Button>& offButton,
@@ -52,7 +48,7 @@ void SettingsPanel::Switch(const Weak<Button>& button, const Weak<Button>& onBut
   auto* b = button.Get();
   if (!b) return;
   b->onClick.AddListener(this, [this, onButton, offButton, on, action] {
-    Click(*this);
+    PlayClick(*this);
     if (action) action(context(), on);
     ShowPair(onButton, offButton, on);
   });
@@ -67,23 +63,23 @@ void SettingsPanel::OnCreate() {
   Switch(musicOffButton, musicOnButton, musicOffButton, false, MusicSwitch);
   Switch(notificationOnButton, notificationOnButton, notificationOffButton, true, nullptr);
   Switch(notificationOffButton, notificationOnButton, notificationOffButton, false, nullptr);
-  HideIf(SocialRewards::Claimed(context(), SocialReward::facebook), facebookBonusIcon);
-  HideIf(SocialRewards::Claimed(context(), SocialReward::instagram), instagramkBonusIcon);
-  HideIf(SocialRewards::Claimed(context(), SocialReward::share), shareBonusIcon);
+  HideBadgeIf(SocialRewards::Claimed(context(), SocialReward::facebook), facebookBonusIcon);
+  HideBadgeIf(SocialRewards::Claimed(context(), SocialReward::instagram), instagramkBonusIcon);
+  HideBadgeIf(SocialRewards::Claimed(context(), SocialReward::share), shareBonusIcon);
   context().services().OnPause.AddListener(this, [this](bool paused) { OnPause(paused); });
 }
 
 void SettingsPanel::OnPause(bool paused) {
-  auto paid = rewards_.OnPause(context(), paused, kOrder);
+  auto paid = rewards_.OnPause(context(), paused, kSettingsRewards);
   if (!paid) return;
   const Weak<Object>& badge = *paid == SocialReward::facebook    ? facebookBonusIcon
                               : *paid == SocialReward::instagram ? instagramkBonusIcon
                                                                  : shareBonusIcon;
-  HideIf(true, badge);
+  HideBadgeIf(true, badge);
 }
 
 void SettingsPanel::Close() {
-  Click(*this);
+  PlayClick(*this);
   if (auto* gm = GameManager::instance(context()).Get()) gm->OpenLevel(gm->currentLevel);
 }
 
@@ -96,7 +92,7 @@ void SettingsPanel::Share() {
 }
 
 void SettingsPanel::SendEmail() {
-  Click(*this);
+  PlayClick(*this);
   auto& sys = context().services();
   sys.OpenURL(
       FeedbackMailUrl(LoadServiceLinks().feedbackMail, sys.DeviceModel(), sys.OperatingSystem(), sys.AppVersion()));

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/log_lines.h"
 
 namespace qx {
 namespace {
@@ -50,16 +51,7 @@ class StoreFile : public ::testing::Test {
   std::string path_;
 };
 
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = Log::AddSink([this](LogLevel, const std::string& m) { lines.push_back(m); });
-  ~LogLines() { Log::RemoveSink(id); }
-  bool Mentions(const std::string& text) const {
-    for (auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-};
+using test::LogLines;
 
 TEST_F(StoreFile, BatchIsSavedWhole) {
   {

@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/log_lines.h"
 
 namespace qx {
 namespace {
@@ -56,16 +57,7 @@ std::string RawValue(const fs::path& path, const std::string& key) {
   return out;
 }
 
-struct LogLines {
-  std::vector<std::string> lines;
-  int id = Log::AddSink([this](LogLevel, const std::string& m) { lines.push_back(m); });
-  ~LogLines() { Log::RemoveSink(id); }
-  bool Mentions(const std::string& text) const {
-    for (auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-};
+using test::LogLines;
 
 class SavedGameFile : public ::testing::Test {
  protected:

@@ -121,7 +121,10 @@ cmake_lib_now() {
   local src; src=$(srcdir "$pkg")
   local b="$DEPS/obj/$name"
   rm -rf "$b"
-  run "$name" emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+  # No CFLAGS for the configure step: each of its checks links a test program, and at -Oz every
+  # such link runs the wasm optimizer (SDL's 314 checks took twice the CPU). The Release flags
+  # give the library's own objects -Oz all the same.
+  CFLAGS= CXXFLAGS= run "$name" emcmake cmake -S "$src" -B "$b" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_C_FLAGS_RELEASE="${LIB_OPT:-$OPT}" -DCMAKE_CXX_FLAGS_RELEASE="${LIB_OPT:-$OPT}" \
     -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@"
   run "$name" cmake --build "$b" -j"$JOBS"

@@ -5,7 +5,7 @@
 namespace qx::test {
 namespace {
 
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 enum class Mover { Dynamic, Kinematic, KinematicMoved, Bodiless };
 
@@ -23,7 +23,7 @@ TEST(Triggers, EnterStayExitInOrderForEveryKindOfMover) {
     SCOPED_TRACE(c.name);
     Engine e;
     e.ResetScene();
-    Log log;
+    EventLog log;
     Object* area = Place(e, "area", {540, 500});
     AddBox(area, true);
     Listen(area, log, "area");
@@ -41,8 +41,8 @@ TEST(Triggers, EnterStayExitInOrderForEveryKindOfMover) {
       Steps(e, 1);
     }
     EXPECT_GT(box->Position().x, 750);
-    EXPECT_EQ(Squeeze(Only(log, "area")), (Log{"area:enter:box", "area:stay:box", "area:exit:box"}));
-    EXPECT_EQ(Squeeze(Only(log, "box")), (Log{"box:enter:area", "box:stay:area", "box:exit:area"}));
+    EXPECT_EQ(Squeeze(Only(log, "area")), (EventLog{"area:enter:box", "area:stay:box", "area:exit:box"}));
+    EXPECT_EQ(Squeeze(Only(log, "box")), (EventLog{"box:enter:area", "box:stay:area", "box:exit:area"}));
     // Overlap lasts about 200 units at 10 per step; one stay per step in between.
     auto stays = Only(log, "area:stay");
     EXPECT_GE(stays.size(), 15u);
@@ -53,7 +53,7 @@ TEST(Triggers, EnterStayExitInOrderForEveryKindOfMover) {
 TEST(Triggers, BodilessPictureDraggedIntoABodilessAreaReportsEnter) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* area = Place(e, "area", {800, 800}, {200, 200});
   AddBox(area, true);
   Listen(area, log, "area");
@@ -63,13 +63,13 @@ TEST(Triggers, BodilessPictureDraggedIntoABodilessAreaReportsEnter) {
   EXPECT_TRUE(log.empty());
   picture->SetPosition({780, 820});
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"area:enter:picture"}));
+  EXPECT_EQ(log, (EventLog{"area:enter:picture"}));
 }
 
 TEST(Collisions, LandingBeginsAContactAndBouncingOffEndsIt) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* floor = Place(e, "floor", {540, 100}, {1000, 50});
   AddBox(floor);
   auto* floorRec = Listen(floor, log, "floor");
@@ -78,8 +78,8 @@ TEST(Collisions, LandingBeginsAContactAndBouncingOffEndsIt) {
   auto* rb = AddBody(box);
   auto* boxRec = Listen(box, log, "box");
   Steps(e, 60);
-  ASSERT_EQ(Only(log, "box:hit"), (Log{"box:hit:floor"}));
-  ASSERT_EQ(Only(log, "floor:hit"), (Log{"floor:hit:box"}));
+  ASSERT_EQ(Only(log, "box:hit"), (EventLog{"box:hit:floor"}));
+  ASSERT_EQ(Only(log, "floor:hit"), (EventLog{"floor:hit:box"}));
   EXPECT_FALSE(Only(log, "box:touch").empty());
   const Collision2D& hit = boxRec->collisions.at(0);
   EXPECT_FALSE(hit.contacts.empty());
@@ -89,14 +89,14 @@ TEST(Collisions, LandingBeginsAContactAndBouncingOffEndsIt) {
   log.clear();
   rb->AddForce({0, 800}, ForceMode::Impulse);
   Steps(e, 5);
-  EXPECT_EQ(Only(log, "box:part"), (Log{"box:part:floor"}));
-  EXPECT_EQ(Only(log, "floor:part"), (Log{"floor:part:box"}));
+  EXPECT_EQ(Only(log, "box:part"), (EventLog{"box:part:floor"}));
+  EXPECT_EQ(Only(log, "floor:part"), (EventLog{"floor:part:box"}));
 }
 
 TEST(Triggers, EveryComponentOfBothObjectsHearsTheCallback) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* area = Place(e, "area", {500, 500});
   AddBox(area, true);
   Listen(area, log, "first");
@@ -107,14 +107,14 @@ TEST(Triggers, EveryComponentOfBothObjectsHearsTheCallback) {
   AddBox(ball);
   Listen(ball, log, "ball");
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"first:enter:ball", "second:enter:ball", "ball:enter:area"}))
+  EXPECT_EQ(log, (EventLog{"first:enter:ball", "second:enter:ball", "ball:enter:area"}))
       << "order: area side then ball side";
 }
 
 TEST(Triggers, ABodysObjectHearsItsChildCollidersCallbacks) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* ship = Place(e, "ship", {500, 500});
   AddBody(ship, BodyType::Kinematic);
   Listen(ship, log, "ship");
@@ -124,7 +124,7 @@ TEST(Triggers, ABodysObjectHearsItsChildCollidersCallbacks) {
   Object* area = Place(e, "area", {520, 500});
   AddBox(area, true);
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"hull:enter:area", "ship:enter:area"}));
+  EXPECT_EQ(log, (EventLog{"hull:enter:area", "ship:enter:area"}));
 }
 
 enum class Ending { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider };
@@ -146,7 +146,7 @@ TEST(Triggers, ACollidersPairsEndWithExitWhenItGoesAway) {
     SCOPED_TRACE(c.name);
     Engine e;
     e.ResetScene();
-    Log log;
+    EventLog log;
     Object* area = Place(e, "area", {500, 500});
     AddBox(area, true);
     Listen(area, log, "area");
@@ -172,7 +172,7 @@ TEST(Triggers, ACollidersPairsEndWithExitWhenItGoesAway) {
     Steps(e, 3);
     // Destroys wait for the frame's end, so that frame's step still reports a stay.
     std::erase_if(log, [](const std::string& l) { return l.find(":stay:") != std::string::npos; });
-    Log expected{"area:exit:ball"};
+    EventLog expected{"area:exit:ball"};
     if (c.ownSideHears) expected.push_back("ball:exit:area");
     EXPECT_EQ(log, expected);
   }
@@ -181,7 +181,7 @@ TEST(Triggers, ACollidersPairsEndWithExitWhenItGoesAway) {
 TEST(Triggers, DisablingEndsTheContactAtOnce) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* area = Place(e, "area", {500, 500});
   auto* col = AddBox(area, true);
   Listen(area, log, "area");
@@ -190,10 +190,10 @@ TEST(Triggers, DisablingEndsTheContactAtOnce) {
   Steps(e, 2);
   log.clear();
   col->SetEnabled(false);
-  EXPECT_EQ(log, (Log{"area:exit:ball"}));
+  EXPECT_EQ(log, (EventLog{"area:exit:ball"}));
   col->SetEnabled(true);
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"area:exit:ball", "area:enter:ball"}));
+  EXPECT_EQ(log, (EventLog{"area:exit:ball", "area:enter:ball"}));
 }
 
 // Destroys its object from inside the trigger callback; the engine defers it to the frame's end.
@@ -210,7 +210,7 @@ class SelfDestroyer : public Component {
 TEST(Triggers, DestroyingObjectsInsideTheCallbackIsSafe) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* area = Place(e, "area", {500, 500});
   AddBox(area, true);
   int enters = 0;
@@ -228,14 +228,14 @@ TEST(Triggers, DestroyingObjectsInsideTheCallbackIsSafe) {
   EXPECT_FALSE(ballRef);
   EXPECT_EQ(enters, 2) << "one enter per other collider, though the first asked for destruction";
   // The survivor heard the enter and, once the area was gone, the exit.
-  EXPECT_EQ(Only(log, "other"), (Log{"other:enter:area", "other:exit:area"}));
+  EXPECT_EQ(Only(log, "other"), (EventLog{"other:enter:area", "other:exit:area"}));
   Steps(e, 3);
 }
 
 TEST(Triggers, SceneUnloadDropsTheWorldWithoutCallbacks) {
   Engine e;
   e.ResetScene();
-  Log log;
+  EventLog log;
   Object* keeper = Place(e, "keeper", {500, 500});
   AddBox(keeper, true);
   Listen(keeper, log, "keeper");
@@ -243,14 +243,14 @@ TEST(Triggers, SceneUnloadDropsTheWorldWithoutCallbacks) {
   Object* ball = Place(e, "ball", {500, 500});
   AddBox(ball);
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"keeper:enter:ball"}));
+  EXPECT_EQ(log, (EventLog{"keeper:enter:ball"}));
   e.ResetScene("Next");
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"keeper:enter:ball"})) << "no exit into the old scene";
+  EXPECT_EQ(log, (EventLog{"keeper:enter:ball"})) << "no exit into the old scene";
   Object* ball2 = Place(e, "ball2", {500, 500});
   AddBox(ball2);
   Steps(e, 1);
-  EXPECT_EQ(log, (Log{"keeper:enter:ball", "keeper:enter:ball2"})) << "the persistent trigger lives on";
+  EXPECT_EQ(log, (EventLog{"keeper:enter:ball", "keeper:enter:ball2"})) << "the persistent trigger lives on";
 }
 
 }  // namespace

@@ -13,16 +13,14 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/sdl_events.h"
 
 namespace qx {
 namespace {
 
-SDL_Event Key(Uint32 type, SDL_Keycode sym) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  return e;
-}
+using test::Key;
+using test::Wheel;
+
 SDL_Event Mouse(Uint32 type, int x, int y) {
   SDL_Event e{};
   e.type = type;
@@ -34,12 +32,6 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
     e.button.x = x;
     e.button.y = y;
   }
-  return e;
-}
-SDL_Event Wheel(int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.y = y;
   return e;
 }
 

@@ -4,8 +4,13 @@
 
 #include <cmath>
 
+#include "tests/support/sdl_events.h"
+
 namespace qx {
 namespace {
+
+using test::Key;
+using test::Wheel;
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
   SDL_Event e{};
@@ -23,13 +28,6 @@ SDL_Event MouseMove(int x, int y) {
   e.motion.y = y;
   return e;
 }
-SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = sym;
-  e.key.keysym.scancode = scancode;
-  return e;
-}
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 7) {
   SDL_Event e{};
   e.type = type;
@@ -37,12 +35,6 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID dev
   e.tfinger.fingerId = id;
   e.tfinger.x = x;
   e.tfinger.y = y;
-  return e;
-}
-SDL_Event Wheel(int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.y = y;
   return e;
 }
 

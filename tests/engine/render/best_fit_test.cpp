@@ -8,7 +8,7 @@ namespace qx {
 namespace {
 
 // One unit per character.
-float Chars(std::string_view s) { return float(SplitClusters(DecodeUtf8(s)).size()); }
+float CharCount(std::string_view s) { return float(SplitClusters(DecodeUtf8(s)).size()); }
 
 struct WordCase {
   const char* text;
@@ -26,10 +26,10 @@ TEST(BestFit, WrappingAtWordsNeverBreaksAWord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(BreakLinesAtWords(c.text, c.width, Chars), c.lines);
+    EXPECT_EQ(BreakLinesAtWords(c.text, c.width, CharCount), c.lines);
   }
-  EXPECT_EQ(WidestWord("a bcd\nefghij  k", Chars), 6);
-  EXPECT_EQ(WidestWord("", Chars), 0);
+  EXPECT_EQ(WidestWord("a bcd\nefghij  k", CharCount), 6);
+  EXPECT_EQ(WidestWord("", CharCount), 0);
 }
 
 TextStyle Bold(float size, float wrap) {

@@ -10,16 +10,16 @@
 namespace qx {
 namespace {
 
-constexpr float kStep = 0.125f;
+constexpr float kSequenceStep = 0.125f;
 
-struct Thing : Lifetime {
+struct SequencedThing : Lifetime {
   float x = 0;
 };
 
 class SequenceTest : public ::testing::Test {
  protected:
   void Run(float seconds) {
-    for (int i = 0, n = int(seconds / kStep + 0.5f); i < n; ++i) tweens.Advance(kStep, kStep);
+    for (int i = 0, n = int(seconds / kSequenceStep + 0.5f); i < n; ++i) tweens.Advance(kSequenceStep, kSequenceStep);
   }
   std::shared_ptr<ValueTween<float>> TweenOf(float& value, float to, float duration, LifeRef target = nullptr) {
     auto t =
@@ -74,7 +74,7 @@ TEST_F(SequenceTest, IntervalsAndCallbacksSitOnTheTimeline) {
       .Append(TweenOf(a, 10, 0.5f))
       .AppendCallback([&] { calls.push_back("end"); });
   seq->OnComplete([&] { calls.push_back("complete"); });
-  Run(kStep);
+  Run(kSequenceStep);
   EXPECT_EQ(calls, (std::vector<std::string>{"begin"}));
   Run(0.375f);
   EXPECT_EQ(calls, (std::vector<std::string>{"begin", "middle"}));
@@ -143,8 +143,8 @@ TEST_F(SequenceTest, CompleteRunsTheRestOfTheTimeline) {
 }
 
 TEST_F(SequenceTest, TweenOfADeadTargetIsSkippedWhileTheRestPlays) {
-  auto thing = std::make_unique<Thing>();
-  Thing* raw = thing.get();
+  auto thing = std::make_unique<SequencedThing>();
+  SequencedThing* raw = thing.get();
   int sets = 0;
   auto seq = tweens.CreateSequence();
   seq->Append(tweens.To<float>([raw] { return raw->x; },
@@ -164,7 +164,7 @@ TEST_F(SequenceTest, TweenOfADeadTargetIsSkippedWhileTheRestPlays) {
 
 TEST_F(SequenceTest, StartedTweensAreRefusedAndSpeedBasedOnesTakeTheirSpeedAsDuration) {
   auto started = TweenOf(a, 10, 1);
-  Run(kStep);
+  Run(kSequenceStep);
   auto seq = tweens.CreateSequence();
   auto speedBased = TweenOf(b, 10, 0.5f);
   speedBased->SetSpeedBased();

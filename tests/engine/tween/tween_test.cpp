@@ -11,12 +11,12 @@ namespace qx {
 namespace {
 
 // Steps of 1/8 s add up exactly in binary floating point, so times land on loop boundaries.
-constexpr float kStep = 0.125f;
+constexpr float kTweenStep = 0.125f;
 
 class TweenTest : public ::testing::Test {
  protected:
   void Run(float seconds) {
-    for (int i = 0, n = int(seconds / kStep + 0.5f); i < n; ++i) tweens.Advance(kStep, kStep);
+    for (int i = 0, n = int(seconds / kTweenStep + 0.5f); i < n; ++i) tweens.Advance(kTweenStep, kTweenStep);
   }
   std::shared_ptr<ValueTween<float>> TweenX(float to, float duration) {
     return tweens.To<float>([this] { return x; }, [this](float v) { x = v; }, to, duration);
@@ -147,7 +147,7 @@ TEST_F(TweenTest, RelativeSpeedBasedMovesByTheGivenAmount) {
   x = 100;
   auto t = TweenX(-500, 150);
   t->SetRelative().SetSpeedBased();
-  Run(kStep);
+  Run(kTweenStep);
   EXPECT_NEAR(t->Duration(), 500 / 150.f, 1e-5f);
   Run(4);
   EXPECT_FLOAT_EQ(x, -400);
@@ -299,7 +299,7 @@ TEST_F(TweenTest, ZeroDurationLandsOnTheEndAtItsFirstStep) {
   int completed = 0;
   TweenX(10, 0)->OnComplete([&] { ++completed; });
   EXPECT_EQ(x, 0);
-  Run(kStep);
+  Run(kTweenStep);
   EXPECT_EQ(x, 10);
   EXPECT_EQ(completed, 1);
 }

@@ -7,7 +7,6 @@ namespace qx::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-const Vec2 kA{300, 500}, kB{700, 500}, kNowhere{540, 1500};
 
 TEST_F(UiTest, TopmostSiblingWinsAndChildrenDrawOverParents) {
   Object* first = Target("First", kA, {300, 300});

@@ -12,6 +12,9 @@
 
 namespace qx::test {
 
+/// Where the tests put two buttons, and a point on neither.
+const Vec2 kA{300, 500}, kB{700, 500}, kNowhere{540, 1500};
+
 /// Writes every pointer event it gets as "Kind:object:pointer".
 class Recorder : public Component, public PointerHandler {
  public:

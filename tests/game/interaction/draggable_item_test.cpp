@@ -15,7 +15,7 @@
 namespace qx::test {
 namespace {
 
-using Strings = std::vector<std::string>;
+using StringList = std::vector<std::string>;
 
 struct AxisCase {
   DragType type;
@@ -47,7 +47,7 @@ using DraggableItemTest = InteractionTest;
 
 TEST_F(DraggableItemTest, PressAndReleaseAreTakenOverWhileOtherEntriesStillRun) {
   DraggableItem* item = Item("Piece", {500, 800});
-  Strings entries;
+  StringList entries;
   item->pointerDown.AddListener([&] { entries.push_back("down"); });
   item->pointerUp.AddListener([&] { entries.push_back("up"); });
   item->pointerEnter.AddListener([&] { entries.push_back("enter"); });
@@ -55,8 +55,8 @@ TEST_F(DraggableItemTest, PressAndReleaseAreTakenOverWhileOtherEntriesStillRun) 
   EXPECT_TRUE(item->dragging);
   Lift(0);
   EXPECT_FALSE(item->dragging);
-  EXPECT_EQ(log, (Strings{"start:Piece", "end:Piece"}));
-  EXPECT_EQ(entries, Strings{"enter"});
+  EXPECT_EQ(log, (StringList{"start:Piece", "end:Piece"}));
+  EXPECT_EQ(entries, StringList{"enter"});
 }
 
 TEST_F(DraggableItemTest, ATopLimitKeepsTheTopEdgeUnderItWhileSidewaysIsFree) {
@@ -102,7 +102,7 @@ TEST_F(DraggableItemTest, ReleaseWithoutADragStillRaisesDragEnded) {
   DraggableItem* item = Item("Piece", {500, 800});
   item->OnPointerUp();
   EXPECT_FALSE(item->dragging);
-  EXPECT_EQ(log, Strings{"end:Piece"});
+  EXPECT_EQ(log, StringList{"end:Piece"});
 }
 
 TEST_F(DraggableItemTest, PressWhileHeldRestartsWithTheNewPointerAndOffset) {
@@ -111,7 +111,7 @@ TEST_F(DraggableItemTest, PressWhileHeldRestartsWithTheNewPointerAndOffset) {
   Press(1, {450, 850});
   EXPECT_EQ(item->pointerId, 1);
   ExpectNear(item->offset, {50, -50});
-  EXPECT_EQ(log, (Strings{"start:Piece", "start:Piece"}));
+  EXPECT_EQ(log, (StringList{"start:Piece", "start:Piece"}));
   MoveTo(1, {300, 300});
   ExpectNear(item->object().Position(), {350, 250});
 }
@@ -129,7 +129,7 @@ TEST_F(DraggableItemTest, DisabledItemNeitherStartsNorMoves) {
   MoveTo(0, {700, 700});
   MoveTo(0, {750, 750});
   ExpectNear(item->object().Position(), {500, 800});
-  EXPECT_EQ(log, Strings{"start:Piece"});
+  EXPECT_EQ(log, StringList{"start:Piece"});
 }
 
 TEST_F(DraggableItemTest, FollowsItsOwnFingerAfterAnEarlierFingerLifts) {

@@ -6,7 +6,7 @@
 namespace qx::test {
 namespace {
 
-using Strings = std::vector<std::string>;
+using StringList = std::vector<std::string>;
 using TriggerEmitterTest = InteractionTest;
 using ButtonExtendedTest = InteractionTest;
 
@@ -29,7 +29,7 @@ TEST_F(TriggerEmitterTest, TwoListenersRunInOrderOnEveryEntry) {
     ball->SetPosition({900, 500});
     StepPhysics();
   }
-  EXPECT_EQ(log, (Strings{"first:Ball", "second:Ball", "exit:Ball", "first:Ball", "second:Ball", "exit:Ball"}));
+  EXPECT_EQ(log, (StringList{"first:Ball", "second:Ball", "exit:Ball", "first:Ball", "second:Ball", "exit:Ball"}));
   EXPECT_EQ(stays, 2);
 }
 
@@ -48,13 +48,13 @@ TEST_F(TriggerEmitterTest, ContactEventsCarryTheOtherCollider) {
   ball->AddComponent<Collider2D>();
   ball->AddComponent<Rigidbody2D>();
   for (int i = 0; i < 40; ++i) StepPhysics();
-  EXPECT_EQ(hits, Strings{"Ball"});
+  EXPECT_EQ(hits, StringList{"Ball"});
   EXPECT_GT(stays, 0);
-  Strings exits;
+  StringList exits;
   emitter->OnCollisionExit2d.AddListener([&](const Collision2D& c) { exits.push_back(c.gameObject()->name); });
   e.Destroy(ball);
   StepPhysics();
-  EXPECT_EQ(exits, Strings{"Ball"});
+  EXPECT_EQ(exits, StringList{"Ball"});
 }
 
 class ButtonExtendedFixture : public InteractionTest {
@@ -80,7 +80,7 @@ TEST_F(ButtonExtendedFixture, ReleaseReachesThePressedElementWhereverTheFingerLi
   Press(0, {500, 500});
   MoveTo(0, {1000, 1800});
   Lift(0);
-  EXPECT_EQ(log, (Strings{"enter", "press", "pressX:0", "release", "releaseX:0"}));
+  EXPECT_EQ(log, (StringList{"enter", "press", "pressX:0", "release", "releaseX:0"}));
 }
 
 TEST_F(ButtonExtendedFixture, EachFingerPressesAndReleasesOnce) {
@@ -88,15 +88,15 @@ TEST_F(ButtonExtendedFixture, EachFingerPressesAndReleasesOnce) {
   Press(1, {550, 550});
   Lift(1);
   Lift(0);
-  EXPECT_EQ(log, (Strings{"enter", "press", "pressX:0", "enter", "press", "pressX:1", "release", "releaseX:1",
-                          "release", "releaseX:0"}));
+  EXPECT_EQ(log, (StringList{"enter", "press", "pressX:0", "enter", "press", "pressX:1", "release", "releaseX:1",
+                             "release", "releaseX:0"}));
 }
 
 TEST_F(ButtonExtendedFixture, FingerSlidingOntoTheElementEntersWithoutPressing) {
   Press(0, {100, 100});
   MoveTo(0, {500, 500});
   Lift(0);
-  EXPECT_EQ(log, Strings{"enter"});
+  EXPECT_EQ(log, StringList{"enter"});
 }
 
 TEST_F(ButtonExtendedFixture, DisabledWhileHeldDoesNotSwallowTheNextPress) {
@@ -106,7 +106,7 @@ TEST_F(ButtonExtendedFixture, DisabledWhileHeldDoesNotSwallowTheNextPress) {
   button->SetEnabled(true);
   log.clear();
   Press(0, {500, 500});
-  EXPECT_EQ(log, (Strings{"enter", "press", "pressX:0"}));
+  EXPECT_EQ(log, (StringList{"enter", "press", "pressX:0"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qx::test {
 namespace {
 
-using Strings = std::vector<std::string>;
+using StringList = std::vector<std::string>;
 
 class TriggerEventSystemTest : public InteractionTest {
  protected:
@@ -28,7 +28,7 @@ TEST_F(TriggerEventSystemTest, GrabsTheTopmostItemWithATransparentImage) {
   Press(0, {510, 500});
   EXPECT_EQ(system->lastItem.Get(), upper);
   EXPECT_TRUE(upper->dragging);
-  EXPECT_EQ(Only("start:"), (Strings{"start:Opaque", "start:Upper"}));  // the opaque one by its own events
+  EXPECT_EQ(Only("start:"), (StringList{"start:Opaque", "start:Upper"}));  // the opaque one by its own events
 }
 
 TEST_F(TriggerEventSystemTest, ItemWithARaycastTargetImageIsLeftToThePointerEvents) {
@@ -36,7 +36,7 @@ TEST_F(TriggerEventSystemTest, ItemWithARaycastTargetImageIsLeftToThePointerEven
   Press(0, {500, 500});
   EXPECT_EQ(system->lastItem.Get(), nullptr);
   EXPECT_TRUE(item->dragging);
-  EXPECT_EQ(log, Strings{"start:Opaque"});
+  EXPECT_EQ(log, StringList{"start:Opaque"});
 }
 
 TEST_F(TriggerEventSystemTest, DisabledItemIsNotGrabbed) {
@@ -59,7 +59,7 @@ TEST_F(TriggerEventSystemTest, DragFollowsThePrimaryPointerUntilRelease) {
   MoveTo(0, {100, 100});
   Press(0, {100, 100});
   Lift(0);  // a release with nothing remembered does nothing
-  EXPECT_EQ(log, (Strings{"start:Piece", "end:Piece"}));
+  EXPECT_EQ(log, (StringList{"start:Piece", "end:Piece"}));
   ExpectNear(item->object().Position(), {720, 890});
 }
 
@@ -70,7 +70,7 @@ TEST_F(TriggerEventSystemTest, SecondPressWhileHoldingKeepsTheFirstItem) {
   e.input.PointerDown(0, {800, 800});  // the primary pointer goes down again without a release
   Step();
   EXPECT_EQ(system->lastItem.Get(), first);
-  EXPECT_EQ(log, Strings{"start:First"});
+  EXPECT_EQ(log, StringList{"start:First"});
 }
 
 TEST_F(TriggerEventSystemTest, DestroyedRememberedItemCountsAsNone) {
@@ -88,7 +88,7 @@ TEST_F(TriggerEventSystemTest, DestroyedRememberedItemCountsAsNone) {
   Step();
   Lift(0);  // nothing to end
   EXPECT_FALSE(system->lastItem);
-  EXPECT_EQ(log, (Strings{"start:First", "start:Second"}));
+  EXPECT_EQ(log, (StringList{"start:First", "start:Second"}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // A card edge that only touches the screen still shows its outline's soft edge.
 constexpr Rect kCanvasAndEdge{-8, -8, 1096, 1936};
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool Intersect(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
@@ -105,7 +105,7 @@ TEST_F(LevelLayoutTest, ClosedPanelsLeaveNoEdgeOnTheScreen) {
     ASSERT_NE(card, nullptr);
     ForEachActive(*card, [&](Object& o) {
       Rect r = o.WorldRect();
-      EXPECT_FALSE(Overlap(r, kCanvasAndEdge))
+      EXPECT_FALSE(Intersect(r, kCanvasAndEdge))
           << o.Path() << " at " << r.x << ", " << r.y << " size " << r.w << " x " << r.h;
     });
   }
@@ -117,7 +117,7 @@ TEST_F(LevelLayoutTest, PriceBadgesLeaveTheButtonIconsFree) {
     Object* icon = Find("LevelUI/BottomBar/" + std::string(button) + "/icon");
     Object* price = Find("LevelUI/BottomBar/" + std::string(button) + "/price");
     ASSERT_TRUE(icon && price);
-    EXPECT_FALSE(Overlap(icon->WorldRect(), price->WorldRect())) << button;
+    EXPECT_FALSE(Intersect(icon->WorldRect(), price->WorldRect())) << button;
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(LevelLayoutTest, TheBabysRightMarkerLeavesHerFaceFree) {
     auto* m = dynamic_cast<AutoDestroySelf*>(&c);
     if (!m || m->Kind() != MarkerKind::correct) return;
     ++markers;
-    ForEachActive(*m->gameObject(), [&](Object& o) { EXPECT_FALSE(Overlap(o.WorldRect(), face)) << o.Path(); });
+    ForEachActive(*m->gameObject(), [&](Object& o) { EXPECT_FALSE(Intersect(o.WorldRect(), face)) << o.Path(); });
   });
   EXPECT_EQ(markers, 1);
 }
