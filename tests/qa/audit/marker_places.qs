@@ -36,10 +36,10 @@ expect position WrongMarker 909 298 20
 open-level 50
 wait 0.1
 tap submit
-expect position WrongMarker 864 1030 20
+expect position WrongMarker 864 1010 20
 tap buttons[6]
 tap submit
-expect position CorrectMarker 862 1030 6
+expect position CorrectMarker 862 1010 6
 open-level 54
 wait 0.1
 shake

@@ -18,10 +18,10 @@ expect animation smoke Liftoff
 wait 0.4
 expect sound liftoff
 # It climbs beside the question, not across it, and is gone past the top.
-expect position rocket 860 1230 8
-wait 0.6
+expect position rocket 862 1247 8
+wait 0.3
 expect position rocket 889 1432 12
-wait 0.6
+wait 0.9
 expect position rocket 1010 2260 2
 wait 1.6
 expect scene NextLevel
