@@ -8,3 +8,6 @@ expect text may/days/count "31"
 expect scale feb/days 1 1
 expect scale march/days 1 1
 expect scale may/days 1 1
+# A moon over each bed: the counts are nights.
+expect scale feb/moon 1 1 0.01
+expect scale may/moon 1 1 0.01
