@@ -47,7 +47,8 @@ void Level45_red::OnTriggerEnter2D(Collider2D& other) {
   const Vec2 mid = pad.Center();
   const Vec2 spot{std::clamp(red.Position().x, mid.x - reach, mid.x + reach), mid.y + lift};
   const float side = spot.x > mid.x ? -1.f : 1.f;
-  const Vec2 roadAt = target->Position();
+  // The tick: on the verge just under the paddock, above where the bull stood, clear of both.
+  const Vec2 roadAt{target->Position().x, pad.y - 55};
   Tweens(*this).KillTarget(red);
   DOMove(&red, spot, 0.25f)->SetEase(Ease::OutQuad);
   // The pass: the cloth whips aside as the bull comes through where it was.
@@ -65,7 +66,6 @@ void Level45_red::OnTriggerEnter2D(Collider2D& other) {
   DOMove(target, spot, 0.75f)->OnComplete([self, roadAt] {
     if (!self || !GameRuns(*self)) return;
     Object& red = self->object();
-    // The tick stands where the bull stood: the road is clear.
     RightAnswerAt(roadAt, ParentOrRoot(red));
     if (auto* a = self->horn.Get()) a->Play("Calm");
     if (auto* a = self->car.Get()) a->Play("Drive");
