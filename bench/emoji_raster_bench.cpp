@@ -16,7 +16,7 @@ const qx::SpriteManifest& Manifest() {
     SDL_Init(SDL_INIT_VIDEO);
     qx::SpriteManifest m;
     std::string error;
-    m.LoadAll(qx::Assets::Path("sprites.json"), qx::Assets::Path("sprites"), error);
+    m.LoadAll(qx::Assets::DefaultPath("sprites.json"), qx::Assets::DefaultPath("sprites"), error);
     return m;
   }();
   return manifest;

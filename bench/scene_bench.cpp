@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 std::string MakeAssets() {
   fs::path dir = fs::temp_directory_path() / "qx_scene_bench";
   fs::create_directories(dir / "scenes");
-  fs::copy_file(qx::Assets::Path("sprites.json"), dir / "sprites.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(qx::Assets::DefaultPath("sprites.json"), dir / "sprites.json", fs::copy_options::overwrite_existing);
   std::ofstream out(dir / "scenes" / "Bench.json");
   out << "{\"gravity\": [0, -981], \"objects\": [";
   for (int i = 0; i < 200; ++i) {
@@ -33,11 +33,9 @@ std::string MakeAssets() {
 }
 
 void BM_LoadAndStep200Objects(benchmark::State& state) {
-  std::string saved = qx::Assets::Root();
-  qx::Assets::SetRoot(MakeAssets());
-  qx::AssetCatalog::Get().Reload();
+  const std::string folder = MakeAssets();
   for (auto _ : state) {
-    qx::Engine engine;
+    qx::Engine engine(folder);
     if (!engine.LoadSceneNow("Bench")) {
       state.SkipWithError("scene did not load");
       break;
@@ -48,8 +46,6 @@ void BM_LoadAndStep200Objects(benchmark::State& state) {
     }
   }
   state.counters["frames/s"] = benchmark::Counter(600.0 * double(state.iterations()), benchmark::Counter::kIsRate);
-  qx::Assets::SetRoot(saved);
-  qx::AssetCatalog::Get().Reload();
 }
 BENCHMARK(BM_LoadAndStep200Objects)->Unit(benchmark::kMillisecond);
 

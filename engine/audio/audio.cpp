@@ -22,6 +22,7 @@ const MixerLibrary& Mix() { return *Mixer(); }
 Audio& Audio::In(Context& context) {
   Audio& audio = context.Part<Audio>();
   audio.engine_ = context.engine();
+  audio.assets_ = &context.assets();
   return audio;
 }
 
@@ -74,7 +75,7 @@ void Audio::StartInBackground(const Options& options) {
   if (background_.valid() || options.silent || (tried_ && !open_)) return;
   std::optional<SoundManifest> manifest;
   if (manifestLoaded_) manifest = manifest_;
-  backgroundFolder_ = manifestLoaded_ ? soundsFolder_ : Assets::Path("sounds");
+  backgroundFolder_ = manifestLoaded_ ? soundsFolder_ : assets_->Path("sounds");
   // An open device only needs the clips not loaded yet; loading one twice costs nothing but time.
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
   background_ = std::async(std::launch::async, &Audio::Prepare, options, backgroundFolder_, std::move(manifest), open_,
@@ -170,7 +171,7 @@ void Audio::Shutdown() {
 void Audio::EnsureManifest() {
   if (manifestLoaded_) return;
   manifestLoaded_ = true;
-  soundsFolder_ = Assets::Path("sounds");
+  soundsFolder_ = assets_->Path("sounds");
   std::string error;
   manifestMissing_ = false;
   auto m = SoundManifest::Load(soundsFolder_ + "/sounds.json", error);
@@ -213,7 +214,7 @@ Audio::Clip* Audio::LoadClip(const std::string& name, const SoundInfo& info) {
   if (!fresh) return clip.failed ? nullptr : &clip;
   std::string path = soundsFolder_ + "/" + info.file;
   std::string error;
-  if (!FileExists(path) && AssetArrivals::Get().Coming("sounds/" + info.file)) {
+  if (!FileExists(path) && assets_->arrivals().Coming("sounds/" + info.file)) {
     clips_.erase(it);  // tried again once it is there
     return nullptr;
   }
@@ -262,7 +263,7 @@ double Audio::ClipSeconds(const std::string& name) {
 
 bool Audio::ClipComing(const std::string& name) {
   const SoundInfo* info = Manifest().Find(name);
-  return info && AssetArrivals::Get().Coming("sounds/" + info->file);
+  return info && assets_->arrivals().Coming("sounds/" + info->file);
 }
 
 // --- voices ---

@@ -19,6 +19,7 @@
 namespace qx {
 
 /// One playing (or finished) sound. Reads as not playing once its channel went to another sound.
+class Assets;
 class Context;
 class Engine;
 
@@ -185,6 +186,7 @@ class Audio {
   std::set<std::string> reported_;  // names already logged as unknown or missing
   std::set<std::string> unknownGroups_;
   Engine* engine_ = nullptr;  // whose clock stamps the play record
+  Assets* assets_ = nullptr;  // the game's asset folder: its sounds and the ones still coming
   AudioMixer mixer_;
   Voice voices_[kChannels];
   uint64_t nextSerial_ = 1;

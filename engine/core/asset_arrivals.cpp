@@ -6,11 +6,6 @@
 
 namespace qx {
 
-AssetArrivals& AssetArrivals::Get() {
-  static AssetArrivals list;
-  return list;
-}
-
 bool AssetArrivals::LoadList(const std::string& file, std::string& error) {
   if (!FileExists(file)) return true;
   std::string why;

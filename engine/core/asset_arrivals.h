@@ -1,7 +1,8 @@
 #pragma once
 // Asset files that are on their way but not in the asset folder yet: a browser fetches the start
 // of the game first and the rest after the first frame. Paths are relative to the asset folder.
-// A scene that needs a file still coming waits for it (Engine::WaitingSceneName).
+// A scene that needs a file still coming waits for it (Engine::WaitingSceneName). Each game's
+// asset folder has its list (Assets::arrivals).
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -12,9 +13,6 @@ namespace qx {
 
 class AssetArrivals {
  public:
-  /// The game's one list (the asset folder is one too).
-  static AssetArrivals& Get();
-
   /// Reads the list of files still coming and what each scene needs of them:
   /// {"files": [[path, bytes], ...], "scenes": {"Name": [path, ...]}}.
   /// A missing file means nothing is coming. False with `error` for a broken list (nothing held).

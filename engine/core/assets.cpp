@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #ifndef QX_DEFAULT_ASSET_DIR
 #define QX_DEFAULT_ASSET_DIR "assets"
@@ -15,17 +16,26 @@
 
 namespace qx {
 
-static std::string& RootRef() {
-  static std::string root = [] {
-    if (const char* env = std::getenv("QX_ASSETS"); env && *env) return std::string(env);
-    return std::string(QX_DEFAULT_ASSET_DIR);
-  }();
-  return root;
+std::string Assets::DefaultRoot() {
+  if (const char* env = std::getenv("QX_ASSETS"); env && *env) return env;
+  return QX_DEFAULT_ASSET_DIR;
 }
 
-const std::string& Assets::Root() { return RootRef(); }
-void Assets::SetRoot(const std::string& root) { RootRef() = root; }
-std::optional<std::string> Assets::ReadStreaming(const std::string& relative) { return ReadTextFile(Path(relative)); }
+Assets::Assets() : root_(DefaultRoot()), catalog_(*this) {}
+
+void Assets::SetRoot(std::string root) {
+  root_ = std::move(root);
+  Forget();
+}
+
+void Assets::Forget() {
+  catalog_.Reload();
+  templates_.clear();
+}
+
+std::optional<std::string> Assets::ReadStreaming(const std::string& relative) const {
+  return ReadTextFile(Path(relative));
+}
 
 const char* FileKind(unsigned mode) {
   if (S_ISDIR(mode)) return "a folder";

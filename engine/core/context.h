@@ -1,7 +1,7 @@
 #pragma once
-// What one running game owns besides its scene tree: the platform's services, the seeded random
-// source, the queue worker threads hand work to, and the parts the modules above the scene layer
-// keep per game (sound, saved values, tweens, the game's own state). The engine owns its context;
+// What one running game owns besides its scene tree: the platform's services, the asset folder
+// with what was read of it, the seeded random source, the queue worker threads hand work to, and the parts the modules
+// above the scene layer keep per game (sound, saved values, tweens, the game's own state). The engine owns its context;
 // App makes the engine and hands the context down, and components reach it through their object
 // (Component::context()), never through a global.
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "engine/core/services.h"
@@ -31,6 +32,11 @@ class Context {
   Engine* engine() const { return engine_; }
   /// Installs the platform's services (not owned); nullptr restores the stand-in.
   void SetServices(SystemServices* services);
+
+  /// The game's asset folder, the names it holds, its parsed templates and the files still coming.
+  /// Made with the context, so the start-up worker may read it while the main thread waits.
+  Assets& assets() { return assets_; }
+  const Assets& assets() const { return assets_; }
 
   Random& random() { return random_; }
 
@@ -65,6 +71,7 @@ class Context {
   Engine* engine_;
   std::unique_ptr<SystemServices> standIn_;
   SystemServices* services_ = nullptr;
+  Assets assets_;
   Random random_;
   std::shared_ptr<MainThreadQueue> mainThread_;
   std::vector<PartSlot> parts_;

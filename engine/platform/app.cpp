@@ -80,6 +80,7 @@ struct App::Impl {
 
 App::App(AppOptions options)
     : options_(std::move(options)), engine_(std::make_unique<Engine>()), impl_(std::make_unique<Impl>()) {
+  if (!options_.assetRoot.empty()) engine_->context().assets().SetRoot(options_.assetRoot);
   impl_->help = std::make_unique<HelpOverlay>(engine_->context());
   host_ = options_.headless ? MakeHeadlessHost(options_) : MakeWindowHost(options_);
 }
@@ -117,19 +118,21 @@ bool App::Init(std::string& error) {
   // Before anything opens: a second start on the same saved game must leave it untouched.
   if (!ClaimStore(error)) return false;
   // The files the page is still fetching (only a browser build has such a list).
-  if (std::string why; !AssetArrivals::Get().LoadList(Assets::Path("coming.json"), why))
+  Assets& assets = engine_->context().assets();
+  if (std::string why; !assets.arrivals().LoadList(assets.Path("coming.json"), why))
     Log::Error("assets: " + why + "; scenes will not wait for their files");
-  else if (AssetArrivals::Get().AnyComing())
-    Log::Info("assets: " + std::to_string(AssetArrivals::Get().ComingCount()) + " files still coming");
+  else if (assets.arrivals().AnyComing())
+    Log::Info("assets: " + std::to_string(assets.arrivals().ComingCount()) + " files still coming");
   // The sprite manifest is plain files and JSON, needed by the start screen's first pictures:
   // read it while SDL connects to the display and opens the window.
   struct Sprites {
     SpriteManifest manifest;
     std::string error;
   };
-  auto sprites = Alongside(*host_, [] {
+  auto sprites = Alongside(*host_, [&assets] {
     Sprites out;
-    out.manifest.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), out.error);
+    out.manifest.LoadAll(assets.Path("sprites.json"), assets.Path("sprites"), out.error);
+    out.manifest.SetVectorEmoji(assets.Path("emoji"), &assets.arrivals());
     return out;
   });
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

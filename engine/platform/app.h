@@ -28,6 +28,7 @@ struct AppOptions {
   std::string prefsPath;   ///< preference store file; default: <data folder>/prefs.db (headless: in memory)
   std::string dataFolder;  ///< player's data folder; default: SDL_GetPrefPath (headless: a fresh temp folder)
   uint64_t seed = 1;
+  std::string assetRoot;  ///< the game's asset folder; default: $QX_ASSETS, else the build's
   std::string startScene = "StartScreen";
   int windowWidth = 540, windowHeight = 960;  ///< desktop window, letterboxed canvas
   int frames = 0;                             ///< quit after this many frames (a window: 0 runs until it closes)

@@ -2,8 +2,10 @@
 // says so here: a scene that waited for them opens at the end of the next frame.
 #include <emscripten.h>
 
-#include "engine/core/asset_arrivals.h"
+#include "engine/platform/app.h"
+#include "engine/platform/web_host.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE void qx_web_asset_arrived(const char* path) {
-  if (path) qx::AssetArrivals::Get().Arrived(path);
+  // The rest of the files is fetched after the first frame, so the page's game is running by then.
+  if (qx::App* app = qx::WebApp(); app && path) app->context().assets().arrivals().Arrived(path);
 }

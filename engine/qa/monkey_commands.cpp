@@ -189,10 +189,10 @@ bool Seconds(QaContext& ctx, const QaArgs& a, int& frames) {
   return true;
 }
 
-std::vector<std::string> ScenesPresent(const std::string& prefix) {
+std::vector<std::string> ScenesPresent(const Assets& assets, const std::string& prefix) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (auto& entry : std::filesystem::directory_iterator(Assets::Path("scenes"), ec)) {
+  for (auto& entry : std::filesystem::directory_iterator(assets.Path("scenes"), ec)) {
     if (entry.path().extension() != ".json") continue;
     std::string name = entry.path().stem().string();
     if (name.rfind(prefix, 0) == 0) names.push_back(name);
@@ -231,8 +231,9 @@ const bool monkeyCommandsRegistered = [] {
   QaCommands::Register("monkey scenes", "SECONDS:num [PREFIX]", [](QaContext& ctx, const QaArgs& a) {
     int frames = 0;
     if (!Seconds(ctx, a, frames)) return false;
-    auto scenes = ScenesPresent(a.Text("PREFIX", ""));
-    if (scenes.empty()) return ctx.Fail("monkey scenes: no scene files under " + Assets::Path("scenes"));
+    const Assets& assets = ctx.engine().context().assets();
+    auto scenes = ScenesPresent(assets, a.Text("PREFIX", ""));
+    if (scenes.empty()) return ctx.Fail("monkey scenes: no scene files under " + assets.Path("scenes"));
     for (auto& name : scenes) {
       // Printed first, so a hang or a crash names its scene.
       std::printf("monkey: start %s\n", name.c_str());

@@ -45,7 +45,7 @@ DrawCmd Fill(SDL_FRect dst, SDL_Color colour, const DrawCmd& tint) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, SpriteManifest{}, "") {
   std::string error;
-  if (!manifest_.LoadAll(Assets::Path("sprites.json"), Assets::Path("sprites"), error))
+  if (!manifest_.LoadAll(Assets::DefaultPath("sprites.json"), Assets::DefaultPath("sprites"), error))
     Log::Error("sprite manifest: " + error);
 }
 

@@ -20,7 +20,7 @@ class Text;
 
 class Renderer {
  public:
-  /// Reads the sprite manifest from the asset folder.
+  /// Reads the sprite manifest from the default asset folder.
   explicit Renderer(SDL_Renderer* renderer);
   /// Takes a manifest read elsewhere (at start-up, while the window opens); `error` is what reading it said.
   Renderer(SDL_Renderer* renderer, SpriteManifest manifest, const std::string& error);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <utility>
 
+#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 
 namespace qx {
@@ -343,6 +345,15 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+SpriteManifest::SpriteManifest() : emojiFolder_(Assets::DefaultPath("emoji")) {}
+
+void SpriteManifest::SetVectorEmoji(std::string folder, const AssetArrivals* arrivals) {
+  emojiFolder_ = std::move(folder);
+  arrivals_ = arrivals;
+}
+
+uint64_t SpriteManifest::VectorEmojiGeneration() const { return arrivals_ ? arrivals_->Generation() : 0; }
 
 bool SpriteManifest::Load(const std::string& path, std::string& error) {
   auto text = ReadTextFile(path);

@@ -1,6 +1,7 @@
 #pragma once
 // The sprite manifest (assets/sprites.json): sprite name -> how to draw it. Parsing only, so the scene
 // loader can check sprite names without a window; rasterising lives in sprite_raster.h.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,8 +63,13 @@ inline constexpr int kMaxSpriteSide = 4096;
 /// How deep layers may nest (inline and through other sprites); drawing recurses that deep.
 inline constexpr int kMaxLayerDepth = 16;
 
+class AssetArrivals;
+
 class SpriteManifest {
  public:
+  /// Vector emoji come from the default asset folder until SetVectorEmoji says otherwise.
+  SpriteManifest();
+
   /// Reads and parses a manifest file. PNG paths are relative to the file's folder. On a bad entry
   /// returns false with one line per problem in `error` ("FILE: sprite 'NAME': field 'F': what");
   /// the good entries stay loaded so the game can still show them.
@@ -83,9 +89,19 @@ class SpriteManifest {
   std::vector<std::string> Names() const;
   size_t Size() const { return sprites_.size(); }
 
+  /// Where the emoji's vector pictures are (the asset folder's emoji/), and the list of files still
+  /// coming into it (nullptr: none come), whose arrivals make the folder be read again. The list
+  /// must outlive the manifest's drawing.
+  void SetVectorEmoji(std::string folder, const AssetArrivals* arrivals);
+  const std::string& VectorEmojiFolder() const { return emojiFolder_; }
+  /// Changes when files arrive in the emoji folder.
+  uint64_t VectorEmojiGeneration() const;
+
  private:
   bool LoadJson(const Json& json, const std::string& fileName, const std::string& baseDir, std::string& error);
   std::map<std::string, SpriteDef> sprites_;
+  std::string emojiFolder_;
+  const AssetArrivals* arrivals_ = nullptr;
 };
 
 }  // namespace qx

@@ -75,20 +75,21 @@ struct VectorEmojiFiles {
   std::vector<std::pair<int, std::string>> pngs;  // (side, path), smallest first
 };
 
-// The asset folder's emoji/ files by code points ("1F33B.svg", "1F33B.512.png"), read once per root
-// and per batch of arrived files (the start screen may be drawn on a worker); a listing is not
-// changed after.
-const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex() {
+// A folder's emoji files by code points ("1F33B.svg", "1F33B.512.png"), read once per folder and
+// per batch of arrived files (the start screen may be drawn on a worker); a listing is not changed
+// after. A file memo: pictures are the same files whichever game draws them.
+const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex(const SpriteManifest& manifest) {
   static std::mutex mutex;
-  static std::map<std::pair<std::string, uint64_t>, std::map<std::string, VectorEmojiFiles>> byRoot;
+  static std::map<std::pair<std::string, uint64_t>, std::map<std::string, VectorEmojiFiles>> byFolder;
   std::lock_guard<std::mutex> lock(mutex);
-  auto [it, added] = byRoot.try_emplace({Assets::Root(), AssetArrivals::Get().Generation()});
+  const std::string& folder = manifest.VectorEmojiFolder();
+  auto [it, added] = byFolder.try_emplace({folder, manifest.VectorEmojiGeneration()});
   std::map<std::string, VectorEmojiFiles>& index = it->second;
   if (!added) return index;
   std::error_code ec;
-  for (std::filesystem::directory_iterator d(Assets::Path("emoji"), ec), end; !ec && d != end; d.increment(ec)) {
+  for (std::filesystem::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec)) {
     const std::string file = d->path().filename().string();
-    const std::string path = Assets::Path("emoji/" + file);
+    const std::string path = folder + "/" + file;
     size_t dot = file.find('.');
     if (dot == 0 || dot == std::string::npos) continue;
     const std::string name = file.substr(0, dot), rest = file.substr(dot);
@@ -121,8 +122,8 @@ std::pair<std::string, std::string> CodePointNames(const std::string& emoji) {
   return {withSelector, plain};
 }
 
-const VectorEmojiFiles* FindVectorEmoji(const std::string& emoji) {
-  const auto& index = VectorEmojiIndex();
+const VectorEmojiFiles* FindVectorEmoji(const SpriteManifest& manifest, const std::string& emoji) {
+  const auto& index = VectorEmojiIndex(manifest);
   auto [withSelector, plain] = CodePointNames(emoji);
   for (const std::string& name : {withSelector, plain}) {
     auto it = index.find(name);
@@ -169,9 +170,9 @@ SurfacePtr LoadEmojiPng(const std::string& path, int side, std::string& why) {
 // The emoji's vector picture drawn into a w x h box the way the font's strike would sit in it (the
 // strike is 136 x 128 with the picture 128 wide), or null when there is none for it. A PNG that
 // cannot be read is logged (the texture cache draws each sprite once); the font's picture stands in.
-SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
+SurfacePtr DrawVectorEmoji(const SpriteManifest& manifest, const std::string& emoji, int w, int h) {
   int side = std::max(1, int(std::lround(std::min(w * 128.0f / kEmojiStrikeSize.x, float(h)))));
-  const std::string path = VectorEmojiPath(emoji, side);
+  const std::string path = VectorEmojiPath(manifest, emoji, side);
   if (path.empty()) return nullptr;
   SurfacePtr picture;
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
@@ -194,8 +195,9 @@ SurfacePtr DrawVectorEmoji(const std::string& emoji, int w, int h) {
   return out;
 }
 
-SurfacePtr DrawEmoji(const SpriteDef& def, const std::string& label, float scale, std::string& error) {
-  if (SurfacePtr vector = DrawVectorEmoji(def.emoji, Pixels(def.size.x, scale), Pixels(def.size.y, scale)))
+SurfacePtr DrawEmoji(const SpriteDef& def, const SpriteManifest& manifest, const std::string& label, float scale,
+                     std::string& error) {
+  if (SurfacePtr vector = DrawVectorEmoji(manifest, def.emoji, Pixels(def.size.x, scale), Pixels(def.size.y, scale)))
     return vector;
   SurfacePtr strike;
   std::string why;
@@ -258,7 +260,7 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
       return s ? std::move(s) : Fail(label, std::string("cannot allocate: ") + SDL_GetError(), error);
     }
     case SpriteKind::Emoji:
-      return DrawEmoji(def, label, scale, error);
+      return DrawEmoji(def, manifest, label, scale, error);
     case SpriteKind::Png:
       return DrawPng(def, label, scale, error);
     case SpriteKind::Layers:
@@ -269,8 +271,8 @@ SurfacePtr Draw(const SpriteDef& def, const SpriteManifest& manifest, const std:
 
 }  // namespace
 
-std::string VectorEmojiPath(const std::string& emoji, int side) {
-  const VectorEmojiFiles* files = FindVectorEmoji(emoji);
+std::string VectorEmojiPath(const SpriteManifest& manifest, const std::string& emoji, int side) {
+  const VectorEmojiFiles* files = FindVectorEmoji(manifest, emoji);
   if (!files) return "";
   if (!files->svg.empty()) return files->svg;
   for (const auto& [pngSide, path] : files->pngs)
@@ -280,7 +282,7 @@ std::string VectorEmojiPath(const std::string& emoji, int side) {
 
 bool HasVectorEmoji(const SpriteDef& def, const SpriteManifest& manifest, int depth) {
   if (depth > 8) return false;
-  if (def.kind == SpriteKind::Emoji) return !VectorEmojiPath(def.emoji).empty();
+  if (def.kind == SpriteKind::Emoji) return !VectorEmojiPath(manifest, def.emoji).empty();
   if (def.kind != SpriteKind::Layers) return false;
   for (const SpriteLayer& layer : def.layers) {
     const SpriteDef* part = layer.sprite.empty() ? &layer.def : manifest.Find(layer.sprite);

@@ -52,7 +52,8 @@ FontState& State() {
 const FontPaths& Paths() {
   FontState& s = State();
   if (!s.pathsSet) {
-    s.paths = {Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), Assets::Path("fonts/emoji.ttf")};
+    s.paths = {Assets::DefaultPath("fonts/regular.ttf"), Assets::DefaultPath("fonts/bold.ttf"),
+               Assets::DefaultPath("fonts/emoji.ttf")};
     s.pathsSet = true;
   }
   return s.paths;

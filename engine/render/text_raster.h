@@ -59,8 +59,8 @@ class TextRaster {
   static bool Init(std::string& error);
   /// Closes every font; stops SDL_ttf if Init (or a first use) started it.
   static void Shutdown();
-  /// Replaces font files (defaults: fonts/{regular,bold,emoji}.ttf in the asset folder) and closes
-  /// the open fonts.
+  /// Replaces font files (defaults: fonts/{regular,bold,emoji}.ttf in the default asset folder) and
+  /// closes the open fonts. The fonts are the process's, as SDL_ttf is, whichever game draws text.
   static void SetFontPaths(const FontPaths& paths);
 
   /// Lays out `text` without drawing it. False (with the font file named in `error`) when the

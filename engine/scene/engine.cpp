@@ -45,6 +45,8 @@ Engine::Engine() : context_(this) {
   }
 }
 
+Engine::Engine(const std::string& assetRoot) : Engine() { context_.assets().SetRoot(assetRoot); }
+
 Engine::~Engine() {
   // Tear down with the tree still attached, so components can reach the engine in OnDestroy.
   for (auto& s : systems_) s->OnSceneUnloading(*this);
@@ -316,7 +318,7 @@ void Engine::ProcessDestroys() {
 
 // --- scenes ---
 
-bool Engine::SceneExists(const std::string& name) { return SceneBuilder::SceneFileExists(name); }
+bool Engine::SceneExists(const std::string& name) { return SceneBuilder::SceneFileExists(context_.assets(), name); }
 
 bool Engine::LoadScene(const std::string& name) {
   if (!SceneExists(name)) {
@@ -342,12 +344,12 @@ bool Engine::LoadAndStartSceneNow(const std::string& name) {
 }
 
 void Engine::SwitchScene() {
-  if (pendingScene_.empty() && !waitingScene_.empty() && AssetArrivals::Get().ForScene(waitingScene_).ready)
+  if (pendingScene_.empty() && !waitingScene_.empty() && context_.assets().arrivals().ForScene(waitingScene_).ready)
     pendingScene_ = std::move(waitingScene_), waitingScene_.clear();
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  if (!AssetArrivals::Get().ForScene(name).ready) {
+  if (!context_.assets().arrivals().ForScene(name).ready) {
     waitingScene_ = std::move(name);
     return;
   }
@@ -357,7 +359,7 @@ void Engine::SwitchScene() {
 bool Engine::InstallScene(const std::string& name) {
   std::string error;
   // The new scene is built aside first: a broken file leaves the current scene as it is.
-  auto root = SceneBuilder::BuildScene(name, error, this);
+  auto root = SceneBuilder::BuildScene(context_.assets(), name, error, this);
   if (!root) {
     Log::Error("cannot load scene \"" + name + "\": " + error);
     return false;
@@ -413,7 +415,7 @@ Object* Engine::CreateObject(const std::string& name, Object* parent) {
 
 Object* Engine::Instantiate(const TemplateRef& tpl, Object* parent) {
   std::string error;
-  Object* o = SceneBuilder::InstantiateTemplate(tpl.name, parent ? parent : sceneRoot_.get(), error);
+  Object* o = SceneBuilder::InstantiateTemplate(context_.assets(), tpl.name, parent ? parent : sceneRoot_.get(), error);
   if (!o) Log::Error("cannot clone template \"" + tpl.name + "\": " + error);
   return o;
 }
@@ -429,7 +431,7 @@ Object* Engine::Instantiate(const TemplateRef& tpl, Vec2 worldPosition, float ro
 
 Object* Engine::Instantiate(const Object& original, Object* parent) {
   std::string error;
-  Object* o = SceneBuilder::CloneObject(original, parent ? parent : sceneRoot_.get(), error);
+  Object* o = SceneBuilder::CloneObject(context_.assets(), original, parent ? parent : sceneRoot_.get(), error);
   if (!o) Log::Error("cannot clone object \"" + original.name + "\": " + error);
   return o;
 }

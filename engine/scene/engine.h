@@ -58,6 +58,8 @@ bool RegisterSystem(std::type_index type, SystemFactory factory);
 class Engine {
  public:
   Engine();
+  /// An engine whose game reads its files from `assetRoot`.
+  explicit Engine(const std::string& assetRoot);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -91,7 +93,7 @@ class Engine {
   /// The same, then its components run their first-frame step at once, as for a scene switched in
   /// (the start screen: its first picture can be prepared before the first frame).
   bool LoadAndStartSceneNow(const std::string& name);
-  static bool SceneExists(const std::string& name);
+  bool SceneExists(const std::string& name);
   const std::string& ActiveSceneName() const { return sceneName_; }
   /// Counts the scenes installed so far (a new value: a new screen is up).
   uint64_t SceneGeneration() const { return sceneGeneration_; }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/core/asset_arrivals.h"
 #include "engine/core/assets.h"
 #include "engine/core/canvas.h"
 #include "engine/core/json.h"
@@ -13,72 +12,6 @@
 #include "engine/scene/registry.h"
 
 namespace qx {
-
-// --- asset catalog ---
-
-AssetCatalog& AssetCatalog::Get() {
-  static AssetCatalog c;
-  return c;
-}
-
-void AssetCatalog::Reload() {
-  loaded_ = false;
-  sprites_.clear();
-  sounds_.clear();
-}
-
-static void ReadKeys(const std::string& relPath, std::set<std::string>& out) {
-  std::string path = Assets::Path(relPath), error;
-  if (!FileExists(path)) return;
-  auto j = ReadJsonFile(path, error);
-  if (!j) {
-    Log::Error(error);
-    return;
-  }
-  if (!j->is_object()) return;
-  for (auto& [k, v] : j->items()) out.insert(k);
-}
-
-void AssetCatalog::EnsureLoaded() {
-  if (loaded_) return;
-  loaded_ = true;
-  hasSpriteManifest_ = FileExists(Assets::Path("sprites.json"));
-  hasSoundManifest_ = FileExists(Assets::Path("sounds/sounds.json"));
-  ReadKeys("sprites.json", sprites_);
-  // Parts of the game may keep their pictures in files of their own under sprites/.
-  std::error_code ec;
-  std::vector<std::string> extra;
-  for (auto& e : std::filesystem::directory_iterator(Assets::Path("sprites"), ec))
-    if (e.path().extension() == ".json") extra.push_back("sprites/" + e.path().filename().string());
-  std::sort(extra.begin(), extra.end());
-  for (auto& f : extra) ReadKeys(f, sprites_);
-  ReadKeys("sounds/sounds.json", sounds_);
-}
-bool AssetCatalog::HasSprite(const std::string& n) {
-  EnsureLoaded();
-  return sprites_.count(n) > 0;
-}
-bool AssetCatalog::HasSound(const std::string& n) {
-  EnsureLoaded();
-  return sounds_.count(n) > 0;
-}
-bool AssetCatalog::HasSpriteManifest() {
-  EnsureLoaded();
-  return hasSpriteManifest_;
-}
-bool AssetCatalog::HasSoundManifest() {
-  EnsureLoaded();
-  return hasSoundManifest_;
-}
-bool AssetCatalog::HasTemplate(const std::string& n) { return FileExists(SceneBuilder::TemplatePath(n)); }
-std::set<std::string> AssetCatalog::SpriteNames() {
-  EnsureLoaded();
-  return sprites_;
-}
-std::set<std::string> AssetCatalog::SoundNames() {
-  EnsureLoaded();
-  return sounds_;
-}
 
 // --- building ---
 
@@ -99,25 +32,22 @@ const std::set<std::string>& ObjectKeys() {
   return k;
 }
 
-std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
-  static std::map<std::string, std::shared_ptr<const Json>> c;
-  return c;
-}
-
 class LoadContext : public BindContext {
  public:
+  explicit LoadContext(Assets& a) : assets(a) {}
+  Assets& assets;
   Engine* engine = nullptr;  // the engine a scene built aside goes to (its objects reach it later)
   // Without a manifest at all the game still runs (blank pictures, silence): only a name missing
   // from a manifest that is there is a broken scene.
   bool HasSprite(const std::string& n) const override {
-    auto& c = AssetCatalog::Get();
+    auto& c = assets.catalog();
     return c.HasSprite(n) || (!strictAssets && !c.HasSpriteManifest());
   }
   bool HasSound(const std::string& n) const override {
-    auto& c = AssetCatalog::Get();
+    auto& c = assets.catalog();
     return c.HasSound(n) || (!strictAssets && !c.HasSoundManifest());
   }
-  bool HasTemplate(const std::string& n) const override { return AssetCatalog::Get().HasTemplate(n); }
+  bool HasTemplate(const std::string& n) const override { return assets.catalog().HasTemplate(n); }
   void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
   Object* ResolveObject(const std::string& ref) const override {
     // A leading "/" anchors the path at the root, so an object can share the scene's own name.
@@ -162,13 +92,14 @@ std::string Chain(const std::vector<std::string>& names, const std::string& last
   return out + "\"" + last + "\"";
 }
 
-std::shared_ptr<const Json> LoadTemplateJson(const std::string& name, std::string& error) {
-  auto& cache = TemplateCache();
+std::shared_ptr<const Json> LoadTemplateJson(Assets& assets, const std::string& name, std::string& error) {
+  auto& cache = assets.templates();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  auto j = ReadJsonFile(SceneBuilder::TemplatePath(name), error);
+  const std::string path = assets.catalog().TemplatePath(name);
+  auto j = ReadJsonFile(path, error);
   if (!j) return nullptr;
   if (!j->is_object()) {
-    error = SceneBuilder::TemplatePath(name) + ": a template is one object";
+    error = path + ": a template is one object";
     return nullptr;
   }
   auto ptr = std::make_shared<const Json>(std::move(*j));
@@ -209,7 +140,7 @@ Json Expand(const Json& in, LoadContext& ctx, std::vector<std::string>& used) {
     ctx.Fail("template \"" + name + "\" contains itself: " + Chain(chain, name));
   used.push_back(name);
   std::string error;
-  auto tpl = LoadTemplateJson(name, error);
+  auto tpl = LoadTemplateJson(ctx.assets, name, error);
   if (!tpl) ctx.Fail("unknown template \"" + name + "\"" + (error.empty() ? "" : " (" + error + ")"));
   Json out = tpl->contains("template") ? Expand(*tpl, ctx, used) : *tpl;
   for (auto& [k, v] : in.items()) {
@@ -425,19 +356,13 @@ void ReadPersistentCalls(const Json& j, BindContext& ctx,
   }
 }
 
-bool SceneBuilder::SceneFileExists(const std::string& name) {
+bool SceneBuilder::SceneFileExists(Assets& assets, const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-         (FileExists(ScenePath(name)) || AssetArrivals::Get().Coming("scenes/" + name + ".json"));
+         (FileExists(assets.catalog().ScenePath(name)) || assets.arrivals().Coming("scenes/" + name + ".json"));
 }
-std::string SceneBuilder::ScenePath(const std::string& name) { return Assets::Path("scenes/" + name + ".json"); }
-std::string SceneBuilder::TemplatePath(const std::string& name) {
-  if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return "";
-  return Assets::Path("templates/" + name + ".json");
-}
-void SceneBuilder::ClearCache() { TemplateCache().clear(); }
 
-static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const std::string& name, std::string& error,
-                                                  bool strict = false, Engine* engine = nullptr) {
+static std::unique_ptr<Object> BuildSceneFromFile(Assets& assets, const std::string& path, const std::string& name,
+                                                  std::string& error, bool strict = false, Engine* engine = nullptr) {
   auto parsed = ReadJsonFile(path, error);
   if (!parsed) return nullptr;
   auto json = std::make_shared<const Json>(std::move(*parsed));
@@ -445,7 +370,7 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   root->rect.plain = true;
   root->rect.pivot = {0, 0};
   root->rect.sizeDelta = kCanvasSize;
-  LoadContext ctx;
+  LoadContext ctx(assets);
   ctx.engine = engine;
   ctx.file = path;
   ctx.objectPath = name;
@@ -482,18 +407,20 @@ static std::unique_ptr<Object> BuildSceneFromFile(const std::string& path, const
   return root;
 }
 
-std::unique_ptr<Object> SceneBuilder::BuildScene(const std::string& name, std::string& error, Engine* engine) {
-  if (!SceneFileExists(name)) {
-    error = "no scene file " + ScenePath(name);
+std::unique_ptr<Object> SceneBuilder::BuildScene(Assets& assets, const std::string& name, std::string& error,
+                                                 Engine* engine) {
+  const std::string path = assets.catalog().ScenePath(name);
+  if (!SceneFileExists(assets, name)) {
+    error = "no scene file " + path;
     return nullptr;
   }
-  return BuildSceneFromFile(ScenePath(name), name, error, false, engine);
+  return BuildSceneFromFile(assets, path, name, error, false, engine);
 }
 
 // Builds `desc` under `parent`; `templateName` is the template it is the root of, if any.
-static Object* BuildUnder(const Desc& desc, Object* parent, const std::string& file, const std::string& templateName,
-                          std::string& error, bool strict = false) {
-  LoadContext ctx;
+static Object* BuildUnder(Assets& assets, const Desc& desc, Object* parent, const std::string& file,
+                          const std::string& templateName, std::string& error, bool strict = false) {
+  LoadContext ctx(assets);
   ctx.strictAssets = strict;
   ctx.file = file;
   ctx.self = parent;
@@ -530,29 +457,29 @@ static void BringToLife(Object* o) {
     if (auto* e = p->engine()) e->Awaken(*o);
 }
 
-Object* SceneBuilder::InstantiateTemplate(const std::string& name, Object* parent, std::string& error) {
+Object* SceneBuilder::InstantiateTemplate(Assets& assets, const std::string& name, Object* parent, std::string& error) {
   if (!parent) {
     error = "no parent";
     return nullptr;
   }
-  auto tpl = LoadTemplateJson(name, error);
+  auto tpl = LoadTemplateJson(assets, name, error);
   if (!tpl) {
     if (error.empty()) error = "unknown template";
     return nullptr;
   }
-  Object* o = BuildUnder(tpl, parent, TemplatePath(name), name, error);
+  Object* o = BuildUnder(assets, tpl, parent, assets.catalog().TemplatePath(name), name, error);
   BringToLife(o);
   return o;
 }
 
-Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::string& error) {
+Object* SceneBuilder::CloneObject(Assets& assets, const Object& original, Object* parent, std::string& error) {
   if (!parent) {
     error = "no parent";
     return nullptr;
   }
   Object* o = nullptr;
   if (original.source) {
-    o = BuildUnder(original.source, parent, original.sourceFile, "", error);
+    o = BuildUnder(assets, original.source, parent, original.sourceFile, "", error);
   } else {
     o = parent->CreateChildDetached(original.name);
   }
@@ -567,8 +494,8 @@ Object* SceneBuilder::CloneObject(const Object& original, Object* parent, std::s
   return o;
 }
 
-bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::string& error) {
-  if (!isTemplate) return BuildSceneFromFile(path, "Lint", error, true) != nullptr;
+bool SceneBuilder::CheckFile(Assets& assets, const std::string& path, bool isTemplate, std::string& error) {
+  if (!isTemplate) return BuildSceneFromFile(assets, path, "Lint", error, true) != nullptr;
   auto json = ReadJsonFile(path, error);
   if (!json) return false;
   auto holder = std::make_unique<Object>("Lint");
@@ -576,7 +503,8 @@ bool SceneBuilder::CheckFile(const std::string& path, bool isTemplate, std::stri
   holder->rect.pivot = {0, 0};
   holder->rect.sizeDelta = kCanvasSize;
   std::string name = std::filesystem::path(path).stem().string();
-  return BuildUnder(std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error, true) != nullptr;
+  return BuildUnder(assets, std::make_shared<const Json>(std::move(*json)), holder.get(), path, name, error, true) !=
+         nullptr;
 }
 
 }  // namespace qx

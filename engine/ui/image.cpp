@@ -23,7 +23,9 @@ void Image::Bind(Binder& b) {
 }
 
 void Image::SetSprite(const std::string& name) {
-  if (!name.empty() && !AssetCatalog::Get().HasSprite(name))
+  // Only a game knows its pictures; an image in no game yet has nothing to check against.
+  Engine* e = engine();
+  if (!name.empty() && e && !e->context().assets().catalog().HasSprite(name))
     Log::Error("Image on \"" + object().Path() + "\": unknown sprite \"" + name + "\"");
   sprite.name = name;
 }

@@ -43,14 +43,14 @@ void LogServiceConfigOnce(LogLevel level, const std::string& message) {
 }
 
 // Read once and kept until the file changes: videos and ads ask for their settings every time.
-std::optional<Json> ReadServiceConfig() {
+std::optional<Json> ReadServiceConfig(const Assets& assets) {
   struct Cached {
     std::string path;
     std::filesystem::file_time_type stamp;
     std::optional<Json> json;
   };
   static std::optional<Cached> cache;
-  std::string path = Assets::Path(kServiceConfigFile);
+  std::string path = assets.Path(kServiceConfigFile);
   std::error_code ec;
   auto stamp = std::filesystem::last_write_time(path, ec);
   if (!ec && cache && cache->path == path && cache->stamp == stamp) return cache->json;
@@ -70,29 +70,31 @@ std::optional<Json> ReadServiceConfig() {
   return json;
 }
 
-void ReadServiceSetting(const Json& config, const char* key, std::string& out, std::vector<std::string>& missing) {
+void ReadServiceSetting(const Assets& assets, const Json& config, const char* key, std::string& out,
+                        std::vector<std::string>& missing) {
   auto it = config.find(key);
   if (it == config.end()) {
     missing.push_back(key);
   } else if (!it->is_string()) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) + ": \"" + key +
+    LogServiceConfigOnce(LogLevel::Error, "services: " + assets.Path(kServiceConfigFile) + ": \"" + key +
                                               "\" must be a string, got " + it->dump() + "; using the default");
   } else {
     out = it->get<std::string>();
   }
 }
 
-void ReportMissingSettings(const std::vector<std::string>& missing) {
+void ReportMissingSettings(const Assets& assets, const std::vector<std::string>& missing) {
   if (missing.empty()) return;
   std::string list;
   for (auto& k : missing) list += (list.empty() ? "" : ", ") + k;
   LogServiceConfigOnce(LogLevel::Warning,
-                       "services: " + Assets::Path(kServiceConfigFile) + " lacks " + list + "; using the defaults");
+                       "services: " + assets.Path(kServiceConfigFile) + " lacks " + list + "; using the defaults");
 }
 
 namespace {
 
-void ReadSeconds(const Json& config, const char* key, float& out, bool zeroAllowed, std::vector<std::string>& missing) {
+void ReadSeconds(const Assets& assets, const Json& config, const char* key, float& out, bool zeroAllowed,
+                 std::vector<std::string>& missing) {
   auto it = config.find(key);
   if (it == config.end()) {
     missing.push_back(key);
@@ -101,7 +103,7 @@ void ReadSeconds(const Json& config, const char* key, float& out, bool zeroAllow
   bool ok =
       it->is_number() && (zeroAllowed ? it->get<double>() >= 0 : it->get<double>() > 0) && it->get<double>() < 3600;
   if (!ok) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + Assets::Path(kServiceConfigFile) + ": \"" + key +
+    LogServiceConfigOnce(LogLevel::Error, "services: " + assets.Path(kServiceConfigFile) + ": \"" + key +
                                               "\" must be a number of seconds, " +
                                               (zeroAllowed ? "0 or more" : "above 0") + " and below 3600, got " +
                                               it->dump() + "; using the default");
@@ -112,17 +114,17 @@ void ReadSeconds(const Json& config, const char* key, float& out, bool zeroAllow
 
 }  // namespace
 
-AdSettings LoadAdSettings() {
+AdSettings LoadAdSettings(const Assets& assets) {
   AdSettings s{"local-mobile-app", "local-mobile-rewarded", "local-mediation-key"};
-  auto config = ReadServiceConfig();
+  auto config = ReadServiceConfig(assets);
   if (!config) return s;
   std::vector<std::string> missing;
-  ReadServiceSetting(*config, "mobileAppId", s.mobileAppId, missing);
-  ReadServiceSetting(*config, "mobileRewardedUnitId", s.mobileRewardedUnitId, missing);
-  ReadServiceSetting(*config, "mediationAppKey", s.mediationAppKey, missing);
-  ReadSeconds(*config, "videoSeconds", s.videoSeconds, false, missing);
-  ReadSeconds(*config, "loadSeconds", s.loadSeconds, true, missing);
-  ReportMissingSettings(missing);
+  ReadServiceSetting(assets, *config, "mobileAppId", s.mobileAppId, missing);
+  ReadServiceSetting(assets, *config, "mobileRewardedUnitId", s.mobileRewardedUnitId, missing);
+  ReadServiceSetting(assets, *config, "mediationAppKey", s.mediationAppKey, missing);
+  ReadSeconds(assets, *config, "videoSeconds", s.videoSeconds, false, missing);
+  ReadSeconds(assets, *config, "loadSeconds", s.loadSeconds, true, missing);
+  ReportMissingSettings(assets, missing);
   return s;
 }
 

@@ -11,14 +11,16 @@
 
 namespace qx {
 
+class Assets;
+
 struct AdSettings {
   std::string mobileAppId, mobileRewardedUnitId, mediationAppKey;
   float videoSeconds = 5;    ///< length of the stand-in video
   float loadSeconds = 0.3f;  ///< how long loading takes on the worker thread
 };
 
-/// Reads assets/config/services.json (missing values keep their defaults, logged).
-AdSettings LoadAdSettings();
+/// Reads config/services.json of the game's asset folder (missing values keep their defaults, logged).
+AdSettings LoadAdSettings(const Assets& assets);
 
 class Context;
 
@@ -82,6 +84,6 @@ struct ServiceLinks {
   std::string facebookUrl, facebookAppUrl, instagramUrl, instagramAppUrl;
   std::string shareLink, feedbackMail, storePackage, storeWebUrl;
 };
-ServiceLinks LoadServiceLinks();
+ServiceLinks LoadServiceLinks(const Assets& assets);
 
 }  // namespace qx

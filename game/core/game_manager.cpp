@@ -169,7 +169,7 @@ void GameManager::LoadLevelScene(int index) {
     int n = SceneNumber(index);
     Analytics::In(context()).CustomEvent("LevelStarted", {{"Level", n}});
     std::string base = "Level" + std::to_string(n);
-    scene = Engine::SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
+    scene = engine()->SceneExists(base + "_Turkish") ? base + "_Turkish" : base;
   }
   // Subscribed before the load: outside a frame (start-up, tests, QA commands) the scene switches at once.
   engine()->OnNextSceneLoaded([&game = context()](const std::string&) { LevelOpenedThroughShop(game); });
@@ -250,7 +250,7 @@ void GameManager::OnUpdate() {
 void GameManager::OnStart() {
   if (!isInstance_) return;
   context().services().SetTargetFrameRate(60);
-  AdSettings settings = LoadAdSettings();
+  AdSettings settings = LoadAdSettings(context().assets());
   MobileAds::In(context()).Initialize(settings.mobileAppId);
   CreateAndLoadRewardedAd();
   auto& mediation = MediationAds::In(context());
@@ -274,7 +274,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::CreateAndLoadRewardedAd() {
-  AdSettings settings = LoadAdSettings();
+  AdSettings settings = LoadAdSettings(context().assets());
   rewardedAd_ =
       std::shared_ptr<MobileRewardedAd>(MobileAds::In(context()).CreateRewardedAd(settings.mobileRewardedUnitId));
   if (!rewardedAd_) return;

@@ -6,7 +6,7 @@ namespace qx {
 
 void InitSocialNetwork() { Log::Info("social network: initialised (local stand-in, no callbacks)"); }
 
-ServiceLinks LoadServiceLinks() {
+ServiceLinks LoadServiceLinks(const Assets& assets) {
   ServiceLinks l{"https://www.facebook.com/quandrixgame",
                  "fb://page/quandrixgame",
                  "https://www.instagram.com/quandrixgame",
@@ -15,18 +15,18 @@ ServiceLinks LoadServiceLinks() {
                  "feedback@quandrix.example",
                  "com.quandrix.game",
                  "https://play.google.com/store/apps/details?id="};
-  auto config = ReadServiceConfig();
+  auto config = ReadServiceConfig(assets);
   if (!config) return l;
   std::vector<std::string> missing;
-  ReadServiceSetting(*config, "facebookUrl", l.facebookUrl, missing);
-  ReadServiceSetting(*config, "facebookAppUrl", l.facebookAppUrl, missing);
-  ReadServiceSetting(*config, "instagramUrl", l.instagramUrl, missing);
-  ReadServiceSetting(*config, "instagramAppUrl", l.instagramAppUrl, missing);
-  ReadServiceSetting(*config, "shareLink", l.shareLink, missing);
-  ReadServiceSetting(*config, "feedbackMail", l.feedbackMail, missing);
-  ReadServiceSetting(*config, "storePackage", l.storePackage, missing);
-  ReadServiceSetting(*config, "storeWebUrl", l.storeWebUrl, missing);
-  ReportMissingSettings(missing);
+  ReadServiceSetting(assets, *config, "facebookUrl", l.facebookUrl, missing);
+  ReadServiceSetting(assets, *config, "facebookAppUrl", l.facebookAppUrl, missing);
+  ReadServiceSetting(assets, *config, "instagramUrl", l.instagramUrl, missing);
+  ReadServiceSetting(assets, *config, "instagramAppUrl", l.instagramAppUrl, missing);
+  ReadServiceSetting(assets, *config, "shareLink", l.shareLink, missing);
+  ReadServiceSetting(assets, *config, "feedbackMail", l.feedbackMail, missing);
+  ReadServiceSetting(assets, *config, "storePackage", l.storePackage, missing);
+  ReadServiceSetting(assets, *config, "storeWebUrl", l.storeWebUrl, missing);
+  ReportMissingSettings(assets, missing);
   return l;
 }
 

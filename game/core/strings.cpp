@@ -28,13 +28,14 @@ std::string Strings::FileName() { return curLang() == Turkish ? fileName_tr : fi
 void Strings::Init() {
   std::string file = FileName();
   std::string path = "strings/" + file;
-  auto text = Assets::ReadStreaming(path);
+  const Assets& assets = context_->assets();
+  auto text = assets.ReadStreaming(path);
   if (!text) {
-    Log::Error("string table " + Assets::Path(path) + ": cannot read file");
+    Log::Error("string table " + assets.Path(path) + ": cannot read file");
     return;
   }
   std::string error;
-  auto table = ParseStringTable(*text, Assets::Path(path), error);
+  auto table = ParseStringTable(*text, assets.Path(path), error);
   if (!table) {
     Log::Error("string table " + error);
     return;

@@ -8,12 +8,20 @@
 
 namespace qx {
 
-void Level29_Sheep::OnStart() { over = false; }
+namespace {
+struct Level29Flock {
+  bool over = false;
+};
+}  // namespace
+
+bool& Level29_Sheep::Over(Context& context) { return context.Part<Level29Flock>().over; }
+
+void Level29_Sheep::OnStart() { Over(context()) = false; }
 
 void Level29_Sheep::OnTriggerEnter2D(Collider2D&) {
   if (auto* img = object().GetComponent<Image>()) img->SetSprite(black.name);
-  if (over) return;
-  over = true;
+  if (Over(context())) return;
+  Over(context()) = true;
   ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerAt(object().Position(), ParentOrRoot(object())); });
 }
 

@@ -13,7 +13,7 @@ class Level29_Sheep : public Component {
   static void Bind(Binder& b);
 
   /// One answer for the whole flock; every sheep clears it when its scene starts.
-  static inline bool over = false;
+  static bool& Over(Context& context);
 };
 
 }  // namespace qx

@@ -26,7 +26,7 @@ class LevelRate : public Component {
   static void Bind(Binder& b);
 
   /// The app's page in the store: the configured store address followed by the package.
-  static std::string StorePageUrl();
+  std::string StorePageUrl();
 
  private:
   void Choose(int star);

@@ -26,12 +26,10 @@ class LevelsPanel : public Component {
 /// Marks the forward button of a page; carries nothing.
 class LevelsPanel_ForwButton : public Component {};
 
-/// A level code; the last one to start is `cur`.
+/// A level code.
 class LevelIndex : public Component {
  public:
   int levelCode = 1;
-  static inline Weak<LevelIndex> cur;
-  void OnStart() override { cur = Weak<LevelIndex>(this); }
   static void Bind(Binder& b) { b.Field("levelCode", &LevelIndex::levelCode); }
 };
 

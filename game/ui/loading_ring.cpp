@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/asset_arrivals.h"
+#include "engine/core/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
 #include "game/core/strings.h"
 
 namespace qx {
 namespace {
-
-Weak<LoadingRing> current;
 
 constexpr float kRadius = 92, kDotSide = 34;
 constexpr float kBlinksPerSecond = 1.5f;
@@ -32,15 +30,9 @@ Image* AddImage(Object* o, const char* sprite) {
 
 }  // namespace
 
-LoadingRing* LoadingRing::Current() { return current.Get(); }
-
-void LoadingRing::OnCreate() {
-  current = Weak<LoadingRing>(this);
-  Build();
-}
+void LoadingRing::OnCreate() { Build(); }
 
 void LoadingRing::OnDestroy() {
-  if (current.Get() == this) current = {};
   if (Object* root = root_.Get())
     if (auto* e = engine()) e->Destroy(root);
 }
@@ -106,7 +98,7 @@ void LoadingRing::OnUpdate() {
     if (Object* root = root_.Get(); root && root->activeSelf()) root->SetActive(false);
     return;
   }
-  Show(AssetArrivals::Get().ForScene(waiting).Fraction());
+  Show(context().assets().arrivals().ForScene(waiting).Fraction());
 }
 
 QX_COMPONENT(LoadingRing);

@@ -11,8 +11,6 @@ namespace qx {
 class LoadingRing : public Component {
  public:
   static constexpr int kDots = 12;
-  /// The ring of the running game (on the game manager's object), if any.
-  static LoadingRing* Current();
 
   void OnCreate() override;
   void OnUpdate() override;

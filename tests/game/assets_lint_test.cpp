@@ -15,13 +15,14 @@ namespace fs = std::filesystem;
 
 TEST(AssetsLint, EverySceneAndTemplateLoads) {
   Engine engine;
-  AssetCatalog::Get().Reload();
+  Assets& assets = engine.context().assets();
   int checked = 0;
   for (const char* folder : {"scenes", "templates"}) {
-    for (auto& e : fs::directory_iterator(Assets::Path(folder))) {
+    for (auto& e : fs::directory_iterator(assets.Path(folder))) {
       if (e.path().extension() != ".json") continue;
       std::string error;
-      EXPECT_TRUE(SceneBuilder::CheckFile(e.path().string(), std::string(folder) == "templates", error)) << error;
+      EXPECT_TRUE(SceneBuilder::CheckFile(assets, e.path().string(), std::string(folder) == "templates", error))
+          << error;
       ++checked;
     }
   }
@@ -29,8 +30,9 @@ TEST(AssetsLint, EverySceneAndTemplateLoads) {
 }
 
 TEST(AssetsLint, EveryLevelNumberHasAScene) {
-  for (int n = 0; n < 78; ++n) EXPECT_TRUE(Engine::SceneExists("Level" + std::to_string(n))) << n;
-  for (const char* screen : {"StartScreen", "NextLevel"}) EXPECT_TRUE(Engine::SceneExists(screen)) << screen;
+  Engine engine;
+  for (int n = 0; n < 78; ++n) EXPECT_TRUE(engine.SceneExists("Level" + std::to_string(n))) << n;
+  for (const char* screen : {"StartScreen", "NextLevel"}) EXPECT_TRUE(engine.SceneExists(screen)) << screen;
 }
 
 }  // namespace

@@ -33,13 +33,14 @@ TEST(SceneFileOfWrongTypes, FailsWithFileObjectAndField) {
   };
   Log::SetQuiet(true);
   auto path = (std::filesystem::temp_directory_path() / "qx-reliability-Fuzz.json").string();
+  Assets assets;
   for (auto& c : cases) {
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_TRUE(f);
     std::fputs(c.json, f);
     std::fclose(f);
     std::string error;
-    EXPECT_FALSE(SceneBuilder::CheckFile(path, c.isTemplate, error)) << c.json;
+    EXPECT_FALSE(SceneBuilder::CheckFile(assets, path, c.isTemplate, error)) << c.json;
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
   }

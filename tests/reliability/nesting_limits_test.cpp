@@ -20,20 +20,17 @@ namespace fs = std::filesystem;
 
 class NestingLimits : public ::testing::Test {
  protected:
+  Assets assets;  // the test's own asset folder
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("qx-nesting-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "templates");
     fs::create_directories(root_ / "scenes");
-    previous_ = Assets::Root();
-    Assets::SetRoot(root_.string());
-    SceneBuilder::ClearCache();
+    assets.SetRoot(root_.string());
     Log::SetQuiet(true);
   }
   void TearDown() override {
     Log::SetQuiet(false);
-    Assets::SetRoot(previous_);
-    SceneBuilder::ClearCache();
     fs::remove_all(root_);
   }
   void Template(const std::string& name, const std::string& json) {
@@ -47,7 +44,7 @@ class NestingLimits : public ::testing::Test {
   std::string Instantiate(const std::string& name) {
     Object parent("parent");
     std::string error;
-    EXPECT_EQ(SceneBuilder::InstantiateTemplate(name, &parent, error), nullptr) << name;
+    EXPECT_EQ(SceneBuilder::InstantiateTemplate(assets, name, &parent, error), nullptr) << name;
     return error;
   }
   // Objects nested `depth` levels inside the scene.
@@ -61,7 +58,6 @@ class NestingLimits : public ::testing::Test {
   }
 
   fs::path root_;
-  std::string previous_;
 };
 
 TEST_F(NestingLimits, TemplateCyclesAreRefusedNamingTheTemplates) {
@@ -85,7 +81,7 @@ TEST_F(NestingLimits, TemplateCyclesAreRefusedNamingTheTemplates) {
     EXPECT_NE(error.find("templates/"), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(SceneBuilder::CheckFile(Scene(R"({"objects": [{"template": "Ping"}]})"), false, error));
+  EXPECT_FALSE(SceneBuilder::CheckFile(assets, Scene(R"({"objects": [{"template": "Ping"}]})"), false, error));
   EXPECT_NE(error.find(R"("Ping" -> "Pong" -> "Ping")"), std::string::npos) << error;
 }
 
@@ -95,20 +91,20 @@ TEST_F(NestingLimits, ATemplateUsedTwiceSideBySideIsNoCycle) {
            R"({"children": [{"template": "Leaf"}, {"template": "Leaf"}, {"children": [{"template": "Leaf"}]}]})");
   Object parent("parent");
   std::string error;
-  EXPECT_NE(SceneBuilder::InstantiateTemplate("Tree", &parent, error), nullptr) << error;
+  EXPECT_NE(SceneBuilder::InstantiateTemplate(assets, "Tree", &parent, error), nullptr) << error;
 }
 
 TEST_F(NestingLimits, NestingDepthIsCapped) {
   std::string error;
-  EXPECT_TRUE(SceneBuilder::CheckFile(Scene(Nested(64)), false, error)) << error;
-  EXPECT_FALSE(SceneBuilder::CheckFile(Scene(Nested(65)), false, error));
+  EXPECT_TRUE(SceneBuilder::CheckFile(assets, Scene(Nested(64)), false, error)) << error;
+  EXPECT_FALSE(SceneBuilder::CheckFile(assets, Scene(Nested(65)), false, error));
   EXPECT_NE(error.find("objects nest deeper than 64 levels"), std::string::npos) << error;
   EXPECT_NE(error.find("Deep.json"), std::string::npos) << error;
 
   std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_FALSE(ParseJson(deep, "Deep.json", error));
   EXPECT_NE(error.find("Deep.json: line 1, column 257: nested deeper than 256 levels"), std::string::npos) << error;
-  EXPECT_FALSE(SceneBuilder::CheckFile(Scene(Nested(100000)), false, error));
+  EXPECT_FALSE(SceneBuilder::CheckFile(assets, Scene(Nested(100000)), false, error));
   EXPECT_NE(error.find("nested deeper than 256"), std::string::npos) << error;
 }
 

@@ -41,6 +41,13 @@ class TestGame {
   TestGame(const TestGame&) = delete;
   TestGame& operator=(const TestGame&) = delete;
 
+  /// Reads the game's files from `folder` from now on; what was read of the old one is forgotten,
+  /// the sound names with it.
+  void UseAssets(const std::string& folder) {
+    context().assets().SetRoot(folder);
+    Audio::In(context()).ReloadManifest();
+  }
+
   Engine& engine() { return *engine_; }
   Context& context() { return engine_->context(); }
   MemoryPrefStore& ownStore() { return ownStore_; }

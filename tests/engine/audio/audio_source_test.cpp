@@ -157,7 +157,6 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachThePlayingSound) {
 
 TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
   namespace fs = std::filesystem;
-  std::string savedRoot = Assets::Root();
   fs::create_directories(dir_ / "scenes");
   fs::create_directories(dir_ / "sounds");
   fs::copy_file(dir_ / "song.wav", dir_ / "sounds" / "song.wav");
@@ -167,8 +166,7 @@ TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
                          {"name": "bad", "active": false, "audio": {"clip": "nosuch"}}]})";
   std::ofstream(dir_ / "scenes" / "Good.json")
       << R"({"objects": [{"name": "radio", "audio": {"clip": "song", "loop": true, "volume": 0.5, "group": "music"}}]})";
-  Assets::SetRoot(dir_.string());
-  AssetCatalog::Get().Reload();
+  ctx().assets().SetRoot(dir_.string());
   Audio::In(ctx()).ReloadManifest();
 
   EXPECT_FALSE(engine_.LoadSceneNow("Radio")) << "an unknown clip is a load error";
@@ -182,15 +180,12 @@ TEST_F(AudioSourceTest, SceneShorthandBindsTheFields) {
   EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"song"}));
   engine_.ResetScene();
   EXPECT_EQ(Audio::In(ctx()).PlayingCount(), 0) << "unloading the scene stops its loop";
-
-  Assets::SetRoot(savedRoot);
-  AssetCatalog::Get().Reload();
 }
 
 // The browser fetches the sounds after the first frame: a loop asked for before its file is there
 // starts when it arrives, and a one-shot meanwhile is silent, not a missing file for good.
 TEST_F(AudioSourceTest, ALoopWhoseFileIsComingStartsWhenItArrives) {
-  auto& arrivals = AssetArrivals::Get();
+  auto& arrivals = ctx().assets().arrivals();
   arrivals.Clear();
   arrivals.Expect("sounds/ghost.wav", 100);
   AudioSource* music = MakeSource("ghost", true);

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 class PhysicsSceneFile : public ::testing::Test {
  protected:
+  Assets assets;  // the test's own asset folder
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qx_physics_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -22,20 +23,11 @@ class PhysicsSceneFile : public ::testing::Test {
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "templates");
     Write("sprites.json", "{}");
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
+    assets.SetRoot(dir.string());
   }
-  void TearDown() override {
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   fs::path dir;
-  std::string savedRoot;
 };
 
 TEST_F(PhysicsSceneFile, ShorthandsBindColliderAndBodyAndTheSceneSetsGravity) {
@@ -46,7 +38,7 @@ TEST_F(PhysicsSceneFile, ShorthandsBindColliderAndBodyAndTheSceneSetsGravity) {
     {"name": "area", "pos": [300, 0],
      "collider": {"isTrigger": true, "shape": "Polygon", "points": [[0, 0], [100, 0], [50, 80]]}}
   ]})");
-  Engine e;
+  Engine e(assets.Root());
   ASSERT_TRUE(e.LoadSceneNow("Drop"));
   auto* ball = e.Find("ball");
   auto* col = ball->GetComponent<Collider2D>();
@@ -67,7 +59,7 @@ TEST_F(PhysicsSceneFile, ShorthandsBindColliderAndBodyAndTheSceneSetsGravity) {
 TEST_F(PhysicsSceneFile, AnUnknownShapeNameFailsNamingFileObjectAndField) {
   Write("scenes/Bad.json", R"({"objects": [{"name": "rock", "collider": {"shape": "Hexagon"}}]})");
   std::string error;
-  EXPECT_EQ(SceneBuilder::BuildScene("Bad", error), nullptr);
+  EXPECT_EQ(SceneBuilder::BuildScene(assets, "Bad", error), nullptr);
   EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
   EXPECT_NE(error.find("rock"), std::string::npos) << error;
   EXPECT_NE(error.find("shape"), std::string::npos) << error;

@@ -18,6 +18,7 @@
 #include "engine/render/text_raster.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
+#include "tests/support/app_folder.h"
 
 namespace qx {
 namespace {
@@ -40,37 +41,13 @@ QX_COMPONENT(FrameProbe);
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qx_app_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "sprites.json") << "{}";
-    std::ofstream(dir / "scenes/Tiny.json")
-        << R"({"objects": [{"name": "probe", "components": [{"type": "FrameProbe"}]}]})";
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    std::string fonts = savedRoot + "/fonts/";
-    TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
+    folder.SceneWith("Tiny", "FrameProbe");
     FrameProbe::mouseDowns.clear();
     FrameProbe::clocks.clear();
   }
-  void TearDown() override {
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
-  AppOptions Headless() {
-    AppOptions o;
-    o.headless = true;
-    o.startScene = "Tiny";
-    o.dataFolder = (dir / "data").string();
-    return o;
-  }
-  fs::path dir;
-  std::string savedRoot;
+  AppOptions Headless() const { return folder.Headless("Tiny"); }
+  test::AppFolder folder{std::string("app_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path& dir = folder.dir();
 };
 
 // Each app's sound is its own: an app that ended released the device, so the next one opens it.

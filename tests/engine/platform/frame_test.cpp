@@ -16,6 +16,7 @@
 #include "engine/render/text_raster.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/registry.h"
+#include "tests/support/app_folder.h"
 
 namespace qx {
 namespace {
@@ -51,37 +52,15 @@ class ScriptedHost : public Host {
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qx_frame_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "sprites.json") << "{}";
-    std::ofstream(dir / "scenes/Counted.json")
-        << R"({"objects": [{"name": "counter", "components": [{"type": "FrameCounter"}]}]})";
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    std::string fonts = savedRoot + "/fonts/";
-    TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
-    AppOptions o;
-    o.headless = true;
-    o.startScene = "Counted";
-    o.dataFolder = (dir / "data").string();
-    app = std::make_unique<App>(o);
+    folder.SceneWith("Counted", "FrameCounter");
+    app = std::make_unique<App>(folder.Headless("Counted"));
     std::string error;
     ASSERT_TRUE(app->Init(error)) << error;
     ASSERT_TRUE(app->Start());
     FrameCounter::updates = 0;
   }
-  void TearDown() override {
-    app.reset();
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
-  std::string savedRoot;
+  void TearDown() override { app.reset(); }
+  test::AppFolder folder{"frame"};
   std::unique_ptr<App> app;
 };
 

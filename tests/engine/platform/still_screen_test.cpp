@@ -25,6 +25,7 @@
 #include "engine/scene/registry.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/app_folder.h"
 
 namespace qx {
 namespace {
@@ -133,41 +134,17 @@ class ClockHost : public Host {
 class StillScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("qx_still_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "sprites.json") << "{}";
-    auto scene = [&](const std::string& name, const std::string& component) {
-      std::ofstream(dir / ("scenes/" + name + ".json"))
-          << R"({"objects": [{"name": "mark", "components": [{"type": ")" + component + R"("}]}]})";
-    };
-    scene("Timed", "TimedMark");
-    scene("Pressed", "PressMark");
-    std::ofstream(dir / "scenes/Empty.json") << R"({"objects": [{"name": "plain"}]})";
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    std::string fonts = savedRoot + "/fonts/";
-    TextRaster::SetFontPaths({fonts + "regular.ttf", fonts + "bold.ttf", fonts + "emoji.ttf"});
+    folder.SceneWith("Timed", "TimedMark");
+    folder.SceneWith("Pressed", "PressMark");
+    folder.Write("scenes/Empty.json", R"({"objects": [{"name": "plain"}]})");
     hostNow = 0;
     TimedMark::firedGame = TimedMark::firedReal = -1;
     PressMark::pressedGame = -1;
     PressMark::values.clear();
   }
-  void TearDown() override {
-    app.reset();
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { app.reset(); }
   void StartApp(const std::string& scene) {
-    AppOptions o;
-    o.headless = true;
-    o.startScene = scene;
-    o.dataFolder = (dir / "data").string();
-    app = std::make_unique<App>(o);
+    app = std::make_unique<App>(folder.Headless(scene));
     std::string error;
     ASSERT_TRUE(app->Init(error)) << error;
     ASSERT_TRUE(app->Start());
@@ -175,8 +152,7 @@ class StillScreenTest : public ::testing::Test {
     Audio::In(app->context()).Init();
     app->ResetFrameStats();
   }
-  fs::path dir;
-  std::string savedRoot;
+  test::AppFolder folder{"still"};
   std::unique_ptr<App> app;
 };
 

@@ -25,11 +25,9 @@ class QaAppRunTest : public ::testing::Test {
     std::ofstream(root_ / "assets" / "scenes" / "Tiny.json") << kTinyScene;
     std::ofstream(root_ / "assets" / "sprites.json") << R"({"star": {"shape": "circle", "size": [64, 64]},
                                                              "moon": {"shape": "circle", "size": [64, 64]}})";
-    previousRoot_ = Assets::Root();
-    Assets::SetRoot((root_ / "assets").string());
-    AssetCatalog::Get().Reload();
     AppOptions options;
     options.headless = true;
+    options.assetRoot = (root_ / "assets").string();
     options.dataFolder = (root_ / "data").string();
     fs::create_directories(options.dataFolder);
     options.startScene = "Tiny";
@@ -41,8 +39,6 @@ class QaAppRunTest : public ::testing::Test {
   static void TearDownTestSuite() {
     delete app_;
     app_ = nullptr;
-    Assets::SetRoot(previousRoot_);
-    AssetCatalog::Get().Reload();
     fs::remove_all(root_);
   }
   std::string Script(const std::string& name, const std::string& text) {
@@ -52,7 +48,6 @@ class QaAppRunTest : public ::testing::Test {
   }
 
   static inline fs::path root_;
-  static inline std::string previousRoot_;
   static inline App* app_ = nullptr;
 };
 

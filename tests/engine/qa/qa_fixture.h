@@ -37,10 +37,8 @@ class QaFixture : public ::testing::Test {
     fs::create_directories(root_ / "scenes");
     std::ofstream(root_ / "scenes" / "Tiny.json") << kTinyScene;
     std::ofstream(root_ / "sprites.json") << R"({"star": {}, "moon": {}})";
-    previousRoot_ = Assets::Root();
-    Assets::SetRoot(root_.string());
-    AssetCatalog::Get().Reload();
     engine_ = std::make_unique<Engine>();
+    engine_->context().assets().SetRoot(root_.string());
     ASSERT_TRUE(engine_->LoadSceneNow("Tiny"));
     host_ = std::make_unique<EngineQaHost>(*engine_);
     runner_ = std::make_unique<QaRunner>(*host_);
@@ -49,8 +47,6 @@ class QaFixture : public ::testing::Test {
     runner_.reset();
     host_.reset();
     engine_.reset();
-    Assets::SetRoot(previousRoot_);
-    AssetCatalog::Get().Reload();
     std::filesystem::remove_all(root_);
   }
   /// Runs the text as "tiny.qs"; on failure the error is in runner().error().
@@ -62,7 +58,6 @@ class QaFixture : public ::testing::Test {
 
  private:
   std::filesystem::path root_;
-  std::string previousRoot_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<EngineQaHost> host_;
   std::unique_ptr<QaRunner> runner_;

@@ -159,8 +159,8 @@ TEST_F(QaRunnerTest, ExpectLogSeesWhatWasLoggedBeforeTheScriptBegan) {
 }
 
 TEST_F(QaRunnerTest, ExpectNoSoundSeesOnlySoundsSinceTheLastCheck) {
-  std::filesystem::create_directories(Assets::Path("sounds"));
-  std::ofstream(Assets::Path("sounds/sounds.json")) << R"({"beep": {"file": "beep.wav", "group": "sound"}})";
+  std::filesystem::create_directories(ctx().assets().Path("sounds"));
+  std::ofstream(ctx().assets().Path("sounds/sounds.json")) << R"({"beep": {"file": "beep.wav", "group": "sound"}})";
   Audio::In(ctx()).ReloadManifest();
   Run("expect no-sound");  // takes whatever earlier tests played
   ASSERT_TRUE(Run("expect no-sound")) << runner().error();

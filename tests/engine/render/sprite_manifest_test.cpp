@@ -21,7 +21,7 @@ bool Parse(SpriteManifest& m, const std::string& text, std::string& error, const
 TEST(SpriteManifest, ShippedManifestLoadsWithTheSpritesTheGameUses) {
   SpriteManifest m;
   std::string error;
-  ASSERT_TRUE(m.Load(Assets::Path("sprites.json"), error)) << error;
+  ASSERT_TRUE(m.Load(Assets::DefaultPath("sprites.json"), error)) << error;
   for (const char* name :
        {"white", "circle", "rounded_card", "star", "tick", "cross", "coin", "apple", "button_green"}) {
     EXPECT_TRUE(m.Has(name)) << name;

@@ -120,7 +120,7 @@ TEST(SpriteRaster, PngGoneSinceLoadingIsAnErrorNamingSpriteAndFile) {
 TEST(SpriteRaster, EveryShippedSpriteDraws) {
   SpriteManifest m;
   std::string error;
-  ASSERT_TRUE(m.Load(Assets::Path("sprites.json"), error)) << error;
+  ASSERT_TRUE(m.Load(Assets::DefaultPath("sprites.json"), error)) << error;
   for (const std::string& name : m.Names()) {
     SurfacePtr s = RasterizeSprite(*m.Find(name), m, error);
     ASSERT_TRUE(s) << error;

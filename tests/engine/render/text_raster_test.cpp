@@ -178,7 +178,7 @@ TEST(TextRaster, MissingFontIsAnErrorNamingTheFile) {
   TextStyle bold = Style();
   bold.font = TextFont::Bold;
   EXPECT_TRUE(TextRaster::Render("merhaba", bold, out, error)) << "the other fonts still work";
-  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), "", ""});
+  TextRaster::SetFontPaths({Assets::DefaultPath("fonts/regular.ttf"), "", ""});
   EXPECT_TRUE(TextRaster::Render("merhaba", Style(), out, error)) << error;
 }
 
@@ -189,7 +189,7 @@ TEST(TextRaster, MissingEmojiFontLeavesTextWorkingAndEmojiSpritesFailing) {
   EXPECT_TRUE(TextRaster::Render("elma 🍎", Style(), out, error)) << error;
   EXPECT_FALSE(TextRaster::RenderEmoji("🍎", out, error));
   EXPECT_NE(error.find("/nonexistent/fonts/emoji.ttf"), std::string::npos) << error;
-  TextRaster::SetFontPaths({"", "", Assets::Path("fonts/emoji.ttf")});
+  TextRaster::SetFontPaths({"", "", Assets::DefaultPath("fonts/emoji.ttf")});
   EXPECT_TRUE(TextRaster::RenderEmoji("🍎", out, error)) << error;
 }
 
@@ -199,7 +199,7 @@ long OpenFiles() {
 }
 
 TEST(TextRaster, DrawingAtEverySizeKeepsFewFilesOpen) {
-  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), ""});
+  TextRaster::SetFontPaths({Assets::DefaultPath("fonts/regular.ttf"), Assets::DefaultPath("fonts/bold.ttf"), ""});
   SurfacePtr out;
   std::string error;
   ASSERT_TRUE(TextRaster::Render("elma 🍎", Style(), out, error)) << error;  // the emoji font: one file
@@ -213,7 +213,7 @@ TEST(TextRaster, DrawingAtEverySizeKeepsFewFilesOpen) {
 }
 
 TEST(TextRaster, AFontThatFailedForWantOfFilesOpensOnceFilesAreFree) {
-  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), Assets::Path("fonts/bold.ttf"), ""});
+  TextRaster::SetFontPaths({Assets::DefaultPath("fonts/regular.ttf"), Assets::DefaultPath("fonts/bold.ttf"), ""});
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   rlimit full = saved;

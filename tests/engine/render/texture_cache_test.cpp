@@ -183,7 +183,7 @@ TEST_F(TextureCacheTest, ClearDropsEverythingAndRedrawsOnDemand) {
 TEST_F(TextureCacheTest, MissingFontIsLoggedOnceNotPerText) {
   TextRaster::SetFontPaths({"/nonexistent/regular.ttf", "", ""});
   for (int i = 0; i < 5; ++i) EXPECT_EQ(cache_->Text("count " + std::to_string(i), TextStyle{}).texture, nullptr);
-  TextRaster::SetFontPaths({Assets::Path("fonts/regular.ttf"), "", ""});
+  TextRaster::SetFontPaths({Assets::DefaultPath("fonts/regular.ttf"), "", ""});
   EXPECT_EQ(ErrorsMentioning("/nonexistent/regular.ttf"), 1);
 }
 

@@ -39,8 +39,7 @@ class VectorEmojiPngTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(test::StartSdlVideo()) << SDL_GetError();
     // The font's pictures stay those of the build's asset folder.
-    TextRaster::SetFontPaths({"", "", Assets::Path("fonts/emoji.ttf")});
-    previous_ = Assets::Root();
+    TextRaster::SetFontPaths({"", "", Assets::DefaultPath("fonts/emoji.ttf")});
     root_ = fs::temp_directory_path() / ("vector_emoji_png_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "emoji");
@@ -63,7 +62,7 @@ class VectorEmojiPngTest : public testing::Test {
       std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
       std::ofstream(emoji / "1F41D.64.png", std::ios::binary | std::ios::trunc).write(bytes.data(), 40);
     }
-    Assets::SetRoot(root_.string());
+    manifest_.SetVectorEmoji((root_ / "emoji").string(), nullptr);
     std::string error;
     ASSERT_TRUE(manifest_.LoadText(R"({
       "star": {"emoji": "⭐"},
@@ -79,12 +78,8 @@ class VectorEmojiPngTest : public testing::Test {
                                    "test.json", ".", error))
         << error;
   }
-  void TearDown() override {
-    Assets::SetRoot(previous_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::remove_all(root_); }
 
-  std::string previous_;
   fs::path root_;
   SpriteManifest manifest_;
 };
@@ -105,7 +100,7 @@ TEST_F(VectorEmojiPngTest, TheSmallestPngAtLeastThePictureSideIsChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.emoji) + " at " + std::to_string(c.side));
-    EXPECT_EQ(fs::path(VectorEmojiPath(c.emoji, c.side)).filename().string(), c.file);
+    EXPECT_EQ(fs::path(VectorEmojiPath(manifest_, c.emoji, c.side)).filename().string(), c.file);
   }
   EXPECT_TRUE(HasVectorEmoji(*manifest_.Find("star"), manifest_));
   EXPECT_TRUE(HasVectorEmoji(*manifest_.Find("badge"), manifest_));
@@ -186,7 +181,7 @@ TEST_F(VectorEmojiPngTest, ShownLargerItIsDrawnAtTheCachesDetailSteps) {
 
 TEST_F(VectorEmojiPngTest, AnUnreadablePngLeavesTheFontsPictureAndNamesTheFile) {
   // Listed with the folder, then gone before it is drawn.
-  ASSERT_FALSE(VectorEmojiPath("🐙", 64).empty());
+  ASSERT_FALSE(VectorEmojiPath(manifest_, "🐙", 64).empty());
   fs::remove(root_ / "emoji" / "1F419.64.png");
   std::vector<std::string> errors;
   int sink = Log::AddSink([&](LogLevel level, const std::string& line) {

@@ -22,7 +22,6 @@ class VectorEmojiTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test::StartSdlVideo()) << SDL_GetError();
-    previous_ = Assets::Root();
     root_ = fs::temp_directory_path() / ("vector_emoji_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "emoji");
     // A red disc; the bed is stored without its presentation selector, as the vector set does.
@@ -30,7 +29,7 @@ class VectorEmojiTest : public testing::Test {
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><circle cx="64" cy="64" r="60" fill="#e53935"/></svg>)";
     std::ofstream(root_ / "emoji" / "2B50.svg") << disc;
     std::ofstream(root_ / "emoji" / "1F6CF.svg") << disc;
-    Assets::SetRoot(root_.string());
+    manifest_.SetVectorEmoji((root_ / "emoji").string(), nullptr);
     std::string error;
     ASSERT_TRUE(manifest_.LoadText(R"({
       "star": {"emoji": "⭐"},
@@ -50,11 +49,9 @@ class VectorEmojiTest : public testing::Test {
   void TearDown() override {
     cache_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    Assets::SetRoot(previous_);
     fs::remove_all(root_);
   }
 
-  std::string previous_;
   fs::path root_;
   SpriteManifest manifest_;
   SurfacePtr target_;
@@ -63,9 +60,9 @@ class VectorEmojiTest : public testing::Test {
 };
 
 TEST_F(VectorEmojiTest, PictureIsFoundByItsCodePointsWithOrWithoutTheSelector) {
-  EXPECT_EQ(fs::path(VectorEmojiPath("⭐")).filename(), "2B50.svg");
-  EXPECT_EQ(fs::path(VectorEmojiPath("🛏️")).filename(), "1F6CF.svg");
-  EXPECT_EQ(VectorEmojiPath("🐘"), "");
+  EXPECT_EQ(fs::path(VectorEmojiPath(manifest_, "⭐")).filename(), "2B50.svg");
+  EXPECT_EQ(fs::path(VectorEmojiPath(manifest_, "🛏️")).filename(), "1F6CF.svg");
+  EXPECT_EQ(VectorEmojiPath(manifest_, "🐘"), "");
   EXPECT_TRUE(HasVectorEmoji(*manifest_.Find("badge"), manifest_));
   EXPECT_FALSE(HasVectorEmoji(*manifest_.Find("elephant"), manifest_));
 }

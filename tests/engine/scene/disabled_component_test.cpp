@@ -29,14 +29,11 @@ TEST(DisabledComponent, StartsDisabledAndRunsOnceEnabled) {
       {"type": "Counter", "enabled": false}]}, {"name": "b", "components": [{"type": "Counter", "enabled": "no"}]}]})";
   std::ofstream(dir / "scenes" / "Good.json") << R"({"objects": [{"name": "a", "components": [
       {"type": "Counter", "enabled": false}]}]})";
-  std::string saved = Assets::Root();
-  Assets::SetRoot(dir.string());
-  AssetCatalog::Get().Reload();
   {
+    Engine e(dir.string());
     std::string error;
-    EXPECT_EQ(SceneBuilder::BuildScene("Off", error), nullptr);
+    EXPECT_EQ(SceneBuilder::BuildScene(e.context().assets(), "Off", error), nullptr);
     EXPECT_NE(error.find("Counter.enabled"), std::string::npos) << error;
-    Engine e;
     ASSERT_TRUE(e.LoadSceneNow("Good"));
     auto* c = e.Find("a")->GetComponent<Counter>();
     e.Frame(1 / 60.f);
@@ -48,8 +45,6 @@ TEST(DisabledComponent, StartsDisabledAndRunsOnceEnabled) {
     EXPECT_EQ(c->enables, 1);
     EXPECT_EQ(c->updates, 1);
   }
-  Assets::SetRoot(saved);
-  AssetCatalog::Get().Reload();
   fs::remove_all(dir);
 }
 

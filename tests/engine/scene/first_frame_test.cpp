@@ -42,6 +42,7 @@ class GoesTo : public Component {
 
 class FirstFrameTest : public ::testing::Test {
  protected:
+  Assets assets;  // the test's own asset folder
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qx_first_frame_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -53,23 +54,14 @@ class FirstFrameTest : public ::testing::Test {
     std::ofstream(dir / "scenes/Two.json") << R"({"objects": [
       {"name": "a", "components": [{"type": "FillsOnStart", "label": "a", "cloneOne": true}]},
       {"name": "off", "active": false, "components": [{"type": "FillsOnStart", "label": "off"}]}]})";
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
+    assets.SetRoot(dir.string());
   }
-  void TearDown() override {
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
   fs::path dir;
-  std::string savedRoot;
 };
 
 TEST_F(FirstFrameTest, ASceneLoadedDuringAFrameRunsItsFirstFrameStepBeforeItIsDrawn) {
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("One"));
   engine.Find("first")->AddComponent<GoesTo>();
   engine.Frame(1.0f / 60);
@@ -85,7 +77,7 @@ TEST_F(FirstFrameTest, ASceneLoadedDuringAFrameRunsItsFirstFrameStepBeforeItIsDr
 }
 
 TEST_F(FirstFrameTest, ALoadOutsideAFrameIsCompleteAtOnce) {
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("One"));
   ASSERT_TRUE(engine.LoadScene("Two"));
   EXPECT_NE(engine.Find("filled_a"), nullptr);

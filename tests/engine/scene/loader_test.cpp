@@ -61,6 +61,7 @@ namespace fs = std::filesystem;
 
 class LoaderTest : public ::testing::Test {
  protected:
+  Assets assets;  // the test's own asset folder
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qx_loader_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -70,25 +71,16 @@ class LoaderTest : public ::testing::Test {
     Write("sprites.json", R"({"apple": {"emoji": "🍎"}, "white": {"shape": "rect", "size": [4, 4]}})");
     Write("templates/Marker.json", R"({"name": "Marker", "size": [50, 50],
         "components": [{"type": "Holder", "label": "from template", "count": 3}]})");
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
+    assets.SetRoot(dir.string());
   }
-  void TearDown() override {
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::remove_all(dir); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   std::string LoadError(const std::string& scene) {
     std::string error;
-    auto root = SceneBuilder::BuildScene(scene, error);
+    auto root = SceneBuilder::BuildScene(assets, scene, error);
     return root ? "" : error;
   }
   fs::path dir;
-  std::string savedRoot;
 };
 
 TEST_F(LoaderTest, BindsEveryFieldKindAndResolvesReferences) {
@@ -100,7 +92,7 @@ TEST_F(LoaderTest, BindsEveryFieldKindAndResolvesReferences) {
     {"name": "dog[0]"}, {"name": "dog[1]"},
     {"name": "Panel", "children": [{"name": "inner", "components": [{"type": "Holder"}]}]}
   ]})");
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("Good"));
   auto* h = engine.Find("level")->GetComponent<Holder>();
   ASSERT_NE(h, nullptr);
@@ -130,7 +122,7 @@ TEST_F(LoaderTest, ALeadingSlashAnchorsAReferenceAtTheSceneRoot) {
     {"name": "panel", "children": [{"name": "lamp", "components": [{"type": "Holder", "other": "/Same", "target": "/panel/lamp"}]}]},
     {"name": "Same", "components": [{"type": "Holder"}]}
   ]})");
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("Same"));
   auto* lamp = engine.Find("panel/lamp")->GetComponent<Holder>();
   EXPECT_EQ(lamp->other.Get(), engine.Find("Same")->GetComponent<Holder>());
@@ -199,14 +191,14 @@ TEST_F(LoaderTest, UnknownTemplateIsLoggedInTheGameAndRefusedByTheCheck) {
   ASSERT_EQ(errors.size(), 1u);
   for (const char* part : {"Bad.json", "\"e\"", "Holder.marker", "unknown template \"Nope\""})
     EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
-  EXPECT_FALSE(SceneBuilder::CheckFile((dir / "scenes/Bad.json").string(), false, error));
+  EXPECT_FALSE(SceneBuilder::CheckFile(assets, (dir / "scenes/Bad.json").string(), false, error));
   EXPECT_NE(error.find("unknown template \"Nope\""), std::string::npos) << error;
 }
 
 TEST_F(LoaderTest, BrokenSceneLeavesTheCurrentSceneInPlace) {
   Write("scenes/Good.json", R"({"objects": [{"name": "keepme"}]})");
   Write("scenes/Bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("Good"));
   int errorsBefore = Log::ErrorCount();
   EXPECT_TRUE(engine.LoadScene("Bad"));  // exists, so it is requested...
@@ -215,13 +207,13 @@ TEST_F(LoaderTest, BrokenSceneLeavesTheCurrentSceneInPlace) {
   EXPECT_NE(engine.Find("keepme"), nullptr);
   EXPECT_EQ(Log::ErrorCount(), errorsBefore + 1);
   EXPECT_FALSE(engine.LoadScene("Missing"));
-  EXPECT_FALSE(Engine::SceneExists("../scenes/Good"));
+  EXPECT_FALSE(engine.SceneExists("../scenes/Good"));
 }
 
 TEST_F(LoaderTest, SceneSwitchHappensAtTheEndOfTheFrameAndNotifiesOnce) {
   Write("scenes/One.json", R"({"objects": [{"name": "first"}]})");
   Write("scenes/Two.json", R"({"objects": [{"name": "second"}]})");
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("One"));
   int notified = 0;
   engine.OnNextSceneLoaded([&](const std::string& name) {
@@ -252,7 +244,7 @@ TEST_F(LoaderTest, TemplatesCloneWithOverridesAndObjectsCloneWithPlacement) {
     {"name": "slot", "template": "Marker", "pos": [100, 0], "override": {"Holder": {"count": 5}}},
     {"name": "proto", "pos": [-300, 200], "active": false, "components": [{"type": "Holder", "label": "proto"}]}
   ]})");
-  Engine engine;
+  Engine engine(assets.Root());
   ASSERT_TRUE(engine.LoadSceneNow("T"));
   Object* slot = engine.Find("slot");
   ASSERT_NE(slot, nullptr);

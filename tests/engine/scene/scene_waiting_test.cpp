@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 class SceneWaitingTest : public ::testing::Test {
  protected:
+  Assets assets;  // the test's own asset folder
   void SetUp() override {
     dir = fs::temp_directory_path() / ("qx_scene_waiting_" + std::to_string(::getpid()) + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -27,33 +28,26 @@ class SceneWaitingTest : public ::testing::Test {
     std::ofstream(dir / "sprites.json") << "{}";
     for (const char* name : {"Menu", "Far", "Near"})
       std::ofstream(dir / "scenes" / (std::string(name) + ".json")) << R"({"objects": [{"name": "here"}]})";
-    savedRoot = Assets::Root();
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    AssetArrivals::Get().Clear();
+    assets.SetRoot(dir.string());
+    assets.arrivals().Clear();
   }
   void TearDown() override {
-    AssetArrivals::Get().Clear();
-    Assets::SetRoot(savedRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
+    assets.arrivals().Clear();
     fs::remove_all(dir);
   }
   void Frames(Engine& engine, int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
   }
   fs::path dir;
-  std::string savedRoot;
 };
 
 TEST_F(SceneWaitingTest, ASceneWaitsForItsFilesAndOpensOnceTheLastArrives) {
-  auto& arrivals = AssetArrivals::Get();
+  Engine engine(assets.Root());
+  auto& arrivals = engine.context().assets().arrivals();
   arrivals.Expect("emoji/A.svg", 300);
   arrivals.Expect("sounds/b.ogg", 100);
   arrivals.Expect("emoji/other.svg", 5000);  // another scene's: not waited for
   arrivals.SetNeeds("Far", {"emoji/A.svg", "sounds/b.ogg", "templates/AtHand.json"});
-  Engine engine;
   ASSERT_TRUE(engine.LoadSceneNow("Menu"));
 
   ASSERT_TRUE(engine.LoadScene("Far"));
@@ -77,10 +71,10 @@ TEST_F(SceneWaitingTest, ASceneWaitsForItsFilesAndOpensOnceTheLastArrives) {
 }
 
 TEST_F(SceneWaitingTest, GoingElsewhereWhileWaitingDropsTheWait) {
-  auto& arrivals = AssetArrivals::Get();
+  Engine engine(assets.Root());
+  auto& arrivals = engine.context().assets().arrivals();
   arrivals.Expect("emoji/A.svg", 10);
   arrivals.SetNeeds("Far", {"emoji/A.svg"});
-  Engine engine;
   ASSERT_TRUE(engine.LoadSceneNow("Menu"));
   engine.LoadScene("Far");
   Frames(engine, 1);
@@ -95,12 +89,12 @@ TEST_F(SceneWaitingTest, GoingElsewhereWhileWaitingDropsTheWait) {
 }
 
 TEST_F(SceneWaitingTest, ASceneWhoseOwnFileIsComingExistsAndWaitsForIt) {
-  auto& arrivals = AssetArrivals::Get();
+  Engine engine(assets.Root());
+  auto& arrivals = engine.context().assets().arrivals();
   arrivals.Expect("scenes/Late.json", 40);
-  Engine engine;
   ASSERT_TRUE(engine.LoadSceneNow("Menu"));
-  EXPECT_TRUE(Engine::SceneExists("Late"));
-  EXPECT_FALSE(Engine::SceneExists("Never"));
+  EXPECT_TRUE(engine.SceneExists("Late"));
+  EXPECT_FALSE(engine.SceneExists("Never"));
   ASSERT_TRUE(engine.LoadScene("Late"));
   Frames(engine, 1);
   EXPECT_EQ(engine.WaitingSceneName(), "Late");
@@ -129,7 +123,7 @@ TEST_F(SceneWaitingTest, TheListOfFilesStillComingIsReadOrRefusedWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    auto& arrivals = AssetArrivals::Get();
+    auto& arrivals = assets.arrivals();
     arrivals.Clear();
     const fs::path list = dir / "coming.json";
     std::ofstream(list) << c.text;
@@ -146,10 +140,10 @@ TEST_F(SceneWaitingTest, TheListOfFilesStillComingIsReadOrRefusedWhole) {
       EXPECT_FALSE(arrivals.ForScene("Far").ready);
     }
   }
-  AssetArrivals::Get().Clear();
+  assets.arrivals().Clear();
   std::string error;
-  EXPECT_TRUE(AssetArrivals::Get().LoadList((dir / "none.json").string(), error)) << "no list: nothing is coming";
-  EXPECT_FALSE(AssetArrivals::Get().AnyComing());
+  EXPECT_TRUE(assets.arrivals().LoadList((dir / "none.json").string(), error)) << "no list: nothing is coming";
+  EXPECT_FALSE(assets.arrivals().AnyComing());
 }
 
 }  // namespace

@@ -246,11 +246,8 @@ TEST(AnimatorFormat, TheAnimatorShorthandBindsFromASceneFile) {
   std::ofstream(dir / "scenes" / "Anim.json") << R"({"objects": [{"name": "star", "image": {"sprite": "star"},
       "animator": {"defaultState": "Pulse", "states": {"Pulse": {"loop": true, "ease": "InOutSine",
         "keys": [{"t": 0, "scale": [1, 1]}, {"t": 0.5, "scale": [1.2, 1.2]}, {"t": 1, "scale": [1, 1]}]}}}}]})";
-  std::string saved = Assets::Root();
-  Assets::SetRoot(dir.string());
-  AssetCatalog::Get().Reload();
   {
-    Engine e;
+    Engine e(dir.string());
     ASSERT_TRUE(e.LoadSceneNow("Anim"));
     auto* a = e.Find("star")->GetComponent<Animator>();
     ASSERT_NE(a, nullptr);
@@ -258,8 +255,6 @@ TEST(AnimatorFormat, TheAnimatorShorthandBindsFromASceneFile) {
     EXPECT_EQ(a->CurrentState(), "Pulse");
     EXPECT_NEAR(e.Find("star")->localScale.x, 1.1f, 0.01f);
   }
-  Assets::SetRoot(saved);
-  AssetCatalog::Get().Reload();
   fs::remove_all(dir);
 }
 

@@ -46,22 +46,15 @@ const Vec2 kPad{540, 960};
 class TriggerSceneTest : public UiTest {
  protected:
   std::filesystem::path dir;
-  std::string oldRoot;
 
   void SetUp() override {
     UiTest::SetUp();
-    oldRoot = Assets::Root();
     dir = std::filesystem::temp_directory_path() / ("qx_ui_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
     Write("sprites.json", R"({"apple": {}, "pear": {}})");
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
+    e.context().assets().SetRoot(dir.string());
   }
-  void TearDown() override {
-    Assets::SetRoot(oldRoot);
-    AssetCatalog::Get().Reload();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   TriggerProbe* Probe() { return e.Find("Probe")->GetComponent<TriggerProbe>(); }
 };
@@ -108,7 +101,7 @@ TEST_F(TriggerSceneTest, BadTriggerEntryNamesFileObjectAndField) {
     {"name": "Probe", "components": [{"type": "TriggerProbe"}]},
     {"name": "Pad", "image": {}, "trigger": {"pointerDown": [{"target": "Probe", "method": "Jump"}]}}]})");
   std::string error;
-  EXPECT_EQ(SceneBuilder::BuildScene("T", error), nullptr);
+  EXPECT_EQ(SceneBuilder::BuildScene(e.context().assets(), "T", error), nullptr);
   EXPECT_NE(error.find("T.json"), std::string::npos) << error;
   EXPECT_NE(error.find("Pad"), std::string::npos) << error;
   EXPECT_NE(error.find("PointerTrigger.pointerDown"), std::string::npos) << error;
@@ -166,7 +159,7 @@ TEST_F(TriggerSceneTest, BadUiFieldValuesAreClearErrors) {
     SCOPED_TRACE(c.object);
     Write("scenes/T.json", std::string(R"({"objects": [)") + c.object + "]}");
     std::string error;
-    EXPECT_EQ(SceneBuilder::BuildScene("T", error), nullptr);
+    EXPECT_EQ(SceneBuilder::BuildScene(e.context().assets(), "T", error), nullptr);
     EXPECT_NE(error.find(c.expect), std::string::npos) << error;
     EXPECT_NE(error.find("\"P\""), std::string::npos) << error;
   }

@@ -22,13 +22,13 @@ class AdSettingsTest : public GameTest {
 };
 
 TEST_F(AdSettingsTest, TheBuildsSettingsAreRead) {
-  AdSettings s = LoadAdSettings();
+  AdSettings s = LoadAdSettings(ctx().assets());
   EXPECT_EQ(s.mobileAppId, "local-mobile-app");
   EXPECT_EQ(s.mobileRewardedUnitId, "local-mobile-rewarded");
   EXPECT_EQ(s.mediationAppKey, "local-mediation-key");
   EXPECT_FLOAT_EQ(s.videoSeconds, 5);
   EXPECT_FLOAT_EQ(s.loadSeconds, 0.3f);
-  ServiceLinks l = LoadServiceLinks();
+  ServiceLinks l = LoadServiceLinks(ctx().assets());
   EXPECT_EQ(l.feedbackMail, "feedback@quandrix.example");
   EXPECT_EQ(l.storePackage, "com.quandrix.game");
   EXPECT_TRUE(lines.empty()) << lines.front();
@@ -59,8 +59,8 @@ TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
     fs::remove(root / "config" / "services.json");
     if (c.file) WriteConfig(c.file);
     lines.clear();
-    AdSettings s = LoadAdSettings();
-    LoadAdSettings();  // read again: nothing new is logged
+    AdSettings s = LoadAdSettings(ctx().assets());
+    LoadAdSettings(ctx().assets());  // read again: nothing new is logged
     EXPECT_EQ(s.mobileAppId, c.want.mobileAppId);
     EXPECT_EQ(s.mobileRewardedUnitId, c.want.mobileRewardedUnitId);
     EXPECT_EQ(s.mediationAppKey, c.want.mediationAppKey);
@@ -74,7 +74,7 @@ TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
 TEST_F(AdSettingsTest, AValueOfTheWrongKindIsNamedAndIgnored) {
   WriteConfig(R"({"mobileAppId": 7, "mobileRewardedUnitId": "u", "mediationAppKey": "k",
                   "videoSeconds": -1, "loadSeconds": "soon"})");
-  AdSettings s = LoadAdSettings();
+  AdSettings s = LoadAdSettings(ctx().assets());
   EXPECT_EQ(s.mobileAppId, "local-mobile-app");
   EXPECT_EQ(s.mobileRewardedUnitId, "u");
   EXPECT_FLOAT_EQ(s.videoSeconds, 5);

@@ -53,14 +53,12 @@ class GameTest : public ::testing::Test {
     fs::create_directory_symlink(build / "sounds", root / "sounds");
     if (fs::exists(build / "strings")) fs::copy(build / "strings", root / "strings", fs::copy_options::recursive);
     for (auto& name : Scenes()) WriteScene(name);
-    previousRoot = Assets::Root();
     services.folder = root.string();
     Restart();
   }
 
   void TearDown() override {
     game.reset();
-    UseAssets(previousRoot);
     fs::remove_all(root);
   }
 
@@ -76,12 +74,7 @@ class GameTest : public ::testing::Test {
 
   Context& ctx() { return engine->context(); }
 
-  void UseAssets(const std::string& folder) {
-    Assets::SetRoot(folder);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
-    if (game) Audio::In(ctx()).ReloadManifest();
-  }
+  void UseAssets(const std::string& folder) { game->UseAssets(folder); }
 
   void WriteScene(const std::string& name, const std::string& json = R"({"objects": []})") {
     std::ofstream(root / "scenes" / (name + ".json")) << json;

@@ -1,9 +1,14 @@
 // Two games in one process share nothing: each reaches only its own context, whatever it does.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/context.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
 #include "game/core/analytics.h"
 #include "game/core/game_manager.h"
 #include "game/core/strings.h"
@@ -72,6 +77,53 @@ TEST(TwoGames, WhatOneGameDoesLeavesTheOtherAsItWas) {
   const int first = a.context().random().Range(0, 1000000);
   a.context().random().Range(0, 1000000);
   EXPECT_EQ(b.context().random().Range(0, 1000000), first);
+}
+
+// An asset folder of its own: a scene "Board" made of the template "Piece", which shows `sprite`,
+// the only picture the folder's manifest names.
+std::filesystem::path FolderOfItsOwn(const std::string& tag, const std::string& sprite) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("qx_two_games_" + tag + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  fs::create_directories(dir / "templates");
+  std::ofstream(dir / "sprites.json") << R"({")" << sprite << R"(": {}})";
+  std::ofstream(dir / "templates" / "Piece.json") << R"({"name": "piece", "image": {"sprite": ")" << sprite << R"("}})";
+  std::ofstream(dir / "scenes" / "Board.json") << R"({"objects": [{"template": "Piece"}]})";
+  return dir;
+}
+
+TEST(TwoGames, EachReadsItsOwnAssetFolder) {
+  const auto dirA = FolderOfItsOwn("a", "apple"), dirB = FolderOfItsOwn("b", "pear");
+  TestGame a, b;
+  a.UseAssets(dirA.string());
+  b.UseAssets(dirB.string());
+
+  // Each opens its own scene, built from its own template, naming its own pictures.
+  ASSERT_TRUE(a.engine().LoadSceneNow("Board"));
+  ASSERT_TRUE(b.engine().LoadSceneNow("Board"));
+  EXPECT_EQ(a.engine().Find("piece")->GetComponent<Image>()->sprite.name, "apple");
+  EXPECT_EQ(b.engine().Find("piece")->GetComponent<Image>()->sprite.name, "pear");
+  EXPECT_TRUE(a.context().assets().catalog().HasSprite("apple"));
+  EXPECT_FALSE(a.context().assets().catalog().HasSprite("pear"));
+  EXPECT_TRUE(b.context().assets().catalog().HasSprite("pear"));
+
+  // Each keeps its own parsed templates: the other forgetting its own leaves them be.
+  std::ofstream(dirA / "templates" / "Piece.json") << R"({"name": "piece", "image": {"sprite": "pear"}})";
+  b.context().assets().Forget();
+  EXPECT_EQ(a.engine().Instantiate(TemplateRef{"Piece"}, nullptr)->GetComponent<Image>()->sprite.name, "apple");
+  EXPECT_EQ(b.engine().Instantiate(TemplateRef{"Piece"}, nullptr)->GetComponent<Image>()->sprite.name, "pear");
+
+  // Files still coming to one game hold only that game's scene.
+  a.context().assets().arrivals().Expect("scenes/Board.json", 10);
+  EXPECT_FALSE(a.context().assets().arrivals().ForScene("Board").ready);
+  EXPECT_TRUE(b.context().assets().arrivals().ForScene("Board").ready);
+  ASSERT_TRUE(b.engine().LoadScene("Board"));
+  b.engine().Frame(1.0f / 60);
+  EXPECT_EQ(b.engine().WaitingSceneName(), "");
+
+  std::filesystem::remove_all(dirA);
+  std::filesystem::remove_all(dirB);
 }
 
 TEST(TwoGames, AGameThatEndsTakesItsStateWithIt) {

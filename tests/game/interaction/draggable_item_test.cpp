@@ -176,22 +176,15 @@ TEST_F(DraggableItemTest, CodeCanStartADragFromAnotherControlsPointerEvent) {
 class DraggableSceneTest : public InteractionTest {
  protected:
   std::filesystem::path dir;
-  std::string oldRoot;
 
   void SetUp() override {
     InteractionTest::SetUp();
-    oldRoot = Assets::Root();
     dir = std::filesystem::temp_directory_path() / ("qx_interaction_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
     Write("sprites.json", "{}");
-    Assets::SetRoot(dir.string());
-    AssetCatalog::Get().Reload();
+    e.context().assets().SetRoot(dir.string());
   }
-  void TearDown() override {
-    Assets::SetRoot(oldRoot);
-    AssetCatalog::Get().Reload();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 };
 
@@ -216,7 +209,7 @@ TEST_F(DraggableSceneTest, UnknownDragTypeNamesTheFieldAndTheValue) {
   Write("scenes/T.json", R"({"objects": [
     {"name": "Piece", "image": {}, "components": [{"type": "DraggableItem", "dragType": "Diagonal"}]}]})");
   std::string error;
-  EXPECT_EQ(SceneBuilder::BuildScene("T", error), nullptr);
+  EXPECT_EQ(SceneBuilder::BuildScene(e.context().assets(), "T", error), nullptr);
   EXPECT_NE(error.find("Piece"), std::string::npos) << error;
   EXPECT_NE(error.find("dragType"), std::string::npos) << error;
   EXPECT_NE(error.find("Diagonal"), std::string::npos) << error;

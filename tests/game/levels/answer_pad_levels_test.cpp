@@ -124,7 +124,7 @@ TEST_F(AnswerPadLevelsTest, AGridWithoutTwentyFiveCellsIsNamedInTheLogAndNeverPa
   });
   WriteScene("Level7", R"({"objects": [{"name": "cell", "size": [100, 100], "image": {"sprite": "white"}, "button": {}},
     {"name": "grid", "components": [{"type": "Level53", "buttons": ["cell"]}]}]})");
-  SceneBuilder::ClearCache();
+  ctx().assets().Forget();
   ASSERT_TRUE(engine->LoadSceneNow("Level7"));
   Frames(1);
   Log::RemoveSink(sink);

@@ -72,7 +72,7 @@ TEST_F(DropLevelsTest, TwoTouchedSheepTurnBlackButGiveOneAnswerAndAReloadAllowsA
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     Open(28);
-    EXPECT_FALSE(Level29_Sheep::over);
+    EXPECT_FALSE(Level29_Sheep::Over(ctx()));
     Collider2D* paint = Find("paint")->GetComponent<Collider2D>();
     for (const char* name : {"sheep1", "sheep3"}) Find(name)->GetComponent<Level29_Sheep>()->OnTriggerEnter2D(*paint);
     EXPECT_EQ(SpriteOf("sheep1"), "lvdrop_sheep_black");

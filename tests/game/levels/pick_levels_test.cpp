@@ -21,7 +21,6 @@ class PickLevelsTest : public GameTest {
   void Open(int index, const std::string& scene) {
     fs::copy_file(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / (scene + ".json"), root / "scenes" / (scene + ".json"),
                   fs::copy_options::overwrite_existing);
-    SceneBuilder::ClearCache();
     Restart();
     GameManager* gm = MakeManager([](GameManager& m) {
       m.maxLevel = 78;

@@ -19,7 +19,6 @@ class TapLevelsTest : public GameTest {
     const std::string scene = "Level" + std::to_string(index);
     fs::copy_file(fs::path(QX_DEFAULT_ASSET_DIR) / "scenes" / (scene + ".json"), root / "scenes" / (scene + ".json"),
                   fs::copy_options::overwrite_existing);
-    SceneBuilder::ClearCache();
     Restart();
     GameManager* gm = MakeManager([](GameManager& m) {
       m.maxLevel = 78;

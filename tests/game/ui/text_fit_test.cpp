@@ -128,18 +128,9 @@ void CheckCovered(Object& root, const std::string& where, std::vector<std::strin
 class TextFitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousRoot = Assets::Root();
     const std::string assets = QX_DEFAULT_ASSET_DIR;
-    Assets::SetRoot(assets);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
     TextRaster::SetFontPaths({assets + "/fonts/regular.ttf", assets + "/fonts/bold.ttf", assets + "/fonts/emoji.ttf"});
     services.folder = std::filesystem::temp_directory_path().string();
-  }
-  void TearDown() override {
-    Assets::SetRoot(previousRoot);
-    AssetCatalog::Get().Reload();
-    SceneBuilder::ClearCache();
   }
 
   // Every text under `root`, shown or hidden, checked; problems are added to `out`.
@@ -160,7 +151,6 @@ class TextFitTest : public ::testing::Test {
 
   TestServices services;
   MemoryPrefStore store;
-  std::string previousRoot;
 };
 
 TEST_F(TextFitTest, EveryTextOfEverySceneAndTemplateFitsInBothLanguages) {
@@ -170,6 +160,7 @@ TEST_F(TextFitTest, EveryTextOfEverySceneAndTemplateFitsInBothLanguages) {
     const std::string tag = lang == Strings::Turkish ? "[tr]" : "[en]";
     store.DeleteAll();
     TestGame game(&store, &services);
+    game.UseAssets(QX_DEFAULT_ASSET_DIR);
     Engine& engine = game.engine();
     engine.ResetScene("StartScreen");
     Object* holder = engine.SceneRoot().CreateChildDetached("GameManager");
