@@ -56,6 +56,7 @@ Loaded Open() {
 }  // namespace
 
 const MixerLibrary* Mixer(std::string* error) {
+  // Process-wide: the library is opened into the process once, whichever game plays.
   static std::once_flag once;
   static Loaded loaded;
   std::call_once(once, [] { loaded = Open(); });

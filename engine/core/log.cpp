@@ -13,6 +13,7 @@ struct LogState {
   std::vector<std::pair<int, Log::Sink>> sinks;
 };
 LogState& State() {
+  // Process-wide: logging works before any game exists, after it ends and from any thread.
   static LogState s;
   return s;
 }

@@ -7,6 +7,7 @@
 namespace qx {
 
 inline std::atomic<bool>& KeepRunRecordsFlag() {
+  // Process-wide: main sets it once for the kind of run, before any game starts.
   static std::atomic<bool> keep{true};
   return keep;
 }

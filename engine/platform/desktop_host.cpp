@@ -112,6 +112,7 @@ class DesktopHost : public Host {
 
  private:
   static Uint32& WakeEvent() {
+    // Process-wide: SDL registers event types for the process, and its event queue is one.
     static Uint32 type = 0;
     return type;
   }

@@ -14,6 +14,7 @@
 namespace qx {
 
 const std::vector<ControlHelp>& DesktopControls() {
+  // A constant table, the same for every game (the words a game shows are its own).
   static const std::vector<ControlHelp> controls = {
       {"mouse", "Left mouse button", "finger 0: tap, press, drag"},
       {"pin", "Hold Shift, Ctrl or Space",

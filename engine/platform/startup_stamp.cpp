@@ -7,6 +7,7 @@
 namespace qx {
 
 void StartupStamp(const char* step) {
+  // Process-wide: a switch of the process's environment, read once.
   static const bool on = std::getenv("QX_FIRST_FRAME_STAMP") != nullptr;
   if (!on) return;
   timespec ts{};

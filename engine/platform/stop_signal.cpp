@@ -4,6 +4,7 @@
 
 namespace qx {
 namespace {
+// Process-wide: a signal handler can reach nothing else, and signals go to the process.
 volatile std::sig_atomic_t stopSignal = 0;
 
 void OnStopSignal(int sig) { stopSignal = sig; }

@@ -10,6 +10,7 @@ namespace qx {
 namespace {
 
 std::map<std::string, std::unique_ptr<QaCommand>>& Table() {
+  // Process-wide: filled at load time by each module's file; a command gets its game from its call.
   static std::map<std::string, std::unique_ptr<QaCommand>> t;
   return t;
 }

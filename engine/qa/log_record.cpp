@@ -12,6 +12,7 @@ struct Record {
   size_t first = 0;  // index of lines.front()
 };
 Record& State() {
+  // Process-wide, as the log it records: lines come before any game exists and from any thread.
   static Record r;
   return r;
 }

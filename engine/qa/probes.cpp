@@ -10,6 +10,7 @@ struct Readers {
   std::vector<QaProbes::FlagReader> interactable;
 };
 Readers& All() {
+  // Process-wide: filled at load time by each module's file, never changed by a run.
   static Readers r;
   return r;
 }

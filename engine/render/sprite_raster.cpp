@@ -79,6 +79,7 @@ struct VectorEmojiFiles {
 // per batch of arrived files (the start screen may be drawn on a worker); a listing is not changed
 // after. A file memo: pictures are the same files whichever game draws them.
 const std::map<std::string, VectorEmojiFiles>& VectorEmojiIndex(const SpriteManifest& manifest) {
+  // Process-wide: a memo of files keyed by their folder, the same whichever game draws them.
   static std::mutex mutex;
   static std::map<std::pair<std::string, uint64_t>, std::map<std::string, VectorEmojiFiles>> byFolder;
   std::lock_guard<std::mutex> lock(mutex);

@@ -16,6 +16,7 @@ const MethodInfo* ComponentType::FindMethod(const std::string& n) const {
 }
 
 ComponentRegistry& ComponentRegistry::Get() {
+  // Process-wide: filled at load time by each component's file and never changed after.
   static ComponentRegistry r;
   return r;
 }

@@ -33,6 +33,7 @@ MediationAds& MediationAds::In(Context& context) { return AdRuntime::In(context)
 MobileAds& MobileAds::In(Context& context) { return AdRuntime::In(context).mobile; }
 
 void LogServiceConfigOnce(LogLevel level, const std::string& message) {
+  // Process-wide, as the log is: the message names the file, so each folder's problem is said once.
   static std::mutex mu;
   static std::set<std::string> said;
   {
@@ -49,6 +50,7 @@ std::optional<Json> ReadServiceConfig(const Assets& assets) {
     std::filesystem::file_time_type stamp;
     std::optional<Json> json;
   };
+  // Process-wide: a memo of one file keyed by its path and time, whichever game reads it.
   static std::optional<Cached> cache;
   std::string path = assets.Path(kServiceConfigFile);
   std::error_code ec;

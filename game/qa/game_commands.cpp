@@ -194,6 +194,7 @@ const bool gameCommandsRegistered = [] {
 // game's version replaces it once every registration has run, when the first engine starts.
 class GameQaCommands : public EngineSystem {};
 const bool replaceSound = RegisterSystem(typeid(GameQaCommands), [] {
+  // Process-wide, as the command table it changes: the first game's start replaces it for all.
   static std::once_flag once;
   std::call_once(once, [] { QaCommands::Replace("expect sound", "NAME", ExpectSound); });
   return std::make_unique<GameQaCommands>();
