@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/place_child.h"
 #include "engine/ui/text.h"
 
 namespace qx {
@@ -72,13 +73,6 @@ void DrawTextCard(Renderer& renderer, const std::string& text, Vec2 centre, floa
 
 namespace {
 
-Object* Child(Object* parent, const char* name, Vec2 pos, Vec2 size) {
-  Object* o = parent->CreateChild(name);
-  o->rect.anchoredPosition = pos;
-  o->rect.sizeDelta = size;
-  return o;
-}
-
 void Picture(Object* o, const char* sprite, Color tint = Color::White(), bool sliced = false) {
   auto* img = o->AddComponent<Image>();
   img->sprite = SpriteRef{sprite};
@@ -113,24 +107,25 @@ void HelpOverlay::Build() {
   root_->rect.plain = true;
   root_->rect.pivot = {0, 0};
   root_->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
-  Object* dim = Child(root_.get(), "dim", {}, {});
+  Object* dim = PlaceChild(root_.get(), "dim", {}, {});
   dim->rect.anchorMin = {0, 0};
   dim->rect.anchorMax = {1, 1};
   Picture(dim, "white", {0, 0, 0, 0.5f});
   const auto& controls = DesktopControls();
   float height = 220 + kRow * float(controls.size());
-  Object* card = Child(root_.get(), "card", {0, 0}, {1000, height});
+  Object* card = PlaceChild(root_.get(), "card", {0, 0}, {1000, height});
   Picture(card, "panel", Color::White(), true);
-  Label(Child(card, "title", {0, height / 2 - 90}, {900, 100}), HelpWord(context_, "help_title", "Desktop controls"),
-        64, kTitleBlue, FontStyle::Bold, TextAnchor::MiddleCenter);
+  Label(PlaceChild(card, "title", {0, height / 2 - 90}, {900, 100}),
+        HelpWord(context_, "help_title", "Desktop controls"), 64, kTitleBlue, FontStyle::Bold,
+        TextAnchor::MiddleCenter);
   float y = height / 2 - 200;
   for (const auto& c : controls) {
-    Object* key = Child(card, "key", {-255, y}, {400, 110});
+    Object* key = PlaceChild(card, "key", {-255, y}, {400, 110});
     Picture(key, "desktop_key", Color::White(), true);
-    Label(Child(key, "label", {0, 0}, {370, 100}), HelpWord(context_, "help_" + c.id + "_keys", c.keys), 34,
+    Label(PlaceChild(key, "label", {0, 0}, {370, 100}), HelpWord(context_, "help_" + c.id + "_keys", c.keys), 34,
           Color::White(), FontStyle::Bold, TextAnchor::MiddleCenter);
-    Label(Child(card, "action", {205, y}, {500, 140}), HelpWord(context_, "help_" + c.id + "_action", c.action), 31,
-          kInk, FontStyle::Regular, TextAnchor::MiddleLeft);
+    Label(PlaceChild(card, "action", {205, y}, {500, 140}), HelpWord(context_, "help_" + c.id + "_action", c.action),
+          31, kInk, FontStyle::Regular, TextAnchor::MiddleLeft);
     y -= kRow;
   }
 }

@@ -8,18 +8,12 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/place_child.h"
 #include "engine/ui/text.h"
 #include "game/core/strings.h"
 
 namespace qx {
 namespace {
-
-Object* Place(Object* parent, const char* name, Vec2 pos, Vec2 size) {
-  Object* o = parent->CreateChild(name);
-  o->rect.anchoredPosition = pos;
-  o->rect.sizeDelta = size;
-  return o;
-}
 
 Object* FullScreen(Object* parent, const char* name) {
   Object* o = parent->CreateChild(name);
@@ -89,15 +83,15 @@ VideoCard* VideoCard::Open(Context& context, const std::string& serviceName, flo
   Object* root = FullScreen(&e->PersistentRoot(), "VideoCard");
   // The backdrop catches every touch, so nothing of the scene beneath can be pressed meanwhile.
   AddImage(FullScreen(root, "videoBackdrop"), "white", {0.05f, 0.06f, 0.08f, 0.92f}, true);
-  Object* card = Place(root, "videoPanel", {0, 0}, {900, 1240});
+  Object* card = PlaceChild(root, "videoPanel", {0, 0}, {900, 1240});
   AddImage(card, "video_card", kWhite, true)->type = ImageType::Sliced;
-  AddText(Place(card, "videoTitle", {0, 400}, {760, 120}), Word(context, "video_card_title", "Rewarded video"), 76,
+  AddText(PlaceChild(card, "videoTitle", {0, 400}, {760, 120}), Word(context, "video_card_title", "Rewarded video"), 76,
           kWhite);
-  AddImage(Place(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
-  Object* count = Place(card, "videoCountdown", {0, -250}, {800, 160});
-  AddText(Place(card, "videoService", {0, -470}, {800, 80}),
+  AddImage(PlaceChild(card, "videoPicture", {0, 110}, {380, 380}), "video_play", kWhite, false)->preserveAspect = true;
+  Object* count = PlaceChild(card, "videoCountdown", {0, -250}, {800, 160});
+  AddText(PlaceChild(card, "videoService", {0, -470}, {800, 80}),
           WithName(Word(context, "video_card_via", "via {0}"), serviceName), 44, kMuted, FontStyle::Regular);
-  Object* close = Place(card, "videoClose", {375, 545}, {130, 130});
+  Object* close = PlaceChild(card, "videoClose", {375, 545}, {130, 130});
   AddImage(close, "video_close", kWhite, true);
   auto* button = close->AddComponent<Button>();
   AddText(FullScreen(close, "label"), "\u2715", 72, {0.15f, 0.17f, 0.2f, 1});

@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/place_child.h"
 #include "game/core/strings.h"
 
 namespace qx {
@@ -13,13 +14,6 @@ namespace {
 
 constexpr float kRadius = 92, kDotSide = 34;
 constexpr float kBlinksPerSecond = 1.5f;
-
-Object* PlaceRingPart(Object* parent, const char* name, Vec2 pos, Vec2 size) {
-  Object* o = parent->CreateChild(name);
-  o->rect.anchoredPosition = pos;
-  o->rect.sizeDelta = size;
-  return o;
-}
 
 Image* AddImage(Object* o, const char* sprite) {
   auto* img = o->AddComponent<Image>();
@@ -39,17 +33,17 @@ void LoadingRing::OnDestroy() {
 
 void LoadingRing::Build() {
   // A sibling of the game manager at the persistent root: drawn over every scene.
-  Object* root = PlaceRingPart(&engine()->PersistentRoot(), "LoadingRing", {0, 0}, {440, 440});
+  Object* root = PlaceChild(&engine()->PersistentRoot(), "LoadingRing", {0, 0}, {440, 440});
   AddImage(root, "loading_card")->type = ImageType::Sliced;
-  Object* spinner = PlaceRingPart(root, "spinner", {0, 40}, {2 * kRadius, 2 * kRadius});
+  Object* spinner = PlaceChild(root, "spinner", {0, 40}, {2 * kRadius, 2 * kRadius});
   for (int i = 0; i < kDots; ++i) {
     // Clockwise from the top, as a clock's hand fills.
     float a = float(M_PI) / 2 - 2 * float(M_PI) * float(i) / kDots;
-    Object* dot = PlaceRingPart(spinner, ("dot[" + std::to_string(i) + "]").c_str(),
-                                {kRadius * std::cos(a), kRadius * std::sin(a)}, {kDotSide, kDotSide});
+    Object* dot = PlaceChild(spinner, ("dot[" + std::to_string(i) + "]").c_str(),
+                             {kRadius * std::cos(a), kRadius * std::sin(a)}, {kDotSide, kDotSide});
     dots_[i] = Weak<Image>(AddImage(dot, "loading_dot_dim"));
   }
-  auto* text = PlaceRingPart(root, "label", {0, -150}, {420, 80})->AddComponent<Text>();
+  auto* text = PlaceChild(root, "label", {0, -150}, {420, 80})->AddComponent<Text>();
   text->fontSize = 44;
   text->color = Color::White();
   text->font = FontStyle::Bold;
