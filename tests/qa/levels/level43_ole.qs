@@ -20,6 +20,7 @@ expect sound swish
 expect position bull 430 1190 2
 expect position red 690 1200 2
 expect scale bull -1 1
+expect animation bull/dust Puff
 # the tick on the verge above where the bull stood, clear of the bull and the cloth
 expect position CorrectMarker 480 885 2
 wait 3.2
