@@ -366,11 +366,15 @@ struct Renderer::Painter final : GraphicVisitor {
   }
 
   void Visit(Text& txt) override {
-    if (txt.text.empty()) return;
+    // Shrunk to nothing (a text waiting to pop in) it draws nothing, not a 1-pixel font.
+    if (txt.text.empty() || w < 0.01f || h < 0.01f) return;
     Color c = txt.DrawColor();
     if (c.a <= 0.001f) return;
-    Vec2 box{w * r.box_.scale, h * r.box_.scale};
-    TextStyle style = StyleForText(txt, box, r.box_.scale * std::fabs(scale.y));
+    // Laid out at the height's scale in the box as wide as that scale makes it; a narrower or
+    // wider scale across (a card turning round, a squash) then squeezes the laid-out block.
+    const float sy = std::fabs(scale.y), squeeze = std::fabs(scale.x) / sy;
+    Vec2 box{w * r.box_.scale / squeeze, h * r.box_.scale};
+    TextStyle style = StyleForText(txt, box, r.box_.scale * sy);
     TextTexture t = r.cache_->Text(txt.text, style);
     if (!t.texture) return;
     Vec2 at = PlaceTextBlock({float(t.width), float(t.height)}, box, HAlign(txt.HorizontalAlign()),
@@ -378,6 +382,10 @@ struct Renderer::Painter final : GraphicVisitor {
     SDL_FPoint p = r.ToScreen(centre);
     // The block's lower-left corner sits `at` above the box's lower-left corner (y up).
     SDL_FRect d{p.x - box.x * 0.5f + at.x, p.y + box.y * 0.5f - at.y - t.height, float(t.width), float(t.height)};
+    if (std::fabs(squeeze - 1) > 1e-4f) {
+      d.x = p.x + (d.x - p.x) * squeeze;
+      d.w *= squeeze;
+    }
     DrawCmd cmd = Textured(t.texture, t.id, t.width, t.height, {1, 1, 1, c.a}, false);
     cmd.dst = d;
     cmd.angle = angle;

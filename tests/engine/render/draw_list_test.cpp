@@ -7,6 +7,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/engine/render/render_test_util.h"
 
 namespace qx {
@@ -219,6 +220,49 @@ TEST_F(ChangedFrameTest, AStillSceneIsDrawnOnceAndEveryVisibleChangeAgain) {
   EXPECT_TRUE(Frame()) << "the output lost its picture";
   EXPECT_FALSE(Frame());
   EXPECT_EQ(renderer_->FramesSubmitted(), 6);
+}
+
+// Something waiting to pop in sits at scale 0: it must leave no speck (a text once drew a 1-pixel
+// font at any scale).
+TEST_F(ChangedFrameTest, APictureOrTextAtScaleZeroDrawsNothing) {
+  SurfacePtr big = NewRgbaSurface(1080, 1920);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(big.get());
+  ASSERT_NE(sdl, nullptr) << SDL_GetError();
+  {
+    Renderer renderer(sdl);
+    renderer.textures().SetManifest(&manifest_);
+    Object* word = engine_.CreateObject("word");
+    word->rect.sizeDelta = {400, 200};
+    Text* text = word->AddComponent<Text>();
+    text->text = "GGGG";
+    text->fontSize = 120;
+    auto drawn = [&](bool shown, Vec2 scale) {
+      word->SetActive(shown);
+      dot_->SetActive(shown);
+      word->localScale = dot_->localScale = scale;
+      renderer.Draw(engine_);
+      SurfacePtr copy = NewRgbaSurface(1080, 1920);
+      SDL_BlitSurface(big.get(), nullptr, copy.get(), nullptr);
+      return copy;
+    };
+    SurfacePtr none = drawn(false, {1, 1});
+    EXPECT_GT(test::PixelsDiffering(drawn(true, {1, 1}).get(), none.get(), 8), 0) << "the case shows nothing to hide";
+    for (Vec2 zero : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+      SCOPED_TRACE(std::to_string(zero.x) + " x " + std::to_string(zero.y));
+      EXPECT_EQ(test::PixelsDiffering(drawn(true, zero).get(), none.get(), 8), 0);
+    }
+    // Squeezed to half its width (half way through turning round) the text covers about half as
+    // many pixels as at full width; the dot stays out of it, at scale 0.
+    auto textAt = [&](Vec2 scale) {
+      drawn(true, {0, 0});
+      word->localScale = scale;
+      renderer.Draw(engine_);
+      return test::PixelsDiffering(big.get(), none.get(), 8);
+    };
+    const int whole = textAt({1, 1}), half = textAt({0.5f, 1});
+    EXPECT_NEAR(double(half) / whole, 0.5, 0.15);
+  }
+  SDL_DestroyRenderer(sdl);
 }
 
 TEST_F(ChangedFrameTest, LetterboxBarsStayBlackUnderPicturesOffTheCanvas) {
