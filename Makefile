@@ -5,7 +5,7 @@ BUILD ?= build
 QX_CMAKE_ARGS ?=
 export QX_CMAKE_ARGS
 
-.PHONY: deps build play test bench soak fuzz tsan clean web serve-web test-web bench-web
+.PHONY: deps build play test bench soak fuzz tsan clean web serve-web test-web bench-web web-profile
 
 deps:
 	@bash tools/install-deps.sh
@@ -71,6 +71,11 @@ test-web: web
 # Download size, page load to first frame and the falling apples' frame times in Chromium.
 bench-web: web
 	@bash bench/web.sh
+
+# The functions the program's first part keeps (tools/web/start-funcs.txt), listed anew from a start
+# played in Chromium; commit the list with the change that needs it.
+web-profile: web
+	@JOBS=$(JOBS) bash tools/web/profile.sh
 
 # The web libraries (the cache build-web/deps links to) are kept: they take minutes to build.
 clean:

@@ -11,9 +11,14 @@ if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$
   (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
 fi
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-# What the wasm holds, by section (a link with --profiling-funcs -Wl,--no-demangle adds the code by
-# library and function: bench/wasm_size.js says how).
+# What the whole program holds, by section, library and function (bench/wasm_size.js says how), and
+# the sizes of its two parts: the first fetched before the first frame, the second after it.
 node "$ROOT/bench/wasm_size.js" "$BUILD/quandrix.wasm"
+for part in primary deferred; do
+  [ -f "$BUILD/quandrix.$part.wasm" ] && node -e 'const b = require("fs").readFileSync(process.argv[1]);
+    console.log(`${process.argv[2]}: ${(b.length / 1024).toFixed(0)} KB, brotli ${(require("zlib").brotliCompressSync(b).length / 1024).toFixed(0)} KB`)' \
+    "$BUILD/quandrix.$part.wasm" "program, $( [ $part = primary ] && echo 'first part' || echo 'second part')"
+done
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 "$ROOT/tools/web/serve.py" --dir "$BUILD/site" --port "$PORT" --quiet >"$NODE_DIR/serve.log" 2>&1 &
 SERVER=$!

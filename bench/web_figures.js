@@ -1,7 +1,8 @@
 // Figures of the browser build in headless Chromium: node web_figures.js URL SITE_DIR OUT_DIR
 // - the static folder's files, raw and as brotli;
 // - bytes sent before the first frame, and the first frame (performance.mark('first-frame')) from
-//   an empty cache: unthrottled, and on Fast 3G (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up);
+//   an empty cache: unthrottled, and on Fast 3G (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up),
+//   with when the rest of the code and of the files came after it;
 // - a second visit on Fast 3G, a start with no network, a start inside another site's frame;
 // - the frame work of the still start screen and of the falling apples (Level7), also at 4x CPU;
 // - OUT_DIR/install-icon.png: the home-screen icon as an install prompt shows it (48 px).
@@ -69,8 +70,32 @@ async function visit(browser, url, { network, cpu } = {}) {
   console.log('first frame, empty cache, unthrottled: ' + plain.map((f) => s(f.at)).join(', ') +
               '; sent before it: ' + plain.map((f) => kb(f.bytes)).join(', '));
 
-  const slow = await visit(browser, url, { network: FAST_3G });
-  console.log(`first frame, empty cache, Fast 3G: ${s(slow.first.at)}; sent before it: ${kb(slow.first.bytes)}`);
+  // Fast 3G from an empty cache, several times (each its own profile); the last one goes on to the
+  // second visit and the start with no network.
+  const FAST_RUNS = 3;
+  const slows = [];
+  let slow;
+  for (let i = 0; i < FAST_RUNS; i++) {
+    slow = await visit(browser, url, { network: FAST_3G });
+    // When the rest of the code and the rest of the files were in, after the first frame.
+    slow.later = await slow.page.evaluate(() => new Promise((done) => {
+      const first = performance.getEntriesByName('first-frame')[0].startTime;
+      const check = () => {
+        const code = performance.getEntriesByName('second-part')[0];
+        const rest = performance.getEntriesByType('resource').find((r) => /quandrix-rest\./.test(r.name) && r.responseEnd > 0);
+        if ((code || !QX_FILES['quandrix.deferred.wasm']) && rest) done({ code: code ? code.startTime - first : 0, rest: rest.responseEnd - first });
+        else setTimeout(check, 50);
+      };
+      check();
+    }));
+    slows.push(slow);
+    if (i < FAST_RUNS - 1) await slow.context.close();
+  }
+  const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+  console.log(`first frame, empty cache, Fast 3G: ${slows.map((v) => s(v.first.at)).join(', ')} (median ${s(median(slows.map((v) => v.first.at)))});` +
+              ` sent before it: ${slows.map((v) => kb(v.first.bytes)).join(', ')}`);
+  console.log(`after the first frame on Fast 3G, the rest of the code in: ${slows.map((v) => s(v.later.code)).join(', ')};` +
+              ` the rest of the files: ${slows.map((v) => s(v.later.rest)).join(', ')}`);
   await slow.page.evaluate(() => navigator.serviceWorker.ready);
   await slow.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 120000 });
   await slow.page.reload();
@@ -135,10 +160,14 @@ async function visit(browser, url, { network, cpu } = {}) {
   await g.page.waitForTimeout(300);
   report('falling apples (Level7)', await frames(4));
   await g.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await g.qa('open-level 7');
-  await g.until('expect scene Level7');
-  await g.page.waitForTimeout(300);
-  report('falling apples (Level7) at 4x CPU', await frames(4));
+  // Several runs: at 4x the figure follows the machine's load.
+  for (let i = 0; i < 3; i++) {
+    console.log(`machine load: ${require('os').loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+    await g.qa('open-level 7');
+    await g.until('expect scene Level7');
+    await g.page.waitForTimeout(300);
+    report('falling apples (Level7) at 4x CPU', await frames(4));
+  }
   await g.close();
   await browser.close();
 })().catch((e) => { console.error(e); process.exit(1); });

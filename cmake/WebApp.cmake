@@ -32,9 +32,25 @@ target_link_options(quandrix PRIVATE
   # SDL's audio needs these JS helpers (in a file: make would eat the dollars).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${QX_WEB_DIR}/library_funcs.json"
   # Built for size (the preset compiles with -Oz too): the wasm is fetched before the first frame.
-  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Oz>)
+  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Oz>
+  # Function names (mangled: one name, one function) for cutting the program in two below; the
+  # parts the page fetches carry none.
+  --profiling-funcs -Wl,--no-demangle)
 set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js ${QX_WEB_DIR}/cover.js ${QX_WEB_DIR}/save_guard.js ${CMAKE_BINARY_DIR}/package.stamp)
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
+
+# The program in two parts: what the start and the first levels run, fetched before the first frame,
+# and the rest of the code, fetched after it (tools/web/split-wasm.sh). start-funcs.txt names the
+# first part's functions; `make web-profile` writes it anew from a start played in Chromium.
+set(QX_WEB_KEEP ${CMAKE_SOURCE_DIR}/tools/web/start-funcs.txt)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/quandrix.primary.wasm ${CMAKE_BINARY_DIR}/quandrix.deferred.wasm
+                          ${CMAKE_BINARY_DIR}/quandrix.instrumented.wasm
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh ${CMAKE_BINARY_DIR}/quandrix.wasm ${QX_WEB_KEEP}
+          ${CMAKE_BINARY_DIR}/quandrix.primary.wasm ${CMAKE_BINARY_DIR}/quandrix.deferred.wasm
+          ${CMAKE_BINARY_DIR}/quandrix.instrumented.wasm
+  DEPENDS quandrix ${QX_WEB_KEEP} ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh
+  COMMENT "Cutting the program in two"
+  VERBATIM)
 
 # Our own page (emscripten's page output crashes at -O2 with this version); an edit re-copies it.
 configure_file(${QX_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
@@ -45,7 +61,7 @@ configure_file(${QX_WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.w
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
   COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/make-site.js ${CMAKE_BINARY_DIR} ${QX_WEB_DIR} ${CMAKE_BINARY_DIR}/site
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
-  DEPENDS quandrix ${CMAKE_SOURCE_DIR}/tools/web/make-site.js ${QX_WEB_DIR}/index.html ${QX_WEB_DIR}/sw.js
+  DEPENDS quandrix ${CMAKE_BINARY_DIR}/quandrix.primary.wasm ${CMAKE_SOURCE_DIR}/tools/web/make-site.js ${QX_WEB_DIR}/index.html ${QX_WEB_DIR}/sw.js
           ${QX_WEB_DIR}/manifest.webmanifest
   COMMENT "The static folder build-web/site"
   VERBATIM)

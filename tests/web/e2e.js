@@ -276,6 +276,56 @@ test('on a slow network a level not here yet waits behind the ring and opens whe
   if (gameWarnings(g).length) throw new Error('warnings: ' + gameWarnings(g).join(' | '));
 }, { network: FAST_3G, init: watchLoadingBar, prepare: (context) => heldRest.hold(context) });
 
+// Holds back the page's own fetch of the program's second part until released; a blocking load of
+// it (a stand-in called before it came) goes through.
+const heldSecondPart = {
+  hold(context) {
+    this.gate = new Promise((go) => { this.release = go; });
+    return context.route(/quandrix\.deferred\.[0-9a-f]+\.wasm/, async (route) => {
+      if (route.request().resourceType() !== 'xhr') await this.gate;
+      await route.continue();
+    });
+  },
+};
+
+// Level 2's code is in the program's second part: the start list (tools/web/profile-start.js)
+// plays levels 0 and 1 only.
+for (const c of [
+  { name: 'once the rest of the code is in', held: false },
+  { name: 'when it is needed before it came, and after it came too', held: true },
+]) {
+  test('a level whose code comes after the first frame plays ' + c.name, async (g) => {
+    const fs = require('fs');
+    const path = require('path');
+    // Its checks but the sound's: a page plays nothing before the first touch.
+    const walkthrough = fs.readFileSync(path.join(__dirname, '../qa/levels/level2.qs'), 'utf8')
+      .split('\n').filter((l) => !/^expect sound /.test(l)).join('\n');
+    const linked = () => g.page.evaluate(() => performance.getEntriesByName('second-part').length > 0);
+    const standIn = () => g.log.filter((l) => /needed before it came/.test(l));
+    if (!c.held) await g.page.waitForFunction(() => performance.getEntriesByName('second-part').length > 0, null, { timeout: 30000 });
+    else if (await linked()) throw new Error('the second part was linked while its fetch was held');
+    await g.qa('open-level 2');
+    await g.until('expect scene Level2', 30000);  // its files come with the rest
+    await g.qa(walkthrough);
+    if (c.held) {
+      if (!standIn().length) throw new Error("level 2 played without the second part: its code is in the first part now; pick a level the start list does not play");
+      if (!await linked()) throw new Error('the blocking load did not link the second part');
+      heldSecondPart.release();
+      // The page's own fetch comes in after the blocking load: it changes nothing, and the game
+      // plays on.
+      await g.page.waitForFunction(() => performance.getEntriesByType('resource').some((r) => /quandrix\.deferred\./.test(r.name) && r.initiatorType === 'fetch'), null, { timeout: 10000 });
+      await g.page.waitForTimeout(300);
+      await g.qa(walkthrough);
+      if (standIn().length !== 1) throw new Error('loaded more than once: ' + standIn().join(' | '));
+    } else if (standIn().length) {
+      throw new Error('a stand-in ran although the second part was in: ' + standIn().join(' | '));
+    }
+    const died = g.log.filter((l) => /^page error/.test(l));
+    if (died.length) throw new Error(died.join(' | '));
+    if (gameWarnings(g).length) throw new Error('warnings: ' + gameWarnings(g).join(' | '));
+  }, c.held ? { prepare: (context) => heldSecondPart.hold(context) } : {});
+}
+
 test('installable: the browser finds nothing missing, icons included', async (first) => {
   const fs = require('fs');
   const os = require('os');

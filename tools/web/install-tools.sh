@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the web build and its browser tests need. Safe to run again.
 set -euo pipefail
-PKGS=(emscripten chromium fonttools tcl dpkg-dev sox fonts-dejavu-core fonts-noto-color-emoji
+PKGS=(emscripten binaryen chromium fonttools tcl dpkg-dev sox fonts-dejavu-core fonts-noto-color-emoji
       nlohmann-json3-dev cmake make build-essential openssl ca-certificates)
 # node and npm may come from elsewhere (a newer node): it is enough that they run.
 command -v node >/dev/null || PKGS+=(nodejs)

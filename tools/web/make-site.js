@@ -4,7 +4,8 @@
 // Every file but the page, the service worker and the manifest is named after its content
 // (name.<12 hex>.ext), so a host may cache it for a year; each compressible file gets a brotli
 // and a gzip copy beside it for hosts that serve those. The page learns the names and sizes
-// (QX_FILES), the service worker the whole list (QX_BUILD), both asset packages of one build.
+// (QX_FILES), the service worker the whole list (QX_BUILD): both parts of the program and both
+// asset packages of one build.
 // Icons for the home screen are drawn from the game's own pictures (the level button's tile with
 // the thinking face) at 192 and 512 pixels, plain and maskable.
 'use strict';
@@ -43,7 +44,17 @@ function addHashed(name, data) {
   return url;
 }
 
-for (const name of ['quandrix.js', 'quandrix.wasm', 'quandrix.data']) addHashed(name, fs.readFileSync(path.join(build, name)));
+for (const name of ['quandrix.js', 'quandrix.data']) addHashed(name, fs.readFileSync(path.join(build, name)));
+// The program's first part, fetched before the first frame, and the rest of its code, fetched after
+// it (split-wasm.sh); a build not cut in two has the whole program as quandrix.wasm. Both parts are
+// named after their content and listed together below, so a page never runs one build's first part
+// with another's second.
+if (fs.existsSync(path.join(build, 'quandrix.primary.wasm'))) {
+  addHashed('quandrix.wasm', fs.readFileSync(path.join(build, 'quandrix.primary.wasm')));
+  addHashed('quandrix.deferred.wasm', fs.readFileSync(path.join(build, 'quandrix.deferred.wasm')));
+} else {
+  addHashed('quandrix.wasm', fs.readFileSync(path.join(build, 'quandrix.wasm')));
+}
 // The rest of the assets, fetched after the first frame (absent in a build that packs them all).
 if (fs.existsSync(path.join(build, 'quandrix-rest.data'))) addHashed('quandrix-rest.data', fs.readFileSync(path.join(build, 'quandrix-rest.data')));
 

@@ -21,7 +21,11 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x20AC, 0x20AC), (0x2190, 0x21FF), (0x2600, 0x27BF)]
+# The text fonts keep every character the game's files use, and whole the letters and punctuation a
+# text may come to hold otherwise (a name cased at run time, a price): ASCII, Latin-1 and Latin
+# Extended-A, general punctuation, the euro sign. Arrows and symbols only as used: their blocks were
+# 79 KB of the start package's 136 KB of fonts (brotli).
+TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x20AC, 0x20AC)]
 SCANNED = [("assets", (".json",)), ("game", (".cpp", ".h")), ("engine", (".cpp", ".h"))]
 LEVEL_SCENE = re.compile(r"Level(\d+)(?:_\w+)?$")
 COMING_LIST = "coming.json"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# make web-profile: lists anew the functions the program's first part keeps (tools/web/start-funcs.txt)
+# from a start played in Chromium (profile-start.js), then cuts the program again with the new list.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
+NODE_DIR=$BUILD/e2e
+if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$NODE_DIR/node_modules/playwright-core" ]; then
+  mkdir -p "$NODE_DIR"
+  cp "$ROOT/tests/web/package.json" "$NODE_DIR/"
+  (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
+fi
+NODE_OPTIONS= QX_WEB_NODE_MODULES="$NODE_DIR/node_modules" node "$ROOT/tools/web/profile-start.js" "$BUILD" "$ROOT/tools/web/start-funcs.txt"
+. "$ROOT/tools/web/env.sh"
+cmake --build "$BUILD" -j"${JOBS:-4}"
