@@ -318,7 +318,8 @@ for (const c of [
       await g.qa(walkthrough);
       if (standIn().length !== 1) throw new Error('loaded more than once: ' + standIn().join(' | '));
     } else if (standIn().length) {
-      throw new Error('a stand-in ran although the second part was in: ' + standIn().join(' | '));
+      // At the start, most likely: code the start runs is missing from tools/web/start-funcs.txt.
+      throw new Error('a stand-in ran (make web-profile lists the start anew): ' + standIn().join(' | '));
     }
     const died = g.log.filter((l) => /^page error/.test(l));
     if (died.length) throw new Error(died.join(' | '));
