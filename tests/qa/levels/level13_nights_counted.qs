@@ -11,3 +11,4 @@ expect scale may/days 1 1
 # A moon over each bed: the counts are nights.
 expect scale feb/moon 1 1 0.01
 expect scale may/moon 1 1 0.01
+expect sound hush

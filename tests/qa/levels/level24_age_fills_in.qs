@@ -7,3 +7,4 @@ tap okButton
 wait 0.6
 expect text picture/ageSisterNowSolved "67"
 expect scale picture/ageSisterNowSolved 1 1
+expect sound pop
