@@ -19,7 +19,7 @@ expect markers correct 1
 expect animation buttons[4] LineUp
 wait 0.4
 expect sound lineUp
-wait 0.4
+wait 0.3
 expect position buttons[4] 102 1160 1
 expect position buttons[0] 248 1160 1
 expect position buttons[5] 540 1160 1
@@ -30,5 +30,9 @@ expect position CorrectMarker 932 480 2
 tap buttons[0]
 expect text question "Tap them in order: 1, 49, 80, 5, 7, 11, 101"
 expect no-sound
-wait 2.6
+# a hop runs along the row once and leaves every tile in its place
+wait 1
+expect position buttons[4] 102 1160 1
+expect position buttons[6] 978 1160 1
+wait 1.6
 expect scene NextLevel
