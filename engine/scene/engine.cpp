@@ -413,6 +413,16 @@ Object* Engine::CreateObject(const std::string& name, Object* parent) {
   return (parent ? parent : sceneRoot_.get())->CreateChild(name);
 }
 
+namespace {
+Object* PlacedAt(Object* o, Vec2 worldPosition, float rotation) {
+  if (o) {
+    o->SetPosition(worldPosition);
+    o->SetRotation(rotation);
+  }
+  return o;
+}
+}  // namespace
+
 Object* Engine::Instantiate(const TemplateRef& tpl, Object* parent) {
   std::string error;
   Object* o = SceneBuilder::InstantiateTemplate(context_.assets(), tpl.name, parent ? parent : sceneRoot_.get(), error);
@@ -421,12 +431,7 @@ Object* Engine::Instantiate(const TemplateRef& tpl, Object* parent) {
 }
 
 Object* Engine::Instantiate(const TemplateRef& tpl, Vec2 worldPosition, float rotation, Object* parent) {
-  Object* o = Instantiate(tpl, parent);
-  if (o) {
-    o->SetPosition(worldPosition);
-    o->SetRotation(rotation);
-  }
-  return o;
+  return PlacedAt(Instantiate(tpl, parent), worldPosition, rotation);
 }
 
 Object* Engine::Instantiate(const Object& original, Object* parent) {
@@ -437,12 +442,7 @@ Object* Engine::Instantiate(const Object& original, Object* parent) {
 }
 
 Object* Engine::Instantiate(const Object& original, Vec2 worldPosition, float rotation, Object* parent) {
-  Object* o = Instantiate(original, parent);
-  if (o) {
-    o->SetPosition(worldPosition);
-    o->SetRotation(rotation);
-  }
-  return o;
+  return PlacedAt(Instantiate(original, parent), worldPosition, rotation);
 }
 
 }  // namespace qx

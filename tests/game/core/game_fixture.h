@@ -118,7 +118,6 @@ class GameTest : public ::testing::Test {
   }
 
   fs::path root;
-  std::string previousRoot;
   MemoryPrefStore store;
   TestServices services;
   std::unique_ptr<TestGame> game;
