@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/nope_wiggle.h"
 #include "game/core/audio_manager.h"
 #include "game/levels/answer_markers.h"
 
@@ -27,6 +28,8 @@ void CounterLevel::OnPlus() {
 
 void CounterLevel::OnMinus() {
   PlayClick(*this);
+  // Nothing goes below zero: the key shrugs, where the scene lets it, so the tap is not lost.
+  if (currentCount() == 0 && minusButton) NopeWiggle::PlayOn(minusButton->gameObject());
   setCurrentCount(currentCount() - 1);
 }
 

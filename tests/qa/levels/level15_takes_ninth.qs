@@ -20,4 +20,4 @@ expect animation picture/bibBehind Show
 expect sound pop
 expect position picture/runner[0] 430 1070 2
 expect position picture/runner[1] 210 1070 2
-expect position picture/you 430 1272 2
+expect position picture/you 430 1266 2

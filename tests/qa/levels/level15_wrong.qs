@@ -2,6 +2,10 @@
 open-level 15
 wait 0.1
 expect scene Level15
+# below zero there is nothing: minus at 0 shrugs
+tap minusButton
+expect text inputField "0"
+expect sound nope
 tap plusButton
 tap plusButton
 tap plusButton

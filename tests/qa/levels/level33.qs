@@ -17,5 +17,6 @@ expect animation press[0] Press
 expect animation press[1] Press
 expect animation btn1/glow Lit
 expect animation btn2/glow Lit
+expect animation spark Flash
 wait 2.9
 expect scene NextLevel
