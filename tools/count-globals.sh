@@ -4,9 +4,14 @@
 # the object file they sit in. Constant tables that only land in .data for their relocations or a
 # dynamic initialiser (the k-names, the enum name tables, the `static const` lookup tables) are
 # left out by name. Usage: tools/count-globals.sh [BUILD_DIR]   (prints the list, then the count)
+# The objects are the ones each target links now (its build.make), so a tree that switched to
+# batched (unity) builds does not count its old per-file objects as well; a batch is named with
+# its target, as two targets both have a unity_0.
 cd "${1:-build}" || exit 1
-for o in $(find CMakeFiles -path '*qx_*' -name '*.o' -o -path '*quandrix.dir*' -name '*.o'); do
-  src=$(echo "$o" | sed 's|.*\.dir/||; s|\.o$||')
+objects=$(sed -n '/^\(qx_[a-z_]*\|quandrix\)_OBJECTS = /,/^$/p' CMakeFiles/*/build.make 2>/dev/null | grep -o '"[^"]*\.o"' | tr -d '"')
+[ -n "$objects" ] || objects=$(find CMakeFiles -path '*qx_*' -name '*.o' -o -path '*quandrix.dir*' -name '*.o')
+for o in $objects; do
+  src=$(echo "$o" | sed 's|^CMakeFiles/||; s|\.dir/|/|; s|\.o$||')
   nm -C --defined-only "$o" 2>/dev/null |
     awk -v src="$src" '$2 ~ /^[bBdDuUvV]$/ { $1=""; $2=""; sub(/^  /, ""); print src "\t" $0 }'
 done | grep -P '\tqx::' | grep -vE 'guard variable|vtable|typeinfo' |
