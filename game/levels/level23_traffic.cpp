@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "engine/tween/animator.h"
 #include "engine/tween/object_tweens.h"
 
 namespace qx {
@@ -52,7 +53,11 @@ void Level23_Traffic::Stop() {
   }
   std::sort(ahead.begin(), ahead.end(),
             [](Object* a, Object* b) { return a->rect.anchoredPosition.x < b->rect.anchoredPosition.x; });
-  for (Object* car : ahead) Brake(*car);
+  for (Object* car : ahead) {
+    Brake(*car);
+    // Braking hard in view: the nose dips and the tyres smoke, where the scene gives the car that.
+    for (auto* a : car->GetComponentsInChildren<Animator>(true)) a->Play("Brake");
+  }
   std::sort(around.begin(), around.end(), [](const Weak<Object>& a, const Weak<Object>& b) {
     return a->rect.anchoredPosition.x < b->rect.anchoredPosition.x;
   });

@@ -9,6 +9,9 @@ expect position cars[0] 198 400 3
 wait 0.3
 expect animation trafficLight/redLamp/glow Glow
 expect sound screech
+# the car before the light brakes hard: its nose dips and its tyres smoke
+expect animation cars[1] Brake
+expect animation cars[1]/smoke Brake
 # already off the road's far end and coming round
 expect position cars[0] 1207 400 10
 wait 1.6
