@@ -1,7 +1,6 @@
 #include "game/core/ads.h"
 
 #include <filesystem>
-#include <mutex>
 #include <set>
 
 #include "engine/core/assets.h"
@@ -32,70 +31,74 @@ AdWorkers& AdWorkers::In(Context& context) { return AdRuntime::In(context).worke
 MediationAds& MediationAds::In(Context& context) { return AdRuntime::In(context).mediation; }
 MobileAds& MobileAds::In(Context& context) { return AdRuntime::In(context).mobile; }
 
-void LogServiceConfigOnce(LogLevel level, const std::string& message) {
-  // Process-wide, as the log is: the message names the file, so each folder's problem is said once.
-  static std::mutex mu;
-  static std::set<std::string> said;
-  {
-    std::lock_guard lock(mu);
-    if (!said.insert(message).second) return;
-  }
-  Log::Write(level, message);
-}
-
-// Read once and kept until the file changes: videos and ads ask for their settings every time.
-std::optional<Json> ReadServiceConfig(const Assets& assets) {
+namespace {
+// What a game has read of its settings file and said about it: each game reads its own folder's
+// file and says each problem once, however often it reads the settings.
+struct ServiceConfigMemo {
   struct Cached {
     std::string path;
     std::filesystem::file_time_type stamp;
     std::optional<Json> json;
   };
-  // Process-wide: a memo of one file keyed by its path and time, whichever game reads it.
-  static std::optional<Cached> cache;
-  std::string path = assets.Path(kServiceConfigFile);
+  std::optional<Cached> cache;
+  std::set<std::string> said;
+};
+}  // namespace
+
+void LogServiceConfigOnce(Context& context, LogLevel level, const std::string& message) {
+  if (!context.Part<ServiceConfigMemo>().said.insert(message).second) return;
+  Log::Write(level, message);
+}
+
+// Read once and kept until the file changes: videos and ads ask for their settings every time.
+std::optional<Json> ReadServiceConfig(Context& context) {
+  std::optional<ServiceConfigMemo::Cached>& cache = context.Part<ServiceConfigMemo>().cache;
+  std::string path = context.assets().Path(kServiceConfigFile);
   std::error_code ec;
   auto stamp = std::filesystem::last_write_time(path, ec);
   if (!ec && cache && cache->path == path && cache->stamp == stamp) return cache->json;
   std::string error;
   auto json = ReadJsonFile(path, error);
   if (!json) {
-    LogServiceConfigOnce(LogLevel::Warning, "services: " + error + "; using the built-in settings");
+    LogServiceConfigOnce(context, LogLevel::Warning, "services: " + error + "; using the built-in settings");
   } else if (!json->is_object()) {
-    LogServiceConfigOnce(LogLevel::Error,
+    LogServiceConfigOnce(context, LogLevel::Error,
                          "services: " + path + ": expected an object of settings; using the built-in settings");
     json.reset();
   }
   if (ec)
     cache.reset();
   else
-    cache = Cached{path, stamp, json};
+    cache = ServiceConfigMemo::Cached{path, stamp, json};
   return json;
 }
 
-void ReadServiceSetting(const Assets& assets, const Json& config, const char* key, std::string& out,
+void ReadServiceSetting(Context& context, const Json& config, const char* key, std::string& out,
                         std::vector<std::string>& missing) {
   auto it = config.find(key);
   if (it == config.end()) {
     missing.push_back(key);
   } else if (!it->is_string()) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + assets.Path(kServiceConfigFile) + ": \"" + key +
-                                              "\" must be a string, got " + it->dump() + "; using the default");
+    LogServiceConfigOnce(context, LogLevel::Error,
+                         "services: " + context.assets().Path(kServiceConfigFile) + ": \"" + key +
+                             "\" must be a string, got " + it->dump() + "; using the default");
   } else {
     out = it->get<std::string>();
   }
 }
 
-void ReportMissingSettings(const Assets& assets, const std::vector<std::string>& missing) {
+void ReportMissingSettings(Context& context, const std::vector<std::string>& missing) {
   if (missing.empty()) return;
   std::string list;
   for (auto& k : missing) list += (list.empty() ? "" : ", ") + k;
-  LogServiceConfigOnce(LogLevel::Warning,
-                       "services: " + assets.Path(kServiceConfigFile) + " lacks " + list + "; using the defaults");
+  LogServiceConfigOnce(
+      context, LogLevel::Warning,
+      "services: " + context.assets().Path(kServiceConfigFile) + " lacks " + list + "; using the defaults");
 }
 
 namespace {
 
-void ReadSeconds(const Assets& assets, const Json& config, const char* key, float& out, bool zeroAllowed,
+void ReadSeconds(Context& context, const Json& config, const char* key, float& out, bool zeroAllowed,
                  std::vector<std::string>& missing) {
   auto it = config.find(key);
   if (it == config.end()) {
@@ -105,10 +108,10 @@ void ReadSeconds(const Assets& assets, const Json& config, const char* key, floa
   bool ok =
       it->is_number() && (zeroAllowed ? it->get<double>() >= 0 : it->get<double>() > 0) && it->get<double>() < 3600;
   if (!ok) {
-    LogServiceConfigOnce(LogLevel::Error, "services: " + assets.Path(kServiceConfigFile) + ": \"" + key +
-                                              "\" must be a number of seconds, " +
-                                              (zeroAllowed ? "0 or more" : "above 0") + " and below 3600, got " +
-                                              it->dump() + "; using the default");
+    LogServiceConfigOnce(context, LogLevel::Error,
+                         "services: " + context.assets().Path(kServiceConfigFile) + ": \"" + key +
+                             "\" must be a number of seconds, " + (zeroAllowed ? "0 or more" : "above 0") +
+                             " and below 3600, got " + it->dump() + "; using the default");
     return;
   }
   out = it->get<float>();
@@ -116,17 +119,17 @@ void ReadSeconds(const Assets& assets, const Json& config, const char* key, floa
 
 }  // namespace
 
-AdSettings LoadAdSettings(const Assets& assets) {
+AdSettings LoadAdSettings(Context& context) {
   AdSettings s{"local-mobile-app", "local-mobile-rewarded", "local-mediation-key"};
-  auto config = ReadServiceConfig(assets);
+  auto config = ReadServiceConfig(context);
   if (!config) return s;
   std::vector<std::string> missing;
-  ReadServiceSetting(assets, *config, "mobileAppId", s.mobileAppId, missing);
-  ReadServiceSetting(assets, *config, "mobileRewardedUnitId", s.mobileRewardedUnitId, missing);
-  ReadServiceSetting(assets, *config, "mediationAppKey", s.mediationAppKey, missing);
-  ReadSeconds(assets, *config, "videoSeconds", s.videoSeconds, false, missing);
-  ReadSeconds(assets, *config, "loadSeconds", s.loadSeconds, true, missing);
-  ReportMissingSettings(assets, missing);
+  ReadServiceSetting(context, *config, "mobileAppId", s.mobileAppId, missing);
+  ReadServiceSetting(context, *config, "mobileRewardedUnitId", s.mobileRewardedUnitId, missing);
+  ReadServiceSetting(context, *config, "mediationAppKey", s.mediationAppKey, missing);
+  ReadSeconds(context, *config, "videoSeconds", s.videoSeconds, false, missing);
+  ReadSeconds(context, *config, "loadSeconds", s.loadSeconds, true, missing);
+  ReportMissingSettings(context, missing);
   return s;
 }
 

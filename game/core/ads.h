@@ -11,7 +11,7 @@
 
 namespace qx {
 
-class Assets;
+class Context;
 
 struct AdSettings {
   std::string mobileAppId, mobileRewardedUnitId, mediationAppKey;
@@ -20,9 +20,7 @@ struct AdSettings {
 };
 
 /// Reads config/services.json of the game's asset folder (missing values keep their defaults, logged).
-AdSettings LoadAdSettings(const Assets& assets);
-
-class Context;
+AdSettings LoadAdSettings(Context& context);
 
 class MediationAds {
  public:
@@ -84,6 +82,6 @@ struct ServiceLinks {
   std::string facebookUrl, facebookAppUrl, instagramUrl, instagramAppUrl;
   std::string shareLink, feedbackMail, storePackage, storeWebUrl;
 };
-ServiceLinks LoadServiceLinks(const Assets& assets);
+ServiceLinks LoadServiceLinks(Context& context);
 
 }  // namespace qx

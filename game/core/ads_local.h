@@ -15,14 +15,14 @@ namespace qx {
 
 inline constexpr const char* kServiceConfigFile = "config/services.json";
 /// The settings file as an object, or nothing (logged once) when it is missing or broken.
-std::optional<Json> ReadServiceConfig(const Assets& assets);
+std::optional<Json> ReadServiceConfig(Context& context);
 /// Reads a string setting into `out`; an absent key goes to `missing`, a wrong type is logged.
-void ReadServiceSetting(const Assets& assets, const Json& config, const char* key, std::string& out,
+void ReadServiceSetting(Context& context, const Json& config, const char* key, std::string& out,
                         std::vector<std::string>& missing);
 /// One log line naming every absent key.
-void ReportMissingSettings(const Assets& assets, const std::vector<std::string>& missing);
-/// Logs a settings problem once per run, however often the settings are read.
-void LogServiceConfigOnce(LogLevel level, const std::string& message);
+void ReportMissingSettings(Context& context, const std::vector<std::string>& missing);
+/// Logs a settings problem once per game, however often the settings are read.
+void LogServiceConfigOnce(Context& context, LogLevel level, const std::string& message);
 
 class LocalMediationAds : public MediationAds {
  public:

@@ -46,17 +46,17 @@ void LocalMediationAds::ShowRewardedVideo() {
   auto opened = onOpened, started = onStarted, ended = onEnded, rewarded = onRewarded, closed = onClosed;
   auto availability = onAvailabilityChanged;
   AdWorkers& workers = AdWorkers::In(*context_);
-  VideoCard* card = VideoCard::Open(*context_, "mediation", LoadAdSettings(context_->assets()).videoSeconds,
-                                    [=, &workers](bool watched) {
-                                      workers.Run([=] {
-                                        if (watched) {
-                                          Call(ended);
-                                          Call(rewarded);
-                                        }
-                                        Call(closed);
-                                        Call(availability, true);
-                                      });
-                                    });
+  VideoCard* card =
+      VideoCard::Open(*context_, "mediation", LoadAdSettings(*context_).videoSeconds, [=, &workers](bool watched) {
+        workers.Run([=] {
+          if (watched) {
+            Call(ended);
+            Call(rewarded);
+          }
+          Call(closed);
+          Call(availability, true);
+        });
+      });
   if (!card) {
     AdWorkers::In(*context_).Run([failed] { Call(failed, std::string("a video is already showing")); });
     return;

@@ -13,7 +13,7 @@ void LocalMobileAds::Initialize(const std::string& appId) {
 std::unique_ptr<MobileRewardedAd> LocalMobileAds::CreateRewardedAd(const std::string& unitId) {
   if (!initialised_) Log::Warn("mobile ads: rewarded ad for \"" + unitId + "\" created before Initialize");
   ++adsCreated;
-  return std::make_unique<LocalRewardedAd>(*this, *context_, unitId, LoadAdSettings(context_->assets()).loadSeconds);
+  return std::make_unique<LocalRewardedAd>(*this, *context_, unitId, LoadAdSettings(*context_).loadSeconds);
 }
 
 LocalRewardedAd::LocalRewardedAd(MobileAds& service, Context& context, std::string unitId, float loadSeconds)
@@ -59,7 +59,7 @@ void LocalRewardedAd::Show() {
   }
   auto reward = onUserEarnedReward, closed = onClosed;
   AdWorkers& workers = AdWorkers::In(context_);
-  VideoCard* card = VideoCard::Open(context_, "mobile", LoadAdSettings(context_.assets()).videoSeconds,
+  VideoCard* card = VideoCard::Open(context_, "mobile", LoadAdSettings(context_).videoSeconds,
                                     [reward, closed, &workers](bool watched) {
                                       workers.Run([=] {
                                         if (watched && reward) reward();

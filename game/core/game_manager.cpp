@@ -250,7 +250,7 @@ void GameManager::OnUpdate() {
 void GameManager::OnStart() {
   if (!isInstance_) return;
   context().services().SetTargetFrameRate(60);
-  AdSettings settings = LoadAdSettings(context().assets());
+  AdSettings settings = LoadAdSettings(context());
   MobileAds::In(context()).Initialize(settings.mobileAppId);
   CreateAndLoadRewardedAd();
   auto& mediation = MediationAds::In(context());
@@ -274,7 +274,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::CreateAndLoadRewardedAd() {
-  AdSettings settings = LoadAdSettings(context().assets());
+  AdSettings settings = LoadAdSettings(context());
   rewardedAd_ =
       std::shared_ptr<MobileRewardedAd>(MobileAds::In(context()).CreateRewardedAd(settings.mobileRewardedUnitId));
   if (!rewardedAd_) return;

@@ -6,7 +6,7 @@ namespace qx {
 
 void InitSocialNetwork() { Log::Info("social network: initialised (local stand-in, no callbacks)"); }
 
-ServiceLinks LoadServiceLinks(const Assets& assets) {
+ServiceLinks LoadServiceLinks(Context& context) {
   ServiceLinks l{"https://www.facebook.com/quandrixgame",
                  "fb://page/quandrixgame",
                  "https://www.instagram.com/quandrixgame",
@@ -15,18 +15,18 @@ ServiceLinks LoadServiceLinks(const Assets& assets) {
                  "feedback@quandrix.example",
                  "com.quandrix.game",
                  "https://play.google.com/store/apps/details?id="};
-  auto config = ReadServiceConfig(assets);
+  auto config = ReadServiceConfig(context);
   if (!config) return l;
   std::vector<std::string> missing;
-  ReadServiceSetting(assets, *config, "facebookUrl", l.facebookUrl, missing);
-  ReadServiceSetting(assets, *config, "facebookAppUrl", l.facebookAppUrl, missing);
-  ReadServiceSetting(assets, *config, "instagramUrl", l.instagramUrl, missing);
-  ReadServiceSetting(assets, *config, "instagramAppUrl", l.instagramAppUrl, missing);
-  ReadServiceSetting(assets, *config, "shareLink", l.shareLink, missing);
-  ReadServiceSetting(assets, *config, "feedbackMail", l.feedbackMail, missing);
-  ReadServiceSetting(assets, *config, "storePackage", l.storePackage, missing);
-  ReadServiceSetting(assets, *config, "storeWebUrl", l.storeWebUrl, missing);
-  ReportMissingSettings(assets, missing);
+  ReadServiceSetting(context, *config, "facebookUrl", l.facebookUrl, missing);
+  ReadServiceSetting(context, *config, "facebookAppUrl", l.facebookAppUrl, missing);
+  ReadServiceSetting(context, *config, "instagramUrl", l.instagramUrl, missing);
+  ReadServiceSetting(context, *config, "instagramAppUrl", l.instagramAppUrl, missing);
+  ReadServiceSetting(context, *config, "shareLink", l.shareLink, missing);
+  ReadServiceSetting(context, *config, "feedbackMail", l.feedbackMail, missing);
+  ReadServiceSetting(context, *config, "storePackage", l.storePackage, missing);
+  ReadServiceSetting(context, *config, "storeWebUrl", l.storeWebUrl, missing);
+  ReportMissingSettings(context, missing);
   return l;
 }
 

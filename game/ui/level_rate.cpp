@@ -18,7 +18,7 @@ void OpenFifthLevel(Context& context) {
 }  // namespace
 
 std::string LevelRate::StorePageUrl() {
-  ServiceLinks links = LoadServiceLinks(context().assets());
+  ServiceLinks links = LoadServiceLinks(context());
   return links.storeWebUrl + links.storePackage;
 }
 

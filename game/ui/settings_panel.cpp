@@ -88,14 +88,14 @@ void SettingsPanel::OpenInstagram() { rewards_.OpenPage(*this, SocialReward::ins
 
 void SettingsPanel::Share() {
   rewards_.Shared();
-  context().services().Share("Check this game out!\n" + LoadServiceLinks(context().assets()).shareLink, "Quandrix");
+  context().services().Share("Check this game out!\n" + LoadServiceLinks(context()).shareLink, "Quandrix");
 }
 
 void SettingsPanel::SendEmail() {
   PlayClick(*this);
   auto& sys = context().services();
-  sys.OpenURL(FeedbackMailUrl(LoadServiceLinks(context().assets()).feedbackMail, sys.DeviceModel(),
-                              sys.OperatingSystem(), sys.AppVersion()));
+  sys.OpenURL(FeedbackMailUrl(LoadServiceLinks(context()).feedbackMail, sys.DeviceModel(), sys.OperatingSystem(),
+                              sys.AppVersion()));
 }
 
 void SettingsPanel::Bind(Binder& b) {

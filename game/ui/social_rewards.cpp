@@ -27,7 +27,7 @@ const char* SocialRewards::Key(SocialReward r) {
 bool SocialRewards::Claimed(Context& context, SocialReward r) { return PrefStore::In(context).HasKey(Key(r)); }
 
 void SocialRewards::OpenPage(Component& owner, SocialReward page) {
-  ServiceLinks links = LoadServiceLinks(owner.context().assets());
+  ServiceLinks links = LoadServiceLinks(owner.context());
   bool facebook = page == SocialReward::facebook;
   leftApp = false;
   clicked_[int(page)] = true;

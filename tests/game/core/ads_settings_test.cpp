@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "game/core/ads.h"
 #include "tests/game/core/game_fixture.h"
@@ -22,13 +24,13 @@ class AdSettingsTest : public GameTest {
 };
 
 TEST_F(AdSettingsTest, TheBuildsSettingsAreRead) {
-  AdSettings s = LoadAdSettings(ctx().assets());
+  AdSettings s = LoadAdSettings(ctx());
   EXPECT_EQ(s.mobileAppId, "local-mobile-app");
   EXPECT_EQ(s.mobileRewardedUnitId, "local-mobile-rewarded");
   EXPECT_EQ(s.mediationAppKey, "local-mediation-key");
   EXPECT_FLOAT_EQ(s.videoSeconds, 5);
   EXPECT_FLOAT_EQ(s.loadSeconds, 0.3f);
-  ServiceLinks l = LoadServiceLinks(ctx().assets());
+  ServiceLinks l = LoadServiceLinks(ctx());
   EXPECT_EQ(l.feedbackMail, "feedback@quandrix.example");
   EXPECT_EQ(l.storePackage, "com.quandrix.game");
   EXPECT_TRUE(lines.empty()) << lines.front();
@@ -59,8 +61,8 @@ TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
     fs::remove(root / "config" / "services.json");
     if (c.file) WriteConfig(c.file);
     lines.clear();
-    AdSettings s = LoadAdSettings(ctx().assets());
-    LoadAdSettings(ctx().assets());  // read again: nothing new is logged
+    AdSettings s = LoadAdSettings(ctx());
+    LoadAdSettings(ctx());  // read again: nothing new is logged
     EXPECT_EQ(s.mobileAppId, c.want.mobileAppId);
     EXPECT_EQ(s.mobileRewardedUnitId, c.want.mobileRewardedUnitId);
     EXPECT_EQ(s.mediationAppKey, c.want.mediationAppKey);
@@ -74,7 +76,7 @@ TEST_F(AdSettingsTest, MissingOrBadValuesKeepTheDefaultsWithOneLogLine) {
 TEST_F(AdSettingsTest, AValueOfTheWrongKindIsNamedAndIgnored) {
   WriteConfig(R"({"mobileAppId": 7, "mobileRewardedUnitId": "u", "mediationAppKey": "k",
                   "videoSeconds": -1, "loadSeconds": "soon"})");
-  AdSettings s = LoadAdSettings(ctx().assets());
+  AdSettings s = LoadAdSettings(ctx());
   EXPECT_EQ(s.mobileAppId, "local-mobile-app");
   EXPECT_EQ(s.mobileRewardedUnitId, "u");
   EXPECT_FLOAT_EQ(s.videoSeconds, 5);
@@ -83,6 +85,22 @@ TEST_F(AdSettingsTest, AValueOfTheWrongKindIsNamedAndIgnored) {
   EXPECT_NE(lines[0].find("\"mobileAppId\" must be a string"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("\"videoSeconds\""), std::string::npos) << lines[1];
   EXPECT_NE(lines[2].find("\"loadSeconds\""), std::string::npos) << lines[2];
+}
+
+TEST_F(AdSettingsTest, EachRunOfTheGameSaysASettingsProblemOnceForItself) {
+  WriteConfig(R"({"mobileAppId": 7})");
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run) Restart();  // a new game on the same broken file
+    lines.clear();
+    LoadAdSettings(ctx());
+    LoadServiceLinks(ctx());
+    LoadAdSettings(ctx());
+    const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("\"mobileAppId\" must be a string") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+  }
 }
 
 }  // namespace
