@@ -221,7 +221,7 @@ struct Typesetter {
 
 // Once per text and reason: a text is measured and drawn again and again.
 void WarnOnce(const std::string& text, const std::string& what) {
-  // Process-wide, as the log is: a second game warning of the same text would only repeat the line.
+  // Process-wide, as the rasteriser is: it serves every game and knows none of them.
   static std::set<std::string> warned;
   std::string start = text.substr(0, 40);
   if (warned.size() > 1000 || !warned.insert(what + "\n" + start).second) return;
