@@ -72,7 +72,7 @@ test-web: web
 bench-web: web
 	@bash bench/web.sh
 
-# The functions the program's first part keeps (tools/web/start-funcs.txt), listed anew from a start
+# The functions the program's second part takes (tools/web/later-funcs.txt), listed anew from a start
 # played in Chromium; commit the list with the change that needs it.
 web-profile: web
 	@JOBS=$(JOBS) bash tools/web/profile.sh

@@ -40,17 +40,17 @@ set_property(TARGET quandrix APPEND PROPERTY LINK_DEPENDS ${QX_WEB_DIR}/pre.js $
 set_target_properties(quandrix PROPERTIES SUFFIX ".js")
 
 # The program in two parts: what the start and the first levels run, fetched before the first frame,
-# and the rest of the code, fetched after it (tools/web/split-wasm.sh). start-funcs.txt names the
-# first part's functions (`make web-profile` writes it anew from a start played in Chromium), and
-# start-always.txt those it keeps whatever the list says.
-set(QX_WEB_KEEP ${CMAKE_SOURCE_DIR}/tools/web/start-funcs.txt)
+# and the rest of the code, fetched after it (tools/web/split-wasm.sh). later-funcs.txt names the
+# second part's functions, those a start played in Chromium did not run (`make web-profile` writes
+# it anew); start-always.txt names those the first part keeps whatever the list says.
+set(QX_WEB_LATER ${CMAKE_SOURCE_DIR}/tools/web/later-funcs.txt)
 set(QX_WEB_ALWAYS ${CMAKE_SOURCE_DIR}/tools/web/start-always.txt)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/quandrix.primary.wasm ${CMAKE_BINARY_DIR}/quandrix.deferred.wasm
                           ${CMAKE_BINARY_DIR}/quandrix.instrumented.wasm
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh ${CMAKE_BINARY_DIR}/quandrix.wasm ${QX_WEB_KEEP} ${QX_WEB_ALWAYS}
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh ${CMAKE_BINARY_DIR}/quandrix.wasm ${QX_WEB_LATER} ${QX_WEB_ALWAYS}
           ${CMAKE_BINARY_DIR}/quandrix.primary.wasm ${CMAKE_BINARY_DIR}/quandrix.deferred.wasm
           ${CMAKE_BINARY_DIR}/quandrix.instrumented.wasm
-  DEPENDS quandrix ${QX_WEB_KEEP} ${QX_WEB_ALWAYS} ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh
+  DEPENDS quandrix ${QX_WEB_LATER} ${QX_WEB_ALWAYS} ${CMAKE_SOURCE_DIR}/tools/web/split-wasm.sh
   COMMENT "Cutting the program in two"
   VERBATIM)
 

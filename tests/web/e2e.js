@@ -288,7 +288,7 @@ const heldSecondPart = {
   },
 };
 
-// Level 2's code is in the program's second part: the start list (tools/web/profile-start.js)
+// Level 2's code is in the program's second part: the start that lists it (tools/web/profile-start.js)
 // plays levels 0 and 1 only.
 for (const c of [
   { name: 'once the rest of the code is in', held: false },
@@ -318,7 +318,7 @@ for (const c of [
       await g.qa(walkthrough);
       if (standIn().length !== 1) throw new Error('loaded more than once: ' + standIn().join(' | '));
     } else if (standIn().length) {
-      // At the start, most likely: code the start runs is missing from tools/web/start-funcs.txt.
+      // At the start, most likely: the start came to run code tools/web/later-funcs.txt puts later.
       throw new Error('a stand-in ran (make web-profile lists the start anew): ' + standIn().join(' | '));
     }
     const died = g.log.filter((l) => /^page error/.test(l));

@@ -1,11 +1,13 @@
 #!/usr/bin/env node
-// Lists the functions the program's first part keeps (make web-profile):
+// Lists the functions the program's second part takes (make web-profile):
 //   node profile-start.js BUILD_DIR LIST
 // Serves BUILD_DIR's static folder with the whole program counting the functions it runs
 // (quandrix.instrumented.wasm, from split-wasm.sh) in place of the first part, plays a start in
 // Chromium as a phone player would in the seconds before the rest of the code comes (the start
 // screen, what the browser sends meanwhile, the first two levels by touch, a wrong answer, a hint,
-// the back key, the menus of the start package, the other language), and writes the names of every function that ran to LIST, one a line.
+// the back key, the menus of the start package, the other language), and writes to LIST the names
+// of the functions that did not run, one a line, after a line saying how many did. Those named
+// go to the second part; any other function, one added since, stays in the first.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -114,7 +116,7 @@ async function play(g) {
   const dir = profileSite();
   const { server, url } = await serve(dir);
   const browser = await launch();
-  let names;
+  let names, ran;
   try {
     const g = await GamePage.open(browser, url);
     await play(g);
@@ -136,15 +138,20 @@ async function play(g) {
     fs.writeFileSync(path.join(work, 'start.prof'), Buffer.from(profile, 'base64'));
     const out = execFileSync('wasm-split', [...FEATURES, '--split', '--profile=' + path.join(work, 'start.prof'), '-v',
       path.join(build, 'quandrix.wasm'), '-o1', path.join(work, 'a.wasm'), '-o2', path.join(work, 'b.wasm')], { encoding: 'utf8', maxBuffer: 1 << 28 });
-    const kept = out.split('\n').find((l) => l.startsWith('Keeping functions: '));
-    if (!kept) throw new Error('wasm-split listed no kept functions');
-    names = kept.slice('Keeping functions: '.length).split(', ').filter(Boolean).sort();
+    const listed = (what) => {
+      const line = out.split('\n').find((l) => l.startsWith(what + ' functions: '));
+      if (!line) throw new Error('wasm-split listed no functions it is ' + what.toLowerCase());
+      return line.slice(what.length + ' functions: '.length).split(', ').filter(Boolean).sort();
+    };
+    ran = listed('Keeping').length;
+    names = listed('Splitting out');
     fs.rmSync(work, { recursive: true, force: true });
   } finally {
     await browser.close();
     server.kill();
     fs.rmSync(dir, { recursive: true, force: true });
   }
-  fs.writeFileSync(list, names.join('\n') + '\n');
-  console.log(`profile-start: ${names.length} functions ran; listed in ${list}`);
+  fs.writeFileSync(list, `# the start ran ${ran} functions of ${ran + names.length}; these ${names.length} it did not run\n` +
+                   names.join('\n') + '\n');
+  console.log(`profile-start: the start ran ${ran} functions; the ${names.length} others listed in ${list}`);
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# make web-profile: lists anew the functions the program's first part keeps (tools/web/start-funcs.txt)
-# from a start played in Chromium (profile-start.js), then cuts the program again with the new list.
+# make web-profile: lists anew the functions the program's second part takes (tools/web/later-funcs.txt:
+# those a start played in Chromium does not run, profile-start.js), then cuts the program again.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
@@ -10,6 +10,6 @@ if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$
   cp "$ROOT/tests/web/package.json" "$NODE_DIR/"
   (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
 fi
-NODE_OPTIONS= QX_WEB_NODE_MODULES="$NODE_DIR/node_modules" node "$ROOT/tools/web/profile-start.js" "$BUILD" "$ROOT/tools/web/start-funcs.txt"
+NODE_OPTIONS= QX_WEB_NODE_MODULES="$NODE_DIR/node_modules" node "$ROOT/tools/web/profile-start.js" "$BUILD" "$ROOT/tools/web/later-funcs.txt"
 . "$ROOT/tools/web/env.sh"
 cmake --build "$BUILD" -j"${JOBS:-4}"
