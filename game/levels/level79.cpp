@@ -32,7 +32,15 @@ void Level79::Solved() {
   Click();
   for (int i = 6; i < 9 && i < int(buttons.size()); ++i)
     if (auto* b = buttons[i].Get()) b->interactable = false;
-  RightAnswerAt(buttons[6]->gameObject()->Position(), *gameObject());
+  // The two paints left over step back, so the word that was picked stands alone with the tick
+  // in the top paint's place.
+  Vec2 at = buttons[6]->gameObject()->Position();
+  if (int(buttons.size()) > 8 && buttons[7] && buttons[8]) {
+    at = buttons[7]->gameObject()->Position();
+    buttons[7]->gameObject()->SetActive(false);
+    buttons[8]->gameObject()->SetActive(false);
+  }
+  RightAnswerAt(at, *gameObject());
 }
 
 void Level79::Wrong(Button& sender) {

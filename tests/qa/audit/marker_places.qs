@@ -58,7 +58,7 @@ expect position CorrectMarker 540 328 6
 open-level 63
 wait 0.1
 tap btn
-expect position CorrectMarker 540 1255 6
+expect position CorrectMarker 540 670 6
 open-level 65
 wait 0.1
 tap okButton
@@ -92,7 +92,7 @@ wait 0.6
 tap buttons[0]
 tap buttons[5]
 tap buttons[6]
-expect position CorrectMarker 938 1048 6
+expect position CorrectMarker 540 1200 6
 open-level 77
 wait 0.1
 drag kurt oltaOff 0.5

@@ -15,5 +15,9 @@ wait 0.6
 # The coin jumps out of the pieces with a chime.
 expect animation btn Pocket
 expect sound getCoins
-wait 2.6
+# The burst is gone from the settled pieces, and the coin hangs clear above them in full colour.
+expect sprite b r3e_piggy_open
+wait 0.5
+expect position btn 540 1240 4
+wait 2.1
 expect scene NextLevel

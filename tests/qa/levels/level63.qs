@@ -9,5 +9,7 @@ expect shown explainer
 expect markers correct 1
 expect animation cotton cheer
 expect not-interactable btn
+# The "=" lights green, and the tick stands between the cards and the explanation.
+expect sprite btn r3e_equals_lit
 wait 3.2
 expect scene NextLevel

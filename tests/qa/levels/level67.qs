@@ -21,5 +21,9 @@ expect animation buttons[6] cheer
 expect not-interactable buttons[6]
 expect not-interactable buttons[7]
 expect not-interactable buttons[8]
+# The other two paints step back: the picked word stands alone with the tick above it.
+expect hidden buttons[7]
+expect hidden buttons[8]
+expect shown buttons[6]
 wait 3.2
 expect scene NextLevel
