@@ -14,3 +14,6 @@ wait 0.3
 expect text picture/gap1/label "−3"
 expect scale picture/gap1 1 1 0.01
 expect scale picture/gap2 1 1 0.01
+# The tick stands right of the answer box, below the strip and above the keys: it touches
+# neither the strip with its gap tags nor a key.
+expect position CorrectMarker 922 1030 20
