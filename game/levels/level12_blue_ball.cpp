@@ -13,7 +13,8 @@ namespace qx {
 void Level12_BlueBall::OnTriggerEnter2D(Collider2D& other) {
   if (over || !IsTagged(other, "Player")) return;
   over = true;
-  RightAnswerAt(corr, object().Position(), object());
+  // Well above the ball, so the green it turned is seen whole under the tick.
+  RightAnswerAt(corr, object().Position() + Vec2{0, object().Size().y / 2 + 220}, object());
   StopDragging(object().GetComponent<DraggableItem>());
   Destroy(other.gameObject());
   if (auto* img = object().GetComponent<Image>()) img->SetSprite(green.name);

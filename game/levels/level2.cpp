@@ -7,10 +7,14 @@
 #include "engine/tween/object_tweens.h"
 #include "game/interaction/draggable_item.h"
 #include "game/levels/answer_markers.h"
+#include "game/levels/drop_checks.h"
 
 namespace qx {
 
 namespace {
+
+// Below the fuse's end, clear of the firecracker's flame.
+constexpr Vec2 kRestingPlace{250, -420};
 
 struct Burners {
   std::vector<Weak<Level2_Burner>> candles;  ///< the plain ones
@@ -95,6 +99,9 @@ void Level2_Mesale::OnTriggerEnter2D(Collider2D& other) {
   completed = true;
   // The tick's three seconds are the pause before the level passes.
   RightAnswerAt(AboveTheFlames(SceneBurners(*engine())), ParentOrRoot(other.object()));
+  // Its work done, the torch is set down below the shelf, so the firecracker is seen ablaze.
+  StopDragging(object().GetComponent<DraggableItem>());
+  DOAnchorPos(&object(), kRestingPlace, 0.35f)->SetEase(Ease::OutCubic);
 }
 
 void Level2_Mesale::Bind(Binder& b) { b.Field("mesaleTutan", &Level2_Mesale::mesaleTutan); }

@@ -22,7 +22,12 @@ void Level32::OnUpdate() {
   over = true;
   if (a)
     if (auto* image = a->gameObject()->GetComponent<Image>()) image->SetSprite(b.name);
-  ExtensionMethods::WaitAndDo(this, 1.5f, [this] { RightAnswerAt(gameObject()->Position(), *gameObject()); });
+  // The tick waits above the room, so the night inside it is seen whole.
+  ExtensionMethods::WaitAndDo(this, 1.5f, [this] {
+    const Vec2 at =
+        a ? a->gameObject()->Position() + Vec2{0, a->gameObject()->Size().y / 2 + 170} : gameObject()->Position();
+    RightAnswerAt(at, *gameObject());
+  });
 }
 
 void Level32::Bind(Binder& binder) { binder.Field("a", &Level32::a).Field("b", &Level32::b); }

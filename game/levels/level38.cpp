@@ -35,7 +35,10 @@ void Level38::press(Object* sender) {
   if (!right) return;
   if (p == 1) {
     gameOver = true;
-    auto at = [this](const Weak<ButtonExtended>& b) { return b ? b->gameObject()->Position() : object().Position(); };
+    // Each tick stands under its green, below the dashboard and clear of the bottom bar.
+    auto at = [this](const Weak<ButtonExtended>& b) {
+      return (b ? b->gameObject()->Position() : object().Position()) - Vec2{0, 320};
+    };
     RightAnswerAt(*right, at(btn1), object());
     for (auto* a : {car.Get(), exhaust.Get()})
       if (a) a->Play("Vroom");
