@@ -8,6 +8,8 @@ class Level76 : public DigitPadLevel {
  public:
   int maxLength = 3;
   Weak<TriggerEmitter> minus;
+  /// The entry's box: with the minus taken in, box and entry slide left into the minus's room.
+  Weak<Object> display;
 
   void OnStart() override;
   static void Bind(Binder& b);
@@ -23,7 +25,8 @@ class Level76 : public DigitPadLevel {
 
  private:
   void MinusTouching();
-  Vec2 minusStartPos;
+  void SlideEntry(bool left);
+  Vec2 minusStartPos, displayHome, fieldHome;
 };
 
 }  // namespace qx

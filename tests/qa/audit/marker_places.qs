@@ -32,7 +32,7 @@ expect position CorrectMarker 540 960 6
 open-level 49
 wait 0.1
 tap submit
-expect position WrongMarker 909 298 20
+expect position WrongMarker 909 330 20
 open-level 50
 wait 0.1
 tap submit

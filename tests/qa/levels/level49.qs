@@ -28,5 +28,9 @@ tap buttons[0]
 tap submit
 expect markers correct 1
 expect not-interactable submit
-wait 3.2
+# Every clue turns green, met, and the tick stands beside Submit, clear of the clues.
+wait 0.6
+expect sprite row4 r3e_clue_met
+expect sprite column0 r3e_clue_met
+wait 2.6
 expect scene NextLevel

@@ -14,5 +14,9 @@ tap okButton
 expect sound buttonClick
 expect markers correct 1
 expect animation inputField cheer
-wait 3.2
+# The entry has slid left into the minus's room: the tick stands on its right, off the -999.
+wait 0.3
+expect position inputField 480 1196 2
+expect position display 480 1196 2
+wait 2.9
 expect scene NextLevel

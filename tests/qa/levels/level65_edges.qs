@@ -33,7 +33,7 @@ expect text inputField "-999"
 tap clearButton
 expect text inputField ""
 expect shown minus
-expect position minus 145 1180
+expect position minus 145 1196
 tap numpadButtons[9]
 tap numpadButtons[9]
 tap numpadButtons[9]
