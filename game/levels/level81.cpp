@@ -1,7 +1,7 @@
 // "Put three spoonfuls of sugar in the tea!": there is no spoon. Open the jar, then tip the
 // phone onto its left side to pour; stand it up again before the next pour. Three pours, each a
-// spoonful of three sugars, counted under the jar as the jar empties; each sugar that drops into
-// the tea makes it ripple.
+// spoonful of one sugar, counted under the jar as the jar empties; each sugar that drops into
+// the tea makes it ripple and spreads the sweet colour further over it.
 #include "game/levels/level81.h"
 
 #include "engine/audio/audio_source.h"
@@ -48,7 +48,7 @@ void Level81::OnUpdate() {
       if (!tipped) return;
       state_ = State::Dropped1;
       Show(kap2);
-      ThrowSugars();
+      ThrowOne();
       CountPour();
       return;
     case State::Dropped1:
@@ -58,7 +58,7 @@ void Level81::OnUpdate() {
       if (!tipped) return;
       state_ = State::Dropped2;
       Show(kap1);
-      ThrowSugars();
+      ThrowOne();
       CountPour();
       return;
     case State::Dropped2:
@@ -68,7 +68,7 @@ void Level81::OnUpdate() {
       if (!tipped) return;
       state_ = State::Dropped3;
       Show(kap0);
-      ThrowSugars();
+      ThrowOne();
       CountPour();
       ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(*gameObject()); });
       return;
@@ -76,12 +76,6 @@ void Level81::OnUpdate() {
     case State::Dropped3:
       return;
   }
-}
-
-void Level81::ThrowSugars() {
-  ThrowOne();
-  ExtensionMethods::WaitAndDo(this, 0.2f, [this] { ThrowOne(); });
-  ExtensionMethods::WaitAndDo(this, 0.4f, [this] { ThrowOne(); });
 }
 
 void Level81::ThrowOne() {
@@ -107,6 +101,9 @@ void Level81::CountPour() {
 
 void Level81::SugarInTea(Collider2D& other) {
   if (other.object().name.rfind("sugar", 0) != 0) return;
+  if (inTea_.insert(other.object().name).second && inTea_.size() <= 3)
+    if (Object* s = sweetTea.Get())
+      if (auto* a = s->GetComponent<Animator>()) a->Play("Sweet" + std::to_string(inTea_.size()));
   if (Object* r = ripple.Get())
     for (auto* a : r->GetComponentsInChildren<Animator>(true)) a->Play("Plop");
   if (plop.empty()) return;
@@ -131,7 +128,8 @@ void Level81::Bind(Binder& b) {
       .Field("throwPower", &Level81::throwPower)
       .Field("tea", &Level81::tea)
       .Field("ripple", &Level81::ripple)
-      .Field("plop", &Level81::plop);
+      .Field("plop", &Level81::plop)
+      .Field("sweetTea", &Level81::sweetTea);
 }
 
 QX_COMPONENT(Level81);

@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,20 +26,23 @@ class Level81 : public Component {
   Weak<TriggerEmitter> tea;
   Weak<Object> ripple;
   SoundRef plop;
+  /// The sweet colour spreading over the tea: its animator plays "Sweet1".."Sweet3" as each
+  /// spoonful dissolves, so the cup reads as sweetened.
+  Weak<Object> sweetTea;
 
   void OnStart() override;
   void OnUpdate() override;
   static void Bind(Binder& b);
 
   State state() const { return state_; }
-  /// Sugar pieces thrown so far.
+  /// Sugar pieces thrown so far, one a spoonful.
   int thrown() const { return thrown_; }
+  /// Pieces that have gone into the tea, each counted once however often it bobs.
+  int inTea() const { return int(inTea_.size()); }
   /// Pours so far, each counted the moment the jar tips.
   int pours() const { return pours_; }
 
  private:
-  /// One pour: three pieces, 0.2 s apart.
-  void ThrowSugars();
   void ThrowOne();
   void Show(const SpriteRef& look);
   /// Counts a pour on the counter under the jar, which pops so the tip is seen to count.
@@ -46,6 +52,7 @@ class Level81 : public Component {
   State state_ = State::Closed;
   int thrown_ = 0;
   int pours_ = 0;
+  std::set<std::string> inTea_;
 };
 
 }  // namespace qx

@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -130,13 +131,13 @@ TEST_F(MotionNumbersLevelsTest, JarPoursOnLandscapeLeftAndOnlyPortraitRearmsIt) 
   const PourCase cases[] = {
       {"tipped while closed", false, "LPLPL", S::Closed, 0},
       {"open, every other way", true, "RUFD0P", S::Waiting1, 0},
-      {"one pour", true, "L", S::Dropped1, 3},
-      {"held tipped", true, "LLLL", S::Dropped1, 3},
-      {"flat or the other way does not re-arm", true, "LFLDLRLUL0L", S::Dropped1, 3},
-      {"portrait re-arms", true, "LP", S::Waiting2, 3},
-      {"two pours", true, "LPL", S::Dropped2, 6},
-      {"three pours", true, "LPLPL", S::Dropped3, 9},
-      {"nothing after the third", true, "LPLPLPLPL", S::Dropped3, 9},
+      {"one pour", true, "L", S::Dropped1, 1},
+      {"held tipped", true, "LLLL", S::Dropped1, 1},
+      {"flat or the other way does not re-arm", true, "LFLDLRLUL0L", S::Dropped1, 1},
+      {"portrait re-arms", true, "LP", S::Waiting2, 1},
+      {"two pours", true, "LPL", S::Dropped2, 2},
+      {"three pours", true, "LPLPL", S::Dropped3, 3},
+      {"nothing after the third", true, "LPLPLPLPL", S::Dropped3, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,16 +147,16 @@ TEST_F(MotionNumbersLevelsTest, JarPoursOnLandscapeLeftAndOnlyPortraitRearmsIt) 
     if (c.open) Click("openBtn");
     for (char t : c.turns) {
       engine->input.orientation = Code(t);
-      Frames(30);  // a pour's three pieces are out after 0.4 s
+      Frames(30);
     }
     auto* level = Level<Level81>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(EnumName(level->state()), std::string(EnumName(c.state)));
     EXPECT_EQ(int(Sugars().size()), c.pieces);
     EXPECT_EQ(level->thrown(), c.pieces);
-    EXPECT_EQ(level->pours(), c.pieces / 3) << "each pour counted as it tips";
+    EXPECT_EQ(level->pours(), c.pieces) << "each pour, one piece, counted as it tips";
     Frames(70);
-    EXPECT_EQ(Markers(MarkerKind::correct), c.pieces == 9 ? 1 : 0);
+    EXPECT_EQ(Markers(MarkerKind::correct), c.pieces == 3 ? 1 : 0);
     EXPECT_EQ(Markers(MarkerKind::wrong), 0);
   }
 }
@@ -178,8 +179,9 @@ TEST_F(MotionNumbersLevelsTest, JarLooksEmptierAndTheCountGoesUpAfterEachPour) {
   }
 }
 
-// Every piece leaves the jar's mouth leftwards within 30 degrees of the horizontal, and all nine
-// end up in the cup whatever the random angles were.
+// Every piece leaves the jar's mouth leftwards within 30 degrees of the horizontal, and all three
+// end up in the cup whatever the random angles were, each one counted into the tea once and the
+// sweet colour spread all over it.
 TEST_F(MotionNumbersLevelsTest, SugarFliesLeftAndLandsInTheCup) {
   for (uint64_t seed : {1u, 2u, 3u, 7u, 42u, 1234u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -204,7 +206,10 @@ TEST_F(MotionNumbersLevelsTest, SugarFliesLeftAndLandsInTheCup) {
     }
     Frames(90);  // the last piece is in the air for up to 1.2 s
     auto sugars = Sugars();
-    ASSERT_EQ(sugars.size(), 9u);
+    ASSERT_EQ(sugars.size(), 3u);
+    EXPECT_EQ(Level<Level81>()->inTea(), 3);
+    EXPECT_EQ(Find("sweetTea")->GetComponent<Animator>()->CurrentState(), "Sweet3");
+    EXPECT_NEAR(Find("sweetTea")->localScale.x, 1, 0.01);
     Object* cup = Find("cup");
     const Vec2 c = cup->Position();
     for (size_t i = 0; i < sugars.size(); ++i) {

@@ -1,6 +1,6 @@
-# Open the jar, then pour three times: landscape left pours three sugars, portrait stands the
-# phone up for the next pour. Each pour empties a row of the jar and is counted under it as a
-# spoonful. One second after the ninth sugar the tea is sweet.
+# Open the jar, then pour three times: landscape left pours one sugar, a spoonful, portrait
+# stands the phone up for the next pour. Each pour takes a piece from the jar and is counted
+# under it, so three pieces fall for "3 / 3". One second after the third the tea is sweet.
 open-level 70
 wait 0.1
 expect scene Level70
@@ -15,21 +15,21 @@ orient 3
 wait 0.5
 expect text pourCount "Spoonfuls: 1 / 3"
 expect sprite openBtn lv81sugar_jar2
-expect shown sugar3
-expect gone sugar4
+expect shown sugar1
+expect gone sugar2
 orient 1
 wait 0.1
 orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar1
-expect shown sugar6
-expect gone sugar7
+expect shown sugar2
+expect gone sugar3
 orient 1
 wait 0.1
 orient 3
 wait 0.5
-expect shown sugar9
-expect gone sugar10
+expect shown sugar3
+expect gone sugar4
 expect markers correct 0
 wait 0.6
 expect markers correct 1
@@ -40,6 +40,10 @@ expect animation ripple/drops Plop
 expect sound plop
 wait 0.6
 expect animation cup cheer
+# The tea is seen sweetened: a paler colour with a swirl spreads over it piece by piece, all
+# over it while the tick is up.
+expect animation sweetTea Sweet3
+expect scale cup/sweetTea 1 1 0.01
 orient 1
 wait 2.6
 expect scene NextLevel

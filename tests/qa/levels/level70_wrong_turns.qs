@@ -23,7 +23,7 @@ wait 0.1
 orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar2
-expect shown sugar3
+expect shown sugar1
 orient 5
 wait 0.1
 orient 3
@@ -39,7 +39,7 @@ wait 0.1
 orient 3
 wait 0.5
 expect sprite openBtn lv81sugar_jar2
-expect gone sugar4
+expect gone sugar2
 orient 1
 wait 0.1
 orient 3
@@ -49,12 +49,12 @@ orient 1
 wait 0.1
 orient 3
 wait 0.5
-expect shown sugar9
+expect shown sugar3
 orient 1
 wait 0.1
 orient 3
 wait 0.5
-expect gone sugar10
+expect gone sugar4
 expect markers correct 1
 orient 1
 wait 3.2
