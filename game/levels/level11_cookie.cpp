@@ -44,6 +44,8 @@ void Level11_Cookie::Eat(Object& friendCard) {
   play(&object(), "Eaten");
   play(friendCard.Find("face"), "Fed");
   play(friendCard.Find("thought"), "Fed");
+  // The cookie is served on a plate of its own, clear of the fork and knife.
+  play(friendCard.Find("food"), "Fed");
 }
 
 void Level11_Cookie::OnLateUpdate() {

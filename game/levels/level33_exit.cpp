@@ -4,10 +4,14 @@
 
 #include "engine/scene/engine.h"
 #include "engine/tween/object_tweens.h"
-#include "engine/ui/image.h"
 #include "game/levels/answer_markers.h"
 
 namespace qx {
+
+namespace {
+// The grass seen through the open door, from the door's centre.
+constexpr Vec2 kGardenFromDoor{-20, -170};
+}  // namespace
 
 void Level33_Exit::OnStart() {
   DraggableItem* item = cat.Get();
@@ -28,9 +32,10 @@ void Level33_Exit::Escape() {
   Object* c = cat->gameObject();
   cat->dragging = false;
   cat->SetEnabled(false);
-  DOMove(c, door->Position(), 0.4f);
-  DOScale(c, 0.5f, 0.6f)->SetDelay(0.2f);
-  if (auto* image = c->GetComponent<Image>()) DOFade(image, 0, 0.6f)->SetDelay(0.2f);
+  // Through the doorway it hops out onto the garden's grass, small with the distance, and stays
+  // in sight there on its way to the butterflies.
+  DOJump(c, door->Position() + kGardenFromDoor, 140, 0.5f);
+  DOScale(c, 0.42f, 0.5f)->SetEase(Ease::OutQuad);
   RightAnswerAt(door->Position(), *gameObject());
 }
 
