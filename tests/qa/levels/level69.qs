@@ -14,5 +14,12 @@ expect shown sticks[0]
 expect markers correct 1
 expect animation smallPicture cheer
 expect not-interactable sticks[0]
-wait 3.2
+# The matches that make the shape light up at their heads, one after another, with a strike:
+# all lit while the tick is up; the six taken away stay dark.
+wait 0.6
+expect animation sticks[0]/flame lit
+expect scale sticks[14]/flame 1 1 0.01
+expect scale sticks[12]/flame 1 1 0.01
+expect sound ignite
+wait 2.6
 expect scene NextLevel
