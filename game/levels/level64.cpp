@@ -68,9 +68,13 @@ void Level64::StartRace() {
       .OnComplete([this, b] {
         if (!GameRuns(*this) || !b) return;
         if (auto* engine = b->GetComponent<AudioSource>()) engine->Stop();
-        if (nitroed)
+        if (nitroed && pit) {
+          Vec2 at = pit->Position();
+          pit->SetActive(false);
+          RightAnswerAt(at, object());
+        } else if (nitroed) {
           RightAnswerAt(b->Position() + Vec2{-240, 0}, object());  // behind the car, so the badge shows
-        else
+        } else
           WrongAnswerAt(b->Position(), object(), [this] { Res(); });
       });
 }
@@ -102,7 +106,8 @@ void Level64::Bind(Binder& b) {
       .Field("red", &Level64::red)
       .Field("blue", &Level64::blue)
       .Field("nitro", &Level64::nitro)
-      .Field("first", &Level64::first);
+      .Field("first", &Level64::first)
+      .Field("pit", &Level64::pit);
 }
 
 QX_COMPONENT(Level64);

@@ -16,6 +16,8 @@ class Level64 : public Component {
   Weak<TriggerEmitter> nitro;
   /// The "1st" badge on the blue car, shown as it reaches the finish ahead (optional).
   Weak<Object> first;
+  /// The nitro's box: empty once the nitro is used, it makes way for the tick, off the road.
+  Weak<Object> pit;
 
   /// Where the cars start and stop (anchored x), and how long each takes.
   static constexpr float rivalsFrom = -319, rivalsTo = 358, rivalsTime = 2;

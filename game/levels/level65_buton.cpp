@@ -21,12 +21,15 @@ void Level65_Buton::OnStart() {
     if (circle) circle->SetActive(true);
     ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
       Object* parent = gameObject()->Parent();
-      RightAnswerAt(gameObject()->Position(), parent ? *parent : *gameObject());
+      Vec2 at = tickSpot ? tickSpot->Position() : gameObject()->Position();
+      RightAnswerAt(at, parent ? *parent : *gameObject());
     });
   });
 }
 
-void Level65_Buton::Bind(Binder& b) { b.Field("circle", &Level65_Buton::circle); }
+void Level65_Buton::Bind(Binder& b) {
+  b.Field("circle", &Level65_Buton::circle).Field("tickSpot", &Level65_Buton::tickSpot);
+}
 
 QX_COMPONENT(Level65_Buton);
 

@@ -49,7 +49,7 @@ open-level 57
 wait 0.1
 tap button
 wait 1.1
-expect position CorrectMarker 805 817 6
+expect position CorrectMarker 830 335 6
 open-level 61
 wait 0.1
 drag nine 240 830

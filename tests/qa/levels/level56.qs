@@ -20,6 +20,9 @@ expect markers correct 1
 # length and more behind the blue car.
 expect shown first
 expect position blue 857 730 2
+# The emptied nitro box makes way for the tick, off the road and off the cars.
+expect hidden pit
+expect position CorrectMarker 850 400 6
 wait 0.4
 expect position yellow 643 1110 3
 expect position red 643 920 3

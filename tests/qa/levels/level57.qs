@@ -13,5 +13,7 @@ expect markers correct 0
 wait 0.2
 expect markers correct 1
 expect animation grownApple cheer
+# The tick stands under the lower picture, on neither picture.
+expect position CorrectMarker 830 335 6
 wait 3.2
 expect scene NextLevel
