@@ -1,10 +1,14 @@
 // "Catch 5 falling apples": apples fly past, some falling and some rising. Only falling apples
-// count; catching a rising one is wrong (a cross) and asks for one more.
+// count; catching a rising one is wrong (a cross) and asks for one more. The basket on the grass
+// holds the catches that still count.
 #include "game/levels/level7.h"
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/object_tweens.h"
 #include "game/core/extension_methods.h"
 #include "game/core/strings.h"
 #include "game/levels/answer_markers.h"
@@ -22,7 +26,26 @@ void Level7::setCatchReq(int value) {
   questionTextField->SetText(Strings::Format(format, value));
 }
 
-void Level7::OnStart() { InstantiateApple(); }
+void Level7::OnStart() {
+  startReq_ = _catchReq;
+  for (auto& a : basketApples) {
+    basketHomes_.push_back(a ? a->LocalPosition() : Vec2{});
+    if (a) a->SetActive(false);
+  }
+  InstantiateApple();
+}
+
+void Level7::FillBasket(Vec2 from) {
+  const int caught = std::clamp(startReq_ - catchReq(), 0, int(basketApples.size()));
+  for (int i = 0; i < int(basketApples.size()); ++i) {
+    Object* a = basketApples[i].Get();
+    if (!a || a->activeSelf() == (i < caught)) continue;
+    a->SetActive(i < caught);
+    if (i >= caught) continue;
+    a->SetPosition(from);
+    DOLocalMove(a, basketHomes_[i], 0.35f)->SetEase(Ease::OutQuad);
+  }
+}
 
 void Level7::InstantiateApple() {
   if (gameOver) return;
@@ -45,6 +68,7 @@ void Level7::InstantiateApple() {
 void Level7::Caught(bool falling, Vec2 at) {
   if (gameOver) return;
   setCatchReq(catchReq() + (falling ? -1 : 1));
+  FillBasket(at);
   if (!falling) {
     WrongAnswerAt(at, *gameObject());
     return;
@@ -57,7 +81,8 @@ void Level7::Caught(bool falling, Vec2 at) {
 void Level7::Bind(Binder& b) {
   b.Field("correctPrefab", &Level7::correctPrefab)
       .Field("applePrefab", &Level7::applePrefab)
-      .Field("questionTextField", &Level7::questionTextField);
+      .Field("questionTextField", &Level7::questionTextField)
+      .Field("basketApples", &Level7::basketApples);
 }
 
 QX_COMPONENT(Level7);
