@@ -14,5 +14,13 @@ expect markers correct 1
 shake
 wait 0.5
 expect markers correct 1
+# While the tick is up the still tells it: the drink fountains out of the open neck and sprays,
+# and the cap that flew off has come down beside the bottle with a clunk.
+expect animation fountain cheer
+expect scale fountain 1 1 0.1
+expect animation sprayLeft cheer
+expect animation capLanded cheer
+expect sound clunk
+expect animation kapak gone
 wait 3.2
 expect scene NextLevel
