@@ -126,6 +126,8 @@ gen slurp --norm -12 synth 0.4 pinknoise bandpass 1300 600h tremolo 18 60 fade t
 gen liftoff --norm -8 synth 1.5 brownnoise highpass 50 lowpass 900 tremolo 30 35 fade t 0.25 1.5 0.9
 # A sugar piece dropping into tea: a short falling drip.
 gen plop --norm -12 synth 0.12 sine 900:280 fade q 0.003 0.12 0.08
+# A lit firecracker's fuse: a bright hiss that sputters and dies down.
+gen fizz --norm -12 synth 0.9 whitenoise highpass 2500 lowpass 9000 tremolo 31 70 fade t 0.02 0.9 0.5
 # A door pulled shut and its lock turning: a dull thud, then a small click.
 gen doorShut --norm -8 \
   synth 0.16 brownnoise lowpass 420 fade q 0.002 0.16 0.14 : synth 0.08 sine 1 vol 0 : \
