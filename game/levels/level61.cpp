@@ -72,7 +72,12 @@ void Level61::Succeed() {
   if (auto* fx = angerFX.Get()) fx->SetActive(false);
   if (auto* sound = object().GetComponent<AudioSource>()) sound->Play();
   if (auto* c = cookie.Get()) c->Play("Level61_cookie");
-  ExtensionMethods::WaitAndDo(this, 1.0f, [this] { RightAnswerInside(object()); });
+  ExtensionMethods::WaitAndDo(this, 1.0f, [this] {
+    if (tickSpot)
+      RightAnswerAt(tickSpot->Position(), object());
+    else
+      RightAnswerInside(object());
+  });
 }
 
 void Level61::Bind(Binder& b) {
@@ -83,6 +88,7 @@ void Level61::Bind(Binder& b) {
       .Field("leftBtn", &Level61::leftBtn)
       .Field("rightBtn", &Level61::rightBtn)
       .Field("cookie", &Level61::cookie)
+      .Field("tickSpot", &Level61::tickSpot)
       .Field("kids", &Level61::kids)
       .Field("kidsHappy", &Level61::kidsHappy)
       .Field("angerFX", &Level61::angerFX);

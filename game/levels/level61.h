@@ -19,6 +19,8 @@ class Level61 : public Component {
   Weak<Image> kids;
   SpriteRef kidsHappy;
   Weak<Object> angerFX;
+  /// Where the tick stands, under the table and clear of the kids; without it, inside the level.
+  Weak<Object> tickSpot;
 
   void OnStart() override;
   bool Over() const { return over; }

@@ -17,6 +17,8 @@ expect markers correct 0
 wait 0.3
 expect markers correct 1
 expect animation zars[0] cheer
+# Beside the tick a phone rattles: the shake that turned the dice is shown, not only its sixes.
+expect animation shakenPhone cheer
 expect in-view zars[0]
 expect in-view zars[1]
 expect in-view zars[2]

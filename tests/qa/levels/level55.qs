@@ -12,6 +12,8 @@ expect hidden angerFX
 expect animation cookie Level61_cookie
 wait 1.1
 expect markers correct 1
+# The table is no more than a table: the tick stands under it, clear of the kids and their halves.
+expect position CorrectMarker 540 420 6
 expect animation kids cheer
 release 0
 release 1
