@@ -15,5 +15,9 @@ expect markers correct 0
 wait 0.6
 expect markers correct 1
 expect animation balloon0 cheer
-wait 3.2
+# The balloons rise beside the question and fade there, never over the top bar.
+wait 2.2
+expect position balloon0 100 1540 2
+expect position balloon1 990 1550 2
+wait 1.0
 expect scene NextLevel

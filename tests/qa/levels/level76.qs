@@ -21,5 +21,9 @@ expect text caption "1 tap left"
 tap btn
 expect markers correct 1
 expect animation btn cheer
-wait 3.2
+# The zero pulled out goes with a pop: nothing is left lying on the sign's corner.
+expect animation zero poof
+wait 0.5
+expect scale zero 0.2 0.2 0.01
+wait 2.7
 expect scene NextLevel
