@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
@@ -43,7 +44,11 @@ void Level7::FillBasket(Vec2 from) {
     a->SetActive(i < caught);
     if (i >= caught) continue;
     a->SetPosition(from);
-    DOLocalMove(a, basketHomes_[i], 0.35f)->SetEase(Ease::OutQuad);
+    // The basket's own sound, if it has one, as the apple lands in it.
+    Weak<AudioSource> plop(a->Parent() ? a->Parent()->GetComponent<AudioSource>() : nullptr);
+    DOLocalMove(a, basketHomes_[i], 0.35f)->SetEase(Ease::OutQuad).OnComplete([plop] {
+      if (plop) plop->Play();
+    });
   }
 }
 

@@ -1,5 +1,6 @@
-# Each falling apple caught drops into the basket on the grass, so the five are seen together
-# there at the end, and the basket bounces with the tick. Same seeded apples as the walkthrough.
+# Each falling apple caught drops into the basket on the grass with a plop, so the five are seen
+# together there at the end, and the basket bounces with the tick. Same seeded apples as the
+# walkthrough.
 open-level 7
 wait 0.1
 expect hidden basket/basketApples[0]
@@ -8,6 +9,8 @@ tap fallingApple1
 expect shown basket/basketApples[0]
 expect hidden basket/basketApples[1]
 wait 0.52
+# the first one has landed in the basket with a plop
+expect sound plop
 tap fallingApple2
 wait 2.22
 tap fallingApple3
