@@ -15,6 +15,8 @@ expect markers correct 1
 # The table is no more than a table: the tick stands under it, clear of the kids and their halves.
 expect position CorrectMarker 540 420 6
 expect animation kids cheer
+# Where the whole cookie was, a handshake pops up between the two halves: they shared it.
+expect animation shared cheer
 release 0
 release 1
 expect log Right released

@@ -11,5 +11,7 @@ expect animation cotton cheer
 expect not-interactable btn
 # The "=" lights green, and the tick stands between the cards and the explanation.
 expect sprite btn r3e_equals_lit
-wait 3.2
+wait 0.4
+expect sound bell
+wait 2.8
 expect scene NextLevel
