@@ -13,5 +13,11 @@ wait 0.6
 # A puff where the boast was.
 expect animation puff Poof
 expect sound swish
-wait 2.6
+# The boast takes to its heels: a small copy of it leans into a run beside the puff, a dash of
+# dust behind it, and is off the screen to the right before the card comes.
+expect animation runaway Run
+expect text runaway "I'm not going anywhere!"
+wait 0.6
+expect position runaway 1640 900 5
+wait 2.0
 expect scene NextLevel
