@@ -26,5 +26,12 @@ expect hidden itemsRoot
 wait 1.6
 expect markers correct 1
 expect animation leftHalf cheer
-wait 3.2
+# The four pairs found before come back face up round the cut card, one pair after another: every
+# card is in a pair while the tick is up.
+wait 0.6
+expect animation pairsDone/apple1 cheer
+expect scale pairsDone/flower2 1 1 0.01
+expect sprite pairsDone/dog2 lvpull_face_dog
+expect sound lineUp
+wait 2.6
 expect scene NextLevel
