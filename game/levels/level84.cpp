@@ -42,7 +42,12 @@ void Level84::OnStart() {
   present->OnTriggerEnter2d.AddListener(this, [this](Collider2D&) {
     if (TriggerEmitter* g = gift.Get()) g->gameObject()->SetActive(false);
     if (Image* girl = kid.Get()) girl->SetSprite(kidHappy.name);
-    ExtensionMethods::WaitAndDo(this, 0.5f, [this] { RightAnswerInside(object()); });
+    ExtensionMethods::WaitAndDo(this, 0.5f, [this] {
+      if (tickSpot)
+        RightAnswerAt(tickSpot->Position(), object());
+      else
+        RightAnswerInside(object());
+    });
   });
 }
 
@@ -51,7 +56,8 @@ void Level84::Bind(Binder& b) {
       .Field("kidHappy", &Level84::kidHappy)
       .Field("gift", &Level84::gift)
       .Field("teddy", &Level84::teddy)
-      .Field("teddySeat", &Level84::teddySeat);
+      .Field("teddySeat", &Level84::teddySeat)
+      .Field("tickSpot", &Level84::tickSpot);
 }
 
 QX_COMPONENT(Level84);

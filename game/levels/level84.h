@@ -14,6 +14,8 @@ class Level84 : public Component {
   /// The teddy bear; let go over her face, it hops to `teddySeat` beside her (both optional).
   Weak<DraggableItem> teddy;
   Weak<Object> teddySeat;
+  /// Where the tick stands, off the girl's card; without it, inside the level.
+  Weak<Object> tickSpot;
 
   void OnStart() override;
   static void Bind(Binder& b);

@@ -14,6 +14,8 @@ expect sprite kid s2drop_girl_happy
 expect markers correct 0
 wait 0.6
 expect markers correct 1
+# The tick stands in the free corner below the bear, off the girl's card and off the bear.
+expect position CorrectMarker 770 400 6
 expect animation balloon0 cheer
 # The balloons rise beside the question and fade there, never over the top bar.
 wait 2.2
