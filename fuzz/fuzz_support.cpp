@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/core/assets.h"
 #include "engine/core/log.h"
 
 namespace qx::fuzz {
@@ -13,7 +12,6 @@ namespace qx::fuzz {
 const std::string& Setup() {
   static const std::string scratch = [] {
     Log::SetQuiet(true);
-    Assets::SetRoot(QX_DEFAULT_ASSET_DIR);
     auto dir = std::filesystem::temp_directory_path() / ("qx-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
