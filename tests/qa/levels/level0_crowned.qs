@@ -7,4 +7,9 @@ expect sound roar
 expect animation aslan/crown Solved
 expect position aslan/crown 715 750 3
 expect scale aslan/crown 1 1
+# The others bow to the king, leaning towards the lion, and the crown sparkles.
+expect animation fil/picture Bow
+expect animation fare/picture Bow
+expect scale slot/picture 0.86 0.86 0.01
+expect scale aslan/sparkle2 1 1 0.01
 expect scene Level0
