@@ -12,5 +12,11 @@ expect sprite lamba2 lvst_lamp_on
 wait 0.1
 expect markers correct 1
 expect not-interactable btn1
-wait 3.2
+# The lamps left glow in a halo, one after the other, and where the third stood its bare socket
+# shows, so the still tells which lamp was taken out.
+wait 0.5
+expect animation panel/glow1 Glow
+expect scale panel/glow2 1.05 1.05 0.01
+expect shown panel/socket
+wait 2.7
 expect scene NextLevel
