@@ -36,8 +36,9 @@ echo "split-wasm: $kept of $(wc -l <"$TMP/all") functions kept in $(basename "$P
 # The list's first line says how many functions the start ran when it was made: more kept now are
 # functions the list does not know.
 ran=$(sed -n '1s/^# the start ran \([0-9]*\) .*/\1/p' "$LATER")
-if [ -n "$ran" ] && [ "$kept" -gt "$ran" ]; then
-  echo "split-wasm: about $((kept - ran)) functions are new or renamed since $(basename "$LATER") was made and stay in the" \
+unnamed=$(comm -23 "$TMP/all" "$TMP/later" | wc -l)
+if [ -n "$ran" ] && [ "$unnamed" -gt "$ran" ]; then
+  echo "split-wasm: about $((unnamed - ran)) functions are new or renamed since $(basename "$LATER") was made and stay in the" \
        "first part; make web-profile lists the start anew"
 fi
 wasm-split "${FEATURES[@]}" --instrument "$IN" -o "$INSTRUMENTED"
