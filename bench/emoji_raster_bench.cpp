@@ -28,7 +28,7 @@ void BM_DrawEmoji(benchmark::State& state, const char* sprite, float scale) {
     state.SkipWithError("sprite not in the manifest");
     return;
   }
-  const std::string path = qx::VectorEmojiPath(def->emoji, int(128 * scale));
+  const std::string path = qx::VectorEmojiPath(Manifest(), def->emoji, int(128 * scale));
   state.SetLabel(path.empty() ? "font" : path.substr(path.rfind('/') + 1));
   for (auto _ : state) {
     std::string error;
