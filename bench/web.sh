@@ -5,11 +5,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
 NODE_DIR=$BUILD/e2e
-if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$NODE_DIR/node_modules/playwright-core" ]; then
-  mkdir -p "$NODE_DIR"
-  cp "$ROOT/tests/web/package.json" "$NODE_DIR/"
-  (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
-fi
+. "$ROOT/tests/web/node-tools.sh"
+qx_node_tools "$ROOT" "$NODE_DIR"
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 # What the whole program holds, by section, library and function (bench/wasm_size.js says how), and
 # the sizes of its two parts: the first fetched before the first frame, the second after it.

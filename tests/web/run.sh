@@ -9,11 +9,8 @@ BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
 shift || true
 [ -f "$BUILD/site/index.html" ] || { echo "test-web: no browser build in $BUILD/site (make web)" >&2; exit 1; }
 NODE_DIR=$BUILD/e2e
-mkdir -p "$NODE_DIR"
-if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$NODE_DIR/node_modules/playwright-core" ]; then
-  cp "$ROOT/tests/web/package.json" "$NODE_DIR/package.json"
-  (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
-fi
+. "$ROOT/tests/web/node-tools.sh"
+qx_node_tools "$ROOT" "$NODE_DIR"
 SITE=$NODE_DIR/site
 rm -rf "$SITE" && cp -r "$BUILD/site" "$SITE"
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

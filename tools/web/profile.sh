@@ -5,11 +5,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build-web}" && pwd)
 NODE_DIR=$BUILD/e2e
-if ! cmp -s "$ROOT/tests/web/package.json" "$NODE_DIR/package.json" || [ ! -d "$NODE_DIR/node_modules/playwright-core" ]; then
-  mkdir -p "$NODE_DIR"
-  cp "$ROOT/tests/web/package.json" "$NODE_DIR/"
-  (cd "$NODE_DIR" && npm install --no-audit --no-fund --silent)
-fi
+. "$ROOT/tests/web/node-tools.sh"
+qx_node_tools "$ROOT" "$NODE_DIR"
 NODE_OPTIONS= QX_WEB_NODE_MODULES="$NODE_DIR/node_modules" node "$ROOT/tools/web/profile-start.js" "$BUILD" "$ROOT/tools/web/later-funcs.txt"
 . "$ROOT/tools/web/env.sh"
 cmake --build "$BUILD" -j"${JOBS:-4}"
